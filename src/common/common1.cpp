@@ -1,0 +1,100 @@
+#include "common/common1.h"
+
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/window_geometry.h"
+
+#include <QWidget>
+
+namespace Common1 {
+
+void ResetAll()
+{
+    ScratchNum = 0;
+    ScratchInt = 0;
+    DateStyle.clear();
+    SmallScreenMode = WinHeight = WinWidth = SplashShown = ReminderFlag = 0;
+    FamilyName.clear();
+    BackdropSetting = {};
+    CurrentPanelColor.clear();
+    PendingPanelColor.clear();
+    MainToolbarHidden = SideToolbarsHidden = LauncherChoice = 0;
+    PrintFontName = PrintFontSize = PrintFontBold = PrintFontItalic = PrintFontUnderline = PrintFontStrikethru =
+        PrintFontColor = {};
+    PrintText.clear();
+    PrintPosX.clear();
+    CopyColumnPos.clear();
+    PreviewNormalWidth = PreviewNormalLeft = PrintAsOfDateOff = 0;
+    BackupFileCode = BackupMode = 0;
+    PauseNow = PauseStart = PauseTarget = 0;
+    PauseMinuteEnd = QTime();
+}
+
+void ShowBusyPointer() { platform::pointer().set(platform::PointerKind::Busy); }
+
+void ShowNormalPointer() { platform::pointer().set(platform::PointerKind::Default); }
+
+void PauseTwoSeconds()
+{
+    platform::Clock& clock = platform::clock();
+    PauseMinuteEnd = QTime(23, 59, 59);
+    const QDateTime started = clock.now();
+    PauseNow = Integer(60 - started.time().second());
+    PauseStart = PauseNow;
+    PauseTarget = PauseStart <= 2 ? -58 : 2;
+    for (;;) {
+        const QDateTime now = clock.now();
+        PauseNow = Integer(60 - now.time().second());
+        // The second has advanced by two or more, modulo the minute. Testing "two or more"
+        // rather than "exactly two" means a thread that stalled past the target second ends
+        // at once instead of waiting for the same second a minute later; the elapsed-time
+        // bound covers a clock that was set back.
+        const int advanced = ((PauseStart - PauseNow) % 60 + 60) % 60;
+        const qint64 elapsed = started.msecsTo(now);
+        if (advanced >= 2 || elapsed >= 2000 || elapsed < 0) return;
+        clock.sleepMs(20);
+    }
+}
+
+void EditFamilyName()
+{
+    settings::ReadSettingString(settings::FamilyNameRec, FamilyName);
+    ShowNormalPointer();
+    QString answer = platform::dialogs().input(
+        {"Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\rclick OK.\r"
+         "To Delete name,\rclick Cancel or press <Esc> key.",
+         "Family Name", FamilyName});
+    if (answer.isEmpty() && !FamilyName.isEmpty()) {
+        ScratchNum = platform::dialogs().message({"Delete Family Name - " + FamilyName + "?", "Family Name",
+                                                  platform::Buttons::YesNo, platform::Icon::Question, 2});
+        if (ScratchNum != double(platform::Yes)) answer = FamilyName;
+        ScratchNum = 0;
+    }
+    if (answer.size() >= 16) answer = answer.left(15);
+    settings::WriteSettingString(settings::FamilyNameRec, answer);
+    FamilyName = answer;
+}
+
+void SaveWindowSettings(QWidget& mainWindow)
+{
+    const bool maximised = mainWindow.isMaximized();
+    SmallScreenMode = maximised ? 0 : 9;
+    if (!maximised) {
+        if (WinHeight < 9000) platform::setHeightTwips(mainWindow, 9000);
+        if (WinWidth < 12000) platform::setWidthTwips(mainWindow, 12000);
+    }
+    QString mode = "No";
+    if (SmallScreenMode == 9) {
+        mode = "Yes";
+        WinHeight = rt::saturate16(qint64(platform::heightTwips(mainWindow)));
+        WinWidth = rt::saturate16(qint64(platform::widthTwips(mainWindow)));
+    }
+    settings::SettingsAccess file(settings::GColor3);
+    file.writeString(settings::DisplayModeRec.record, mode);
+    if (SmallScreenMode != 0) {
+        file.writeInteger(settings::WinHeightRec.record, WinHeight);
+        file.writeInteger(settings::WinWidthRec.record, WinWidth);
+    }
+}
+
+}  // namespace Common1

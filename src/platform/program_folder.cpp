@@ -1,0 +1,48 @@
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+QString& currentRoot()
+{
+    static QString root;
+    return root;
+}
+}  // namespace
+
+QString ProgramFolder::defaultRoot()
+{
+    const QByteArray home = qgetenv("QUILLORY_HOME");
+    if (!home.isEmpty()) return QDir(QString::fromLocal8Bit(home)).absolutePath();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(data.isEmpty() ? QDir::homePath() + "/.local/share" : data).filePath("Quillory");
+}
+
+QString ProgramFolder::root()
+{
+    QString& root = currentRoot();
+    if (root.isEmpty()) root = defaultRoot();
+    QDir().mkpath(root);
+    return root;
+}
+
+void ProgramFolder::setRoot(const QString& folder) { currentRoot() = QDir(folder).absolutePath(); }
+
+QString ProgramFolder::path(const QString& bareName) { return resolveIn(root(), bareName); }
+
+QString ProgramFolder::resolveIn(const QString& folder, const QString& bareName)
+{
+    QDir dir(folder);
+    // The exact spelling wins; otherwise any file whose name differs only in case is that file.
+    if (QFileInfo::exists(dir.filePath(bareName))) return dir.filePath(bareName);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (name.compare(bareName, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+    return dir.filePath(bareName);
+}
+
+}  // namespace platform

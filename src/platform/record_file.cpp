@@ -1,0 +1,99 @@
+#include "platform/record_file.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Gaps are zero-filled in slices so a far record number never asks for one huge buffer.
+constexpr qint64 kZeroSlice = 64 * 1024;
+
+}  // namespace
+
+RecordFile::RecordFile(const QString& path, int recordLength)
+    : file_(path), length_(recordLength)
+{
+}
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::open()
+{
+    close();
+    if (length_ < 1) return false;
+    // ReadWrite creates a missing file and never truncates an existing one.
+    if (file_.open(QIODevice::ReadWrite)) {
+        writable_ = true;
+        return true;
+    }
+    // A file the user may not write (read-only copy, read-only medium) still gives its settings.
+    if (file_.open(QIODevice::ReadOnly)) {
+        writable_ = false;
+        return true;
+    }
+    return false;
+}
+
+bool RecordFile::isOpen() const { return file_.isOpen(); }
+
+bool RecordFile::isWritable() const { return file_.isOpen() && writable_; }
+
+void RecordFile::close()
+{
+    if (file_.isOpen()) file_.close();
+    writable_ = false;
+}
+
+qint64 RecordFile::size() const { return file_.size(); }
+
+RecordFile::ReadStatus RecordFile::read(int n, QByteArray& record)
+{
+    if (!file_.isOpen() || n < 1) return ReadStatus::Error;
+    const qint64 offset = qint64(n - 1) * length_;
+    const qint64 end = file_.size();
+    if (offset >= end) {
+        record = QByteArray(length_, '\0');
+        return ReadStatus::PastEnd;
+    }
+    if (!file_.seek(offset)) return ReadStatus::Error;
+    const qint64 wanted = std::min<qint64>(length_, end - offset);
+    QByteArray bytes(length_, '\0');
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 r = file_.read(bytes.data() + got, wanted - got);
+        if (r < 0) return ReadStatus::Error;
+        if (r == 0) break;  // the file shrank under us: the rest reads as never written
+        got += r;
+    }
+    record = bytes;
+    return ReadStatus::Read;
+}
+
+bool RecordFile::write(int n, const QByteArray& data)
+{
+    if (!isWritable() || n < 1 || data.size() > length_) return false;
+    const qint64 offset = qint64(n - 1) * length_;
+    const qint64 end = file_.size();
+
+    // Records passed over must read as never written, so the gap gets real zeros rather than
+    // whatever a seek past the end would leave on this file system.
+    if (offset > end) {
+        if (!file_.seek(end)) return false;
+        const QByteArray zeros(int(std::min<qint64>(kZeroSlice, offset - end)), '\0');
+        for (qint64 left = offset - end; left > 0;) {
+            const qint64 part = std::min<qint64>(left, zeros.size());
+            if (file_.write(zeros.constData(), part) != part) return false;
+            left -= part;
+        }
+    } else if (!file_.seek(offset)) {
+        return false;
+    }
+
+    QByteArray record = data;
+    record.append(QByteArray(length_ - data.size(), '\0'));
+    if (file_.write(record) != record.size()) return false;
+    return file_.flush();
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+// The platform layer: the only code that opens a dialog, touches the clipboard, the cursor,
+// the screen, the help viewer or the browser. Everything above calls these small interfaces
+// through the accessors at the bottom; tests install doubles in their place.
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform {
+
+// Buttons, icons and answers keep the original numbering so callers compare answers as numbers.
+enum class Buttons { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class Icon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBox {
+    QString text;   // lines separated by a carriage return alone
+    QString title;
+    Buttons buttons = Buttons::OKOnly;
+    Icon icon = Icon::None;
+    int defaultButton = 1;  // 1-based position of the preselected button
+};
+
+struct InputBox {
+    QString prompt;  // lines separated by a carriage return alone
+    QString title;
+    QString preset;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Returns the answer of the button pressed (1 OK, 2 Cancel, 6 Yes, 7 No, ...).
+    // Closing the box counts as Cancel where there is one, else as the only button.
+    virtual int message(const MessageBox& box) = 0;
+    // OK gives the text typed; Cancel or Esc gives the empty string.
+    virtual QString input(const InputBox& box) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+    // Blocks the thread; the test clock advances instead.
+    virtual void sleepMs(int ms) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int widthTwips() const = 0;
+    virtual int heightTwips() const = 0;
+    virtual int twipsPerPixelX() const = 0;
+    virtual int twipsPerPixelY() const = 0;
+};
+
+enum class PointerKind { Default = 0, Busy = 11 };
+
+class Pointer {
+public:
+    virtual ~Pointer() = default;
+    // Absolute, never stacked: setting Busy twice then Default once shows the default pointer.
+    virtual void set(PointerKind kind) = 0;
+    virtual PointerKind current() const = 0;
+};
+
+class Help {
+public:
+    virtual ~Help() = default;
+    virtual void showTopic(int topic) = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open(const QString& address) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual QImage image() const = 0;
+    virtual void setImage(const QImage& image) = 0;
+};
+
+Dialogs& dialogs();
+Clock& clock();
+Screen& screen();
+Pointer& pointer();
+Help& help();
+Browser& browser();
+Clipboard& clipboard();
+
+// Replaces one service for the rest of the run (or until replaced again); the previous one is
+// handed back so a test can restore it. Passing null restores the production service.
+std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> s);
+std::unique_ptr<Clock> install(std::unique_ptr<Clock> s);
+std::unique_ptr<Screen> install(std::unique_ptr<Screen> s);
+std::unique_ptr<Pointer> install(std::unique_ptr<Pointer> s);
+std::unique_ptr<Help> install(std::unique_ptr<Help> s);
+std::unique_ptr<Browser> install(std::unique_ptr<Browser> s);
+std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s);
+
+}  // namespace platform

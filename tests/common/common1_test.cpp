@@ -1,0 +1,179 @@
+#include "common/common1.h"
+
+#include "platform/window_geometry.h"
+#include "support/fixture.h"
+
+#include <QMainWindow>
+
+using testing_support::ProgramTest;
+
+namespace {
+
+class Common1Test : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Common1::ResetAll();
+    }
+    QByteArray record(const QString& file, int n, int length) { return fileBytes(file).mid((n - 1) * length, length); }
+};
+
+TEST_F(Common1Test, PointerProceduresSetTheApplicationPointerAbsolutely)
+{
+    Common1::ShowBusyPointer();
+    Common1::ShowBusyPointer();
+    EXPECT_EQ(pointer().current(), platform::PointerKind::Busy);
+    Common1::ShowNormalPointer();
+    EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
+}
+
+// Start second -> the second at which the pause ends.
+TEST_F(Common1Test, PauseEndsTwoSecondsOnModuloTheMinute)
+{
+    const struct { int start, end; } cases[] = {{30, 32}, {58, 0}, {59, 1}, {0, 2}};
+    for (const auto& c : cases) {
+        clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 5, c.start)));
+        Common1::PauseTwoSeconds();
+        EXPECT_EQ(clock().now().time().second(), c.end) << "started at " << c.start;
+    }
+}
+
+TEST_F(Common1Test, PauseMidSecondEndsAtTheSecondBoundary)
+{
+    clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 5, 30, 900)));
+    const qint64 before = clock().sleptMs();
+    Common1::PauseTwoSeconds();
+    EXPECT_EQ(clock().now().time().second(), 32);
+    EXPECT_LE(clock().sleptMs() - before, 1200);  // between one and two seconds, not a minute
+}
+
+// A clock that jumps past the target second (a stalled thread) must not wait a further minute.
+class JumpingClock : public platform::Clock {
+public:
+    QDateTime now() const override { return t; }
+    void sleepMs(int) override { t = t.addSecs(5); ++sleeps; }
+    QDateTime t{QDate(2026, 12, 12), QTime(9, 5, 30)};
+    int sleeps = 0;
+};
+
+TEST_F(Common1Test, PauseThatMissesItsSecondStillEnds)
+{
+    auto jumping = std::make_unique<JumpingClock>();
+    JumpingClock* clock = jumping.get();
+    auto previous = platform::install(std::unique_ptr<platform::Clock>(std::move(jumping)));
+    Common1::PauseTwoSeconds();
+    EXPECT_EQ(clock->sleeps, 1);
+    platform::install(std::move(previous));
+}
+
+TEST_F(Common1Test, FamilyNameIsStoredAndCutToFifteenCharacters)
+{
+    dialogs().expectInput("Abcdefghijklmnopqrst");
+    Common1::EditFamilyName();
+    EXPECT_EQ(Common1::FamilyName, "Abcdefghijklmno");
+    EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(17), QByteArray("\x0f\x00", 2) + "Abcdefghijklmno");
+
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const auto& box = dialogs().shown()[0].input;
+    EXPECT_EQ(box.title, "Family Name");
+    EXPECT_EQ(box.preset, "");
+    EXPECT_EQ(box.prompt, "Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\r"
+                          "click OK.\rTo Delete name,\rclick Cancel or press <Esc> key.");
+}
+
+TEST_F(Common1Test, FamilyNameCancelAsksBeforeDeleting)
+{
+    struct Case { int answer; QString stored; };
+    for (const Case& c : {Case{platform::No, "Smith"}, Case{platform::Yes, ""}}) {
+        settings::WriteSettingString(settings::FamilyNameRec, "Smith");
+        dialogs().clear();
+        dialogs().expectInput("");  // Cancel gives the empty string
+        dialogs().expectMessage(c.answer);
+        Common1::EditFamilyName();
+
+        EXPECT_EQ(Common1::FamilyName, c.stored);
+        QString stored = "unread";
+        ASSERT_TRUE(settings::ReadSettingString(settings::FamilyNameRec, stored));
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(Common1::ScratchNum, 0);
+        ASSERT_EQ(dialogs().shown().size(), 2);
+        EXPECT_EQ(dialogs().shown()[0].input.preset, "Smith");
+        const platform::MessageBox& q = dialogs().lastMessage();
+        EXPECT_EQ(q.text, "Delete Family Name - Smith?");
+        EXPECT_EQ(q.title, "Family Name");
+        EXPECT_EQ(q.buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(q.icon, platform::Icon::Question);
+        EXPECT_EQ(q.defaultButton, 2);
+    }
+}
+
+TEST_F(Common1Test, EmptyFamilyNameWithNoOldNameIsStoredWithoutAQuestion)
+{
+    dialogs().expectInput("");
+    Common1::EditFamilyName();
+    EXPECT_EQ(Common1::FamilyName, "");
+    EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(2), QByteArray("\0\0", 2));
+}
+
+TEST_F(Common1Test, SaveWindowSettingsWindowedStoresModeAndSize)
+{
+    setScreen(19200, 10800, 10);  // whole pixels for the sizes below
+    QMainWindow window;
+    platform::setHeightTwips(window, 10000);
+    platform::setWidthTwips(window, 14000);
+    Common1::WinHeight = 10000;
+    Common1::WinWidth = 14000;
+    Common1::SaveWindowSettings(window);
+
+    EXPECT_EQ(Common1::SmallScreenMode, 9);
+    const QByteArray file = fileBytes("GColor3.Fil");
+    EXPECT_EQ(file.mid(34 * 20, 5), QByteArray("\x03\x00Yes", 5));
+    EXPECT_EQ(file.mid(35 * 20, 2), QByteArray("\x10\x27", 2));  // 10000
+    EXPECT_EQ(file.mid(36 * 20, 2), QByteArray("\xb0\x36", 2));  // 14000
+}
+
+TEST_F(Common1Test, SaveWindowSettingsRaisesASmallWindowToTheMinimum)
+{
+    QMainWindow window;
+    platform::setHeightTwips(window, 3000);
+    platform::setWidthTwips(window, 3000);
+    Common1::SaveWindowSettings(window);  // WinHeight and WinWidth are still 0
+
+    EXPECT_EQ(Common1::WinHeight, 9000);
+    EXPECT_EQ(Common1::WinWidth, 12000);
+    EXPECT_EQ(fileBytes("GColor3.Fil").mid(35 * 20, 2), QByteArray("\x28\x23", 2));
+}
+
+TEST_F(Common1Test, SaveWindowSettingsMaximisedLeavesTheStoredSize)
+{
+    settings::WriteSettingInteger(settings::WinHeightRec, 9500);
+    settings::WriteSettingInteger(settings::WinWidthRec, 12500);
+    QMainWindow window;
+    window.showMaximized();
+    ASSERT_TRUE(window.isMaximized());
+    Common1::SaveWindowSettings(window);
+
+    EXPECT_EQ(Common1::SmallScreenMode, 0);
+    const QByteArray file = fileBytes("GColor3.Fil");
+    EXPECT_EQ(file.mid(34 * 20, 4), QByteArray("\x02\x00No", 4));
+    qint16 h = 0, w = 0;
+    settings::ReadSettingInteger(settings::WinHeightRec, h);
+    settings::ReadSettingInteger(settings::WinWidthRec, w);
+    EXPECT_EQ(h, 9500);
+    EXPECT_EQ(w, 12500);
+}
+
+TEST_F(Common1Test, SaveWindowSettingsSaturatesAHugeWindow)
+{
+    setScreen(1920 * 30, 1080 * 30, 30);
+    QMainWindow window;
+    window.resize(1500, 1500);  // 45000 twips, beyond 16 bits
+    Common1::WinHeight = 9000;
+    Common1::WinWidth = 12000;
+    Common1::SaveWindowSettings(window);
+    EXPECT_EQ(Common1::WinHeight, 32767);
+    EXPECT_EQ(Common1::WinWidth, 32767);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// Test doubles of the platform services.
+
+#include "platform/services.h"
+
+#include <QList>
+
+#include <deque>
+
+namespace testing_support {
+
+// Each box the code under test may show is queued with its answer, in order. Every box shown is
+// recorded. A box with nothing queued for it fails the test (and is answered Cancel / empty).
+class ScriptedDialogs : public platform::Dialogs {
+public:
+    struct Shown {
+        bool isInput = false;
+        platform::MessageBox message;
+        platform::InputBox input;
+    };
+
+    void expectMessage(int answer) { messages_.push_back(answer); }
+    void expectInput(const QString& answer) { inputs_.push_back(answer); }
+
+    int message(const platform::MessageBox& box) override;
+    QString input(const platform::InputBox& box) override;
+
+    const QList<Shown>& shown() const { return shown_; }
+    // The last message box shown (fails the test when none was).
+    const platform::MessageBox& lastMessage() const;
+    int pendingCount() const { return int(messages_.size() + inputs_.size()); }
+    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); }
+
+private:
+    std::deque<int> messages_;
+    std::deque<QString> inputs_;
+    QList<Shown> shown_;
+};
+
+// A clock that stands still until the test moves it; sleeping moves it forward.
+class FixedClock : public platform::Clock {
+public:
+    explicit FixedClock(QDateTime at) : now_(at) {}
+    QDateTime now() const override { return now_; }
+    void sleepMs(int ms) override { now_ = now_.addMSecs(ms); sleptMs_ += ms; }
+    void set(QDateTime at) { now_ = at; }
+    qint64 sleptMs() const { return sleptMs_; }
+
+private:
+    QDateTime now_;
+    qint64 sleptMs_ = 0;
+};
+
+class FixedScreen : public platform::Screen {
+public:
+    FixedScreen(int widthTwips, int heightTwips, int tpp = 15) : w_(widthTwips), h_(heightTwips), tpp_(tpp) {}
+    int widthTwips() const override { return w_; }
+    int heightTwips() const override { return h_; }
+    int twipsPerPixelX() const override { return tpp_; }
+    int twipsPerPixelY() const override { return tpp_; }
+
+private:
+    int w_, h_, tpp_;
+};
+
+class RecordedPointer : public platform::Pointer {
+public:
+    void set(platform::PointerKind kind) override { current_ = kind; history.append(kind); }
+    platform::PointerKind current() const override { return current_; }
+    QList<platform::PointerKind> history;
+
+private:
+    platform::PointerKind current_ = platform::PointerKind::Default;
+};
+
+class RecordedHelp : public platform::Help {
+public:
+    void showTopic(int topic) override { topics.append(topic); }
+    QList<int> topics;
+};
+
+class RecordedBrowser : public platform::Browser {
+public:
+    void open(const QString& address) override { addresses.append(address); }
+    QStringList addresses;
+};
+
+class MemoryClipboard : public platform::Clipboard {
+public:
+    QString text() const override { return text_; }
+    void setText(const QString& text) override { text_ = text; }
+    QImage image() const override { return image_; }
+    void setImage(const QImage& image) override { image_ = image; }
+
+private:
+    QString text_;
+    QImage image_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,50 @@
+#pragma once
+// The fixture every test of the program uses: a fresh program folder, a fixed clock (Saturday,
+// December 12, 2026, 9:05:00), a fixed 1920 x 1080 pixel screen at 15 twips per pixel, scripted
+// dialogs and recorded pointer, help, browser and clipboard. Locale en_US unless a test sets another.
+
+#include "support/doubles.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Services installed for this test (owned by the platform layer while installed).
+    ScriptedDialogs& dialogs() { return *dialogs_; }
+    FixedClock& clock() { return *clock_; }
+    RecordedPointer& pointer() { return *pointer_; }
+    RecordedHelp& help() { return *help_; }
+    RecordedBrowser& browser() { return *browser_; }
+    MemoryClipboard& clipboard() { return *clipboard_; }
+    // Replaces the screen for the rest of the test.
+    void setScreen(int widthTwips, int heightTwips, int tpp = 15);
+
+    // The program folder of this test and files in it.
+    QString folder() const;
+    QString path(const QString& name) const;
+    QByteArray fileBytes(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    bool fileExists(const QString& name) const;
+
+    // Makes the locale used for names and date order for the rest of the test.
+    static void setLocale(const char* name);
+
+private:
+    QTemporaryDir dir_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    FixedClock* clock_ = nullptr;
+    RecordedPointer* pointer_ = nullptr;
+    RecordedHelp* help_ = nullptr;
+    RecordedBrowser* browser_ = nullptr;
+    MemoryClipboard* clipboard_ = nullptr;
+};
+
+}  // namespace testing_support
