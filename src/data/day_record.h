@@ -1,0 +1,106 @@
+#pragma once
+// The planner's year files: one random-access file per year, one 900-byte record per date.
+// Every reader and writer of a planner day goes through ReadDayRecord and StoreDayRecord, so
+// the byte layout, the record-number rule and the failure rules live in this one place.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+namespace data {
+
+enum class SortTimeOption;
+
+inline constexpr int DayRecordLength = 900;
+inline constexpr int DaySlotCount = 14;
+inline constexpr int SlotTimeWidth = 10;
+inline constexpr int SlotTextWidth = 50;
+inline constexpr int DayFlagWidth = 10;
+// Bytes 850 to 899 carry nothing; readers never look at them.
+inline constexpr int DayRecordUsedBytes = DaySlotCount * (SlotTimeWidth + SlotTextWidth) + DayFlagWidth;
+inline constexpr int HighestDayRecordNumber = 431;
+inline constexpr const char* DayFullFlag = "Full";
+
+// The bare name of a year's file: the year with the leading blank of a positive number, then
+// ".Cal" (" 2013.Cal"). "2013.Cal" without the blank is some other file.
+QString PlannerYearFile(int year);
+
+// Day d (1-31) of month m (1-12): 10 * d + m for January to September, 320, 360 or 400 plus d for
+// October, November and December. 0 for a day or month out of range (never a record).
+int DayRecordNumber(int day, int month);
+int DayRecordNumber(const QDate& date);
+
+// One planner day. Each field always holds exactly its width in characters, blank-padded, as
+// the file holds it; index k - 1 is slot k.
+struct DayRecord {
+    std::array<QString, DaySlotCount> SlotTime;
+    std::array<QString, DaySlotCount> SlotText;
+    QString DayFlag;
+
+    // A never-written record: all zero bytes, so its flag is not "Full".
+    DayRecord();
+
+    // The day has stored entries only when the flag, trailing blanks removed, is exactly "Full".
+    bool isFull() const;
+
+    // Text as stored in a field of `width`: Windows-1252 (a character it cannot hold becomes
+    // '?'), cut at the width, blank-padded to it.
+    static QString fitField(const QString& text, int width);
+
+    // The 900 bytes of the record; bytes 850 to 899 are zero.
+    QByteArray toBytes() const;
+    // Reads the first 850 bytes; a shorter array reads as if padded with zero bytes.
+    static DayRecord fromBytes(const QByteArray& bytes);
+};
+
+enum class DayReadStatus {
+    Read,    // the record was read (it may still not be "Full")
+    PastEnd, // the record lies beyond the end of the file: an empty day
+    Error,   // the file could not be opened or read, or the year or record number is out of range
+};
+
+// Reads record `recordNumber` of the year file of `year` into `record`. Opening creates a
+// missing file with length 0, as the planner always has. On PastEnd and Error `record` becomes
+// an empty day; a caller about to write must treat Error as "leave this date alone".
+DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record);
+
+// Writes `record` whole as record `recordNumber` of the year file of `year`. Records passed
+// over read as empty days. False when the file cannot be written or the numbers are out of range.
+bool StoreDayRecord(int year, int recordNumber, const DayRecord& record);
+
+// Sixteen work elements of which 0 to 13 stand for slots 1 to 14. A null text is an element
+// never set and reads as an empty text.
+using DayWorkArray = std::array<QString, 16>;
+
+// The planner window's record variables (one planner window, so one of these), shared by the
+// day sheet, the recurrence run and the to-do import.
+struct PlannerDayState {
+    DayRecord CurDay;        // buffer of every read and write of a year file
+    qint16 SelYear = 0;      // year of the record about to be read or written
+    qint16 SelRecNo = 0;     // its record number
+    qint16 LoadedYear = 0;   // year of the record last read
+    qint16 LoadedRecNo = 0;  // its record number
+    QDate SelDate;           // date of the record last read
+    DayWorkArray DayTimes;   // work copy of the slot times
+    DayWorkArray DayTexts;   // work copy of the slot texts
+
+    // Empties all sixteen elements of DayTexts and then of DayTimes.
+    void ClearDayEntryArrays();
+
+    // The read that the recurrence run and the to-do import make of the date they are about to
+    // change: sets SelDate, SelYear and SelRecNo, reads the record into CurDay, and fills
+    // DayTimes/DayTexts with the slots of a "Full" record (blanks trimmed at both ends) or empties
+    // them. LoadedYear/LoadedRecNo are left to the caller. On Error the arrays are emptied too and
+    // the caller must not write this date.
+    DayReadStatus ReadDayForUpdate(const QDate& date);
+
+    // Time-sorts DayTimes/DayTexts into CurDay (flag "Full") and writes it at `date`'s record of
+    // `date`'s year file, setting SelYear and SelRecNo. `date` is the date the hidden calendar
+    // MonthView3 shows. True when the record was written; the caller then clears EntriesChanged
+    // and counts the write in AddedEntryCount. False leaves the file as it was.
+    bool WriteDayRecord(const QDate& date, SortTimeOption option);
+};
+
+}  // namespace data

@@ -1,0 +1,68 @@
+#pragma once
+// The remembered to-do item names and their file "TODONAME.FIL": one quoted name a line, in the
+// order the names were added. The to-do window's entry box, its grid edits and its spelling check
+// all add and delete names through this one class, so they share one comparison and one write.
+
+#include "platform/quoted_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace data {
+
+enum class NameOutcome {
+    Ignored,   // the empty candidate, or a deletion with no names held: nothing is written
+    Known,     // the candidate equals a remembered name: nothing is written
+    Added,     // stored at the end, or in place of the blank marker; the file is rewritten
+    ListFull,  // 5000 names held: not stored; the file is rewritten with the names held
+    Deleted,   // the first equal name removed; the file is rewritten
+    NotFound,  // no equal name: the file is rewritten unchanged
+};
+
+struct NameChange {
+    NameOutcome outcome = NameOutcome::Ignored;
+    // False when the rewrite failed; the names in memory keep the change all the same.
+    bool saved = true;
+
+    // The list was rebuilt: the drop-down is to be refilled from names().
+    bool rewritten() const { return outcome != NameOutcome::Ignored && outcome != NameOutcome::Known; }
+};
+
+class ItemNames {
+public:
+    static constexpr int MaxNames = 5000;
+
+    // Reads the file: one name a line, the text between the first and the last double quote (a
+    // line without quotes is taken whole), trimmed of blanks; an empty line is an empty name.
+    // Names after the 5000th are dropped. Missing: no names. Error: no names, and every later
+    // write is refused, so a file that could not be read is never replaced by a shorter list.
+    platform::ReadResult load();
+
+    // The names in file order (slots 1 to n).
+    const QStringList& names() const { return names_; }
+    int count() const { return static_cast<int>(names_.size()); }
+
+    // Deleting the only name leaves one empty name, the blank marker, which the next added name
+    // replaces.
+    bool hasBlankMarker() const { return names_.size() == 1 && names_.first().isEmpty(); }
+
+    // Known when it equals a remembered name (or the empty name) once both are upper-cased and
+    // stripped of trailing blanks; leading blanks count. A candidate of blanks is always known.
+    bool isKnown(const QString& candidate) const;
+
+    // Stores a candidate that is not known yet, exactly as given, and rewrites the file.
+    NameChange add(const QString& candidate);
+
+    // Removes the first name that equals the text once both are trimmed at both ends and
+    // upper-cased, then rewrites the file (also when nothing was found). Nothing happens at all
+    // while no names are held.
+    NameChange remove(const QString& text);
+
+private:
+    bool write() const;
+
+    QStringList names_;
+    bool readFailed_ = false;
+};
+
+}  // namespace data

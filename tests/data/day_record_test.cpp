@@ -1,0 +1,326 @@
+#include "data/day_record.h"
+
+#include "data/time_sort.h"
+#include "support/fixture.h"
+
+#include <QDir>
+
+#include <random>
+#include <set>
+
+using data::DayReadStatus;
+using data::DayRecord;
+using data::PlannerDayState;
+using data::SortTimeOption;
+using testing_support::ProgramTest;
+
+namespace {
+
+// The bytes a field holds: text, blank-padded to the width.
+QByteArray field(const QByteArray& text, int width)
+{
+    return text + QByteArray(width - text.size(), ' ');
+}
+
+// The 900 bytes of a record whose order hold `pairs` in order and whose flag is "Full".
+QByteArray fullRecordBytes(const QList<std::pair<QByteArray, QByteArray>>& pairs)
+{
+    QByteArray times, texts;
+    for (int k = 0; k < data::DaySlotCount; ++k) {
+        times += field(k < pairs.size() ? pairs[k].first : QByteArray(), data::SlotTimeWidth);
+        texts += field(k < pairs.size() ? pairs[k].second : QByteArray(), data::SlotTextWidth);
+    }
+    return times + texts + field("Full", data::DayFlagWidth) + QByteArray(50, '\0');
+}
+
+// ---- Record numbers ---------------------------------------------------------------------------
+
+TEST(DayRecordNumber, FollowsTheDayThenMonthRule)
+{
+    const struct { int day, month, number; } cases[] = {
+        {1, 1, 11},   {5, 3, 53},    {10, 1, 101},  {30, 9, 309},  {1, 10, 321},  {31, 12, 431},
+        {1, 2, 12},   {31, 8, 318},  {29, 2, 292},  {31, 1, 311},  {5, 10, 325},  {30, 11, 390},
+        {31, 10, 351}, {1, 11, 361}, {1, 12, 401},
+        // Out of range: never a record.
+        {0, 1, 0},    {32, 1, 0},    {1, 0, 0},     {1, 13, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::DayRecordNumber(c.day, c.month), c.number) << c.day << "/" << c.month;
+    EXPECT_EQ(data::DayRecordNumber(QDate()), 0);
+}
+
+TEST(DayRecordNumber, EveryDateHasItsOwnNumberAndSixtyFiveAreNeverUsed)
+{
+    std::set<int> used;
+    for (int year : {2024, 2025}) {
+        std::set<int> ofYear;
+        for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
+            const int n = data::DayRecordNumber(d);
+            ASSERT_GE(n, 1);
+            ASSERT_LE(n, data::HighestDayRecordNumber);
+            ofYear.insert(n);
+        }
+        EXPECT_EQ(int(ofYear.size()), QDate(year, 1, 1).daysInYear()) << year;  // all distinct
+        EXPECT_EQ(ofYear.count(292), year == 2024 ? 1u : 0u) << "29 February only in the leap year";
+        used.insert(ofYear.begin(), ofYear.end());
+    }
+
+    std::set<int> expectedUnused{302, 312, 314, 316, 319};
+    for (int n = 1; n <= 10; ++n) expectedUnused.insert(n);
+    for (int n = 20; n <= 320; n += 10) expectedUnused.insert(n);
+    for (int n = 352; n <= 360; ++n) expectedUnused.insert(n);
+    for (int n = 391; n <= 400; ++n) expectedUnused.insert(n);
+    ASSERT_EQ(expectedUnused.size(), 65u);
+
+    std::set<int> unused;
+    for (int n = 1; n <= data::HighestDayRecordNumber; ++n)
+        if (!used.count(n)) unused.insert(n);
+    EXPECT_EQ(unused, expectedUnused);
+}
+
+// ---- The year file ----------------------------------------------------------------------------
+
+class DayRecordFile : public ProgramTest {
+protected:
+    QByteArray recordAt(int year, int n)
+    {
+        return fileBytes(data::PlannerYearFile(year)).mid((n - 1) * data::DayRecordLength, data::DayRecordLength);
+    }
+    static void setRow(PlannerDayState& s, int r, const QString& time, const QString& text)
+    {
+        s.DayTimes[r] = time;
+        s.DayTexts[r] = text;
+    }
+};
+
+TEST_F(DayRecordFile, YearFileNameBeginsWithABlankAndIsFoundWhateverItsCase)
+{
+    EXPECT_EQ(data::PlannerYearFile(2013), QStringLiteral(" 2013.Cal"));
+
+    // A file without the blank is another file and is never read.
+    writeFile("2013.Cal", fullRecordBytes({{"9:00 AM", "Stray"}}));
+    DayRecord rec;
+    EXPECT_EQ(data::ReadDayRecord(2013, 11, rec), DayReadStatus::PastEnd);
+    EXPECT_FALSE(rec.isFull());
+    EXPECT_TRUE(fileExists(" 2013.Cal"));  // the first read leaves an empty file behind
+    EXPECT_EQ(fileBytes(" 2013.Cal").size(), 0);
+
+    // Another spelling of the right name is the same file, for reading and for writing.
+    writeFile(" 2014.CAL", fullRecordBytes({{"9:00 AM", "Found"}}));
+    ASSERT_EQ(data::ReadDayRecord(2014, 1, rec), DayReadStatus::Read);
+    EXPECT_EQ(rec.SlotText[0].trimmed(), QStringLiteral("Found"));
+    EXPECT_TRUE(data::StoreDayRecord(2014, 2, rec));
+    EXPECT_FALSE(QDir(folder()).entryList(QDir::Files).contains(QStringLiteral(" 2014.Cal")));
+    EXPECT_EQ(fileBytes(" 2014.CAL").size(), 2 * data::DayRecordLength);
+}
+
+TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
+{
+    const struct {
+        SortTimeOption option;
+        QList<std::pair<QByteArray, QByteArray>> order;
+    } cases[] = {
+        {SortTimeOption::First, {{"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}, {"", "Lunch"}}},
+        {SortTimeOption::Last, {{"", "Lunch"}, {"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}}},
+        // A time ending in a blank has no AM or PM: no class under First, the untimed class under Last.
+        {SortTimeOption::Last, {{"9:30 AM", "Early"}, {"", "Lunch"}, {"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}}},
+    };
+    for (const auto& c : cases) {
+        PlannerDayState s;
+        setRow(s, 0, "3:00 PM", "Call Bob");
+        setRow(s, 2, "", "Lunch");
+        setRow(s, 5, " 9:00 AM", "  Gym ");
+        if (c.order.size() == 5) setRow(s, 12, "9:30 AM ", " Early");
+        setRow(s, 9, "12:00 PM", "Review");
+        s.DayTimes[15] = "stale";
+
+        ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 3, 5), c.option));
+        EXPECT_EQ(s.SelYear, 2026);
+        EXPECT_EQ(s.SelRecNo, 53);
+        EXPECT_EQ(fileBytes(" 2026.Cal").size(), 53 * data::DayRecordLength);
+        EXPECT_EQ(recordAt(2026, 53), fullRecordBytes(c.order));
+
+        // The work arrays come out sorted and trimmed, everything after the entries unset.
+        for (int r = 0; r < 16; ++r) {
+            if (r < c.order.size()) {
+                EXPECT_EQ(s.DayTimes[r], QString::fromLatin1(c.order[r].first)) << r;
+                EXPECT_EQ(s.DayTexts[r], QString::fromLatin1(c.order[r].second)) << r;
+            } else {
+                EXPECT_TRUE(s.DayTimes[r].isNull() && s.DayTexts[r].isNull()) << r;
+            }
+        }
+
+        DayRecord back;
+        ASSERT_EQ(data::ReadDayRecord(2026, 53, back), DayReadStatus::Read);
+        EXPECT_EQ(back.toBytes(), s.CurDay.toBytes());
+    }
+}
+
+TEST_F(DayRecordFile, BlankDayIsStoredAsFourteenBlankSlotsMarkedFull)
+{
+    PlannerDayState s;
+    ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 12, 12), SortTimeOption::First));
+    EXPECT_EQ(recordAt(2026, 412), fullRecordBytes({}));
+
+    DayRecord back;
+    ASSERT_EQ(data::ReadDayRecord(2026, 412, back), DayReadStatus::Read);
+    EXPECT_TRUE(back.isFull());
+}
+
+TEST_F(DayRecordFile, RecordsNeverWrittenReadAsEmptyDays)
+{
+    DayRecord rec;
+    rec.DayFlag = "Full";
+    ASSERT_TRUE(data::StoreDayRecord(2027, 431, rec));
+    EXPECT_EQ(fileBytes(" 2027.Cal").size(), 431 * data::DayRecordLength);
+
+    for (int n : {11, 292, 430}) {
+        DayRecord gap;
+        EXPECT_EQ(data::ReadDayRecord(2027, n, gap), DayReadStatus::Read) << n;
+        EXPECT_FALSE(gap.isFull()) << n;
+    }
+    DayRecord last;
+    ASSERT_EQ(data::ReadDayRecord(2027, 431, last), DayReadStatus::Read);
+    EXPECT_TRUE(last.isFull());
+
+    // Past the end of a short file.
+    ASSERT_TRUE(data::StoreDayRecord(2028, 11, last));
+    DayRecord past = last;
+    EXPECT_EQ(data::ReadDayRecord(2028, 12, past), DayReadStatus::PastEnd);
+    EXPECT_FALSE(past.isFull());
+}
+
+TEST_F(DayRecordFile, FieldsAreCutAtTheirWidthAndStoredAsWindows1252)
+{
+    PlannerDayState s;
+    const QString longText = QString("Fifty characters of entry text, then some: ") + "ABCDEFGHIJKL";
+    ASSERT_GT(longText.size(), 50);
+    setRow(s, 0, "10:00:00 AM", longText);
+    setRow(s, 1, "11:00 AM", QString::fromUtf8("Caf\u00e9 \u2013 \u65e5\u672c \U0001F600!"));
+    setRow(s, 2, "11:30 AM", "After");
+    ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 1, 1), SortTimeOption::First));
+
+    EXPECT_EQ(recordAt(2026, 11),
+              fullRecordBytes({{"10:00:00 A", longText.left(50).toLatin1()},
+                               {"11:00 AM", "Caf\xe9 \x96 ?? ?!"},
+                               {"11:30 AM", "After"}}));
+    EXPECT_EQ(s.CurDay.SlotText[0], longText.left(50));
+    EXPECT_EQ(s.CurDay.SlotText[1].size(), data::SlotTextWidth);
+}
+
+TEST_F(DayRecordFile, UnreadableYearFileIsAnErrorNotAnEmptyDay)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(" 2026.Cal"));  // cannot be opened as a file
+
+    DayRecord rec;
+    EXPECT_EQ(data::ReadDayRecord(2026, 11, rec), DayReadStatus::Error);
+    EXPECT_FALSE(rec.isFull());
+
+    PlannerDayState s;
+    s.DayTexts[0] = "left from the day before";
+    EXPECT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Error);
+    EXPECT_TRUE(s.DayTexts[0].isNull()) << "nothing of another day may be carried into a write";
+    s.DayTexts[0] = "Entry";
+    EXPECT_FALSE(s.WriteDayRecord(QDate(2026, 1, 1), SortTimeOption::First));
+
+    // Numbers out of range are refused both ways.
+    for (int n : {0, -1, 432}) {
+        EXPECT_EQ(data::ReadDayRecord(2025, n, rec), DayReadStatus::Error) << n;
+        EXPECT_FALSE(data::StoreDayRecord(2025, n, rec)) << n;
+    }
+    EXPECT_FALSE(s.WriteDayRecord(QDate(), SortTimeOption::First));
+    EXPECT_FALSE(fileExists(" 2025.Cal"));
+}
+
+TEST_F(DayRecordFile, ReadForUpdateFillsTheWorkArraysOnlyFromAFullDay)
+{
+    const QByteArray full = fullRecordBytes({{" 9:00 AM", "  Gym  "}, {"", "Lunch"}});
+    QByteArray lowerCaseFlag = full;
+    lowerCaseFlag.replace(840, 10, "full      ");  // the flag's letter case counts
+    const QByteArray before = QByteArray(10 * 900, '\0');  // records 1 to 10
+
+    PlannerDayState s;
+    s.LoadedYear = 1999;
+    writeFile(" 2026.Cal", before + full);  // record 11: 1 January
+    ASSERT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
+    EXPECT_EQ(s.SelDate, QDate(2026, 1, 1));
+    EXPECT_EQ(s.SelYear, 2026);
+    EXPECT_EQ(s.SelRecNo, 11);
+    EXPECT_EQ(s.LoadedYear, 1999) << "the caller decides when the read counts as loaded";
+    EXPECT_EQ(s.DayTimes[0], QStringLiteral("9:00 AM"));
+    EXPECT_EQ(s.DayTexts[0], QStringLiteral("Gym"));
+    EXPECT_EQ(s.DayTimes[1], QString(""));
+    EXPECT_EQ(s.DayTexts[1], QStringLiteral("Lunch"));
+    EXPECT_EQ(s.DayTexts[13], QString(""));
+    EXPECT_TRUE(s.DayTexts[14].isNull());
+
+    const struct { QByteArray file; DayReadStatus status; } empties[] = {
+        {before + lowerCaseFlag, DayReadStatus::Read},
+        {before + QByteArray(900, '\0'), DayReadStatus::Read},
+        {before, DayReadStatus::PastEnd},
+    };
+    for (const auto& c : empties) {
+        writeFile(" 2026.Cal", c.file);
+        EXPECT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), c.status);
+        EXPECT_FALSE(s.CurDay.isFull());
+        for (int r = 0; r < 16; ++r) EXPECT_TRUE(s.DayTimes[r].isNull() && s.DayTexts[r].isNull()) << r;
+    }
+}
+
+// ---- Damaged files ------------------------------------------------------------------------------
+
+TEST_F(DayRecordFile, TruncatedFileKeepsTheFieldsItStillHolds)
+{
+    const QByteArray whole = fullRecordBytes({{"9:00 AM", "Gym"}, {"10:00 AM", "Call"}});
+    for (int length : {1, 15, 139, 200, 845, 849, 850, 899}) {
+        writeFile(" 2026.Cal", whole.left(length));
+        DayRecord rec;
+        ASSERT_EQ(data::ReadDayRecord(2026, 1, rec), DayReadStatus::Read) << length;
+        EXPECT_EQ(rec.isFull(), length >= 850) << "a cut flag is not a saved day: " << length;
+        const QByteArray back = rec.toBytes();
+        for (int k = 0; k < data::DaySlotCount; ++k) {
+            const int timeEnd = (k + 1) * data::SlotTimeWidth, textEnd = 140 + (k + 1) * data::SlotTextWidth;
+            if (timeEnd <= length) {
+                EXPECT_EQ(rec.SlotTime[k], QString::fromLatin1(whole.mid(timeEnd - 10, 10)));
+            }
+            if (textEnd <= length) {
+                EXPECT_EQ(rec.SlotText[k], QString::fromLatin1(whole.mid(textEnd - 50, 50)));
+            }
+            EXPECT_EQ(rec.SlotTime[k].size(), data::SlotTimeWidth);
+            EXPECT_EQ(rec.SlotText[k].size(), data::SlotTextWidth);
+        }
+        EXPECT_EQ(back.left(std::min(length, 850)), whole.left(std::min(length, 850))) << length;
+    }
+}
+
+TEST_F(DayRecordFile, ArbitraryBytesReadBackUnshifted)
+{
+    std::mt19937 random(20261212);
+    QByteArray file;
+    for (int n = 0; n < 4; ++n) {
+        QByteArray rec(900, '\0');
+        for (char& b : rec) b = char(random() & 0xFF);
+        if (n == 1) rec.replace(840, 10, "Full      ");  // random order in a day marked saved
+        if (n == 2) rec.fill('\0');
+        file += rec;
+    }
+    writeFile(" 2026.Cal", file);
+
+    for (int n = 1; n <= 4; ++n) {
+        DayRecord rec;
+        ASSERT_EQ(data::ReadDayRecord(2026, n, rec), DayReadStatus::Read) << n;
+        EXPECT_EQ(rec.toBytes().left(850), file.mid((n - 1) * 900, 850)) << n;
+        EXPECT_EQ(rec.DayFlag.size(), data::DayFlagWidth);
+    }
+
+    // A writer taking the random day in goes through the trims and the sort without harm.
+    writeFile(" 2026.Cal", QByteArray(10 * 900, '\0') + file.mid(900, 900));
+    PlannerDayState s;
+    ASSERT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
+    ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 1, 1), SortTimeOption::Last));
+    DayRecord back;
+    ASSERT_EQ(data::ReadDayRecord(2026, 11, back), DayReadStatus::Read);
+    EXPECT_TRUE(back.isFull());
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The calendar month file.
+
+#include "data/month_file.h"
+
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using data::MonthData;
+using data::MonthFont;
+using platform::ReadResult;
+using settings::StoredVariant;
+
+namespace {
+
+const QByteArray EmptyLine = "\"\"\r\n";
+const QByteArray DefaultFontLines = "\"Times New Roman\"\r\n8\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n-2147483640\r\n";
+
+class MonthFileTest : public testing_support::ProgramTest {
+protected:
+    // A month file of 310 empty text lines followed by the given lines.
+    static QByteArray withFontLines(const QList<QByteArray>& fontLines)
+    {
+        QByteArray bytes = EmptyLine.repeated(310);
+        for (const QByteArray& l : fontLines) bytes += l + "\r\n";
+        return bytes;
+    }
+};
+
+TEST_F(MonthFileTest, KeyAndNameFollowTheMonth)
+{
+    EXPECT_EQ(data::monthKey(QDate(2013, 3, 5)), "201303");
+    EXPECT_EQ(data::monthKey(QDate(2026, 12, 31)), "202612");
+    EXPECT_EQ(QFileInfo(data::monthFilePath("201303")).fileName(), "201303.Fil");
+}
+
+TEST_F(MonthFileTest, OneLineMonthHasItsExactBytes)
+{
+    MonthData month;
+    month.text[0][0] = "Dentist";
+    ASSERT_TRUE(data::writeMonthFile("202612", month));
+    const QByteArray bytes = fileBytes("202612.Fil");
+    EXPECT_EQ(bytes.size(), 1318);
+    EXPECT_EQ(bytes, "\"Dentist\"\r\n" + EmptyLine.repeated(309) + DefaultFontLines);
+}
+
+TEST_F(MonthFileTest, DaysAndLinesKeepTheirPlacesAndReadBack)
+{
+    MonthData month;
+    month.text[1][0] = "day 2 line 1";
+    month.text[29][9] = "  day 30, line 10  ";
+    month.text[30][9] = "day 31 kept for a 30-day month";
+    month.font = {StoredVariant::fromString("Arial"), StoredVariant::fromSingle(10.5f), StoredVariant::fromBoolean(true),
+                  StoredVariant::fromBoolean(false), StoredVariant::fromBoolean(true), StoredVariant::fromBoolean(false),
+                  StoredVariant::fromLong(255)};
+    ASSERT_TRUE(data::writeMonthFile("202611", month));
+    const QList<QByteArray> lines = fileBytes("202611.Fil").split('\n');
+    ASSERT_EQ(lines.size(), 318);  // 317 lines and what follows the last line end
+    EXPECT_EQ(lines[10], "\"day 2 line 1\"\r");
+    EXPECT_EQ(lines[299], "\"  day 30, line 10  \"\r");
+    EXPECT_EQ(lines[309], "\"day 31 kept for a 30-day month\"\r");
+    EXPECT_EQ(lines.mid(310, 7).join('\n'), "\"Arial\"\r\n10.5\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n255\r");
+
+    MonthData back;
+    ASSERT_EQ(data::readMonthFile("202611", back), ReadResult::Ok);
+    EXPECT_EQ(back.text, month.text);
+    EXPECT_EQ(back.font.name, month.font.name);
+    EXPECT_EQ(back.font.size.toNumber(), 10.5);
+    EXPECT_TRUE(back.font.bold.toBool());
+    EXPECT_FALSE(back.font.italic.toBool());
+    EXPECT_TRUE(back.font.underline.toBool());
+    EXPECT_EQ(back.font.color.toNumber(), 255);
+}
+
+// A font value as held -> its line in the file (the size slot carries each case).
+TEST_F(MonthFileTest, FontValuesAreWrittenInTheFormTheyHold)
+{
+    const struct {
+        StoredVariant value;
+        QByteArray line;
+    } cases[] = {
+        {StoredVariant::fromInteger(8), "8"},
+        {StoredVariant::fromSingle(10.1f), "10.1"},
+        {StoredVariant::fromDouble(12.25), "12.25"},
+        {StoredVariant::fromLong(-2147483640), "-2147483640"},
+        {StoredVariant::fromString("9"), "\"9\""},
+        {StoredVariant::fromBoolean(true), "#TRUE#"},
+        {StoredVariant(), ""},
+    };
+    for (const auto& c : cases) {
+        MonthData month;
+        month.font.size = c.value;
+        ASSERT_TRUE(data::writeMonthFile("202612", month));
+        EXPECT_EQ(fileBytes("202612.Fil").split('\n').at(311), c.line + "\r") << c.line.constData();
+    }
+}
+
+// Lines 311 to 317 as found -> the font read.
+TEST_F(MonthFileTest, BlankFontValuesTakeTheirDefaults)
+{
+    const MonthFont defaults = MonthFont::defaults();
+    MonthFont chosen = defaults;
+    chosen.name = StoredVariant::fromString("  Arial ");
+    chosen.size = StoredVariant::fromInteger(12);
+    chosen.bold = StoredVariant::fromBoolean(true);
+    chosen.color = StoredVariant::fromInteger(0);
+    const struct {
+        QList<QByteArray> lines;
+        MonthFont font;
+    } cases[] = {
+        {{"\"\"", "0", "", "", "", "", ""}, defaults},
+        {{"\"   \"", ".5", "  ", "", "", "", "  "}, defaults},
+        {{"\"  Arial \"", "  12  ", "#true#", "#FALSE#", "", "", "0"}, chosen},
+        {{}, defaults},  // a file of the text lines alone
+    };
+    for (const auto& c : cases) {
+        writeFile("202612.Fil", withFontLines(c.lines));
+        MonthData month;
+        ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+        EXPECT_EQ(month.font, c.font) << c.lines.join('|').constData();
+    }
+}
+
+// Day 1 line 1 as found in a file -> the text read; day 1 line 2 and the font must never move.
+TEST_F(MonthFileTest, BadLinesStayInTheirOwnField)
+{
+    const QByteArray longText(10000, 'z');
+    const struct {
+        QByteArray line;
+        QString text;
+    } cases[] = {
+        {"\"no closing quote", "no closing quote"},
+        {"  bare text  ", "bare text"},
+        {"\"a \"quoted\" word\"", "a \"quoted\" word"},
+        {"", ""},
+        {"\"" + longText + "\"", QString(longText)},
+        {"\"\xC4pfel \x80\"", QString::fromUtf8("\u00C4pfel \u20AC")},
+    };
+    for (const auto& c : cases) {
+        QByteArray file = c.line + "\r\n\"second\"\r\n" + EmptyLine.repeated(308) + DefaultFontLines;
+        file += "\"line 318 is ignored\"\r\n";
+        writeFile("202612.Fil", file);
+        MonthData month;
+        ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+        EXPECT_EQ(month.text[0][0], c.text) << c.line.left(40).constData();
+        EXPECT_EQ(month.text[0][1], "second");
+        EXPECT_EQ(month.font, MonthFont::defaults());
+    }
+}
+
+TEST_F(MonthFileTest, ShortFileReadsTheRestBlank)
+{
+    writeFile("202612.Fil", "\"one\"\r\n\"two\"");
+    MonthData month;
+    month.text[5][5] = "old";
+    ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+    EXPECT_EQ(month.text[0][0], "one");
+    EXPECT_EQ(month.text[0][1], "two");
+    EXPECT_EQ(month.text[5][5], "");
+    EXPECT_EQ(month.font, MonthFont::defaults());
+}
+
+TEST_F(MonthFileTest, QuotesAndLineBreaksInALineNeverMoveLaterLines)
+{
+    MonthData month;
+    month.text[0][0] = "9:00 \"Board\" meeting";
+    month.text[0][1] = "two\r\nlines";
+    month.text[0][2] = "cr\ronly";
+    month.text[0][3] = QString::fromUtf8("Caf\u00E9 \u2603");
+    month.text[0][4] = "after";
+    ASSERT_TRUE(data::writeMonthFile("202612", month));
+    EXPECT_EQ(fileBytes("202612.Fil").count("\r\n"), 317);
+
+    MonthData back;
+    ASSERT_EQ(data::readMonthFile("202612", back), ReadResult::Ok);
+    EXPECT_EQ(back.text[0][0], "9:00 \"Board\" meeting");
+    EXPECT_EQ(back.text[0][1], "twolines");
+    EXPECT_EQ(back.text[0][2], "cronly");
+    EXPECT_EQ(back.text[0][3], QString::fromUtf8("Caf\u00E9 ?"));
+    EXPECT_EQ(back.text[0][4], "after");
+    EXPECT_EQ(back.font, MonthFont::defaults());
+}
+
+TEST_F(MonthFileTest, MissingOrUnreadableFileGivesAnEmptyMonthWithTheDefaultFont)
+{
+    MonthData month;
+    month.text[0][0] = "old";
+    month.font.size = StoredVariant::fromInteger(20);
+    EXPECT_EQ(data::readMonthFile("202612", month), ReadResult::Missing);
+    EXPECT_EQ(month.text[0][0], "");
+    EXPECT_EQ(month.font, MonthFont::defaults());
+
+    ASSERT_TRUE(QDir(folder()).mkdir("202612.Fil"));
+    EXPECT_EQ(data::readMonthFile("202612", month), ReadResult::Error);
+}
+
+TEST_F(MonthFileTest, FileIsFoundWhateverTheCaseOfItsNameAndDeletedSo)
+{
+    writeFile("201303.FIL", "\"old\"\r\n");
+    MonthData month;
+    ASSERT_EQ(data::readMonthFile("201303", month), ReadResult::Ok);
+    EXPECT_EQ(month.text[0][0], "old");
+    ASSERT_TRUE(data::writeMonthFile("201303", month));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"201303.FIL"});
+
+    EXPECT_TRUE(data::deleteMonthFile("201303"));
+    EXPECT_FALSE(fileExists("201303.FIL"));
+    EXPECT_TRUE(data::deleteMonthFile("201303"));  // a missing file is no error
+}
+
+TEST_F(MonthFileTest, FailedWriteReturnsFalseAndLeavesWhatWasThere)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath("202612.Fil/inside"));
+    EXPECT_FALSE(data::writeMonthFile("202612", MonthData{}));
+    EXPECT_TRUE(QFileInfo(path("202612.Fil/inside")).isDir());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"202612.Fil"});
+}
+
+}  // namespace
