@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillory");
     QApplication::setApplicationVersion("5.0");
-    Forms::Startfrm().show();
+    // The main window decides when the program ends (its Exit and its closing).
+    QApplication::setQuitOnLastWindowClosed(false);
+    Forms::Startfrm().Show();
     return app.exec();
 }

@@ -1,10 +1,491 @@
+// The main window's life cycle: load, activation, display mode and window size, family name, exit.
+
 #include "app/startfrm.h"
 
+#include "app/forms.h"
+#include "app/splash1.h"
+#include "appearance/backdrop.h"
+#include "common/common1.h"
+#include "common/settings_store.h"
+#include "common/working_window.h"
+#include "platform/program_folder.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/window_geometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+
+using namespace Common1;
+
+namespace {
+
+constexpr int MinWindowHeight = 9000;
+constexpr int MinWindowWidth = 12000;
+constexpr int MinScreenWidth = 9945;
+constexpr int MinScreenHeight = 7590;
+constexpr int DefaultWindowHeight = 11200;
+constexpr int DefaultWindowWidth = 15100;
+constexpr int TitlePanelOffset = 245;
+
+}  // namespace
+
+const char* const Startfrm::WebSiteAddress = "https://quillory.example.com";
 
 Startfrm::Startfrm()
 {
+    setObjectName("Startfrm");
     setWindowTitle("Quillory");
-    statusBar()->showMessage("Main Menu");
-    resize(800, 600);
+
+    FormArea = new QWidget(this);
+    FormArea->setObjectName("FormArea");
+    setCentralWidget(FormArea);
+    Image1 = new QLabel(FormArea);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+    Image1->hide();
+    Label1 = new QLabel(FormArea);
+    Label1->setObjectName("Label1");
+    Label1->hide();
+
+    // The status bar belongs to the window's layout but is hidden in it, as in every window.
+    statusBar()->hide();
+
+    buildTitlePanel();
+    buildMenus();
+    buildReminderPanel();
+    buildBackgroundSelector();
+
+    placement::setMainWindow(this);
+    // Key preview and the right-button popups: the window sees its controls' events first.
+    qApp->installEventFilter(this);
+}
+
+// ---- Helpers ------------------------------------------------------------------------------
+
+void Startfrm::placeTwips(QWidget* w, int left, int top, int width, int height) const
+{
+    const int tx = qMax(1, platform::screen().twipsPerPixelX());
+    const int ty = qMax(1, platform::screen().twipsPerPixelY());
+    w->setGeometry(qRound(double(left) / tx), qRound(double(top) / ty), qRound(double(width) / tx),
+                   qRound(double(height) / ty));
+}
+
+void Startfrm::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void Startfrm::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
+
+QString Startfrm::statusText() const { return statusBar()->currentMessage(); }
+
+void Startfrm::buildTitlePanel()
+{
+    Panel3D7 = new QFrame(FormArea);
+    Panel3D7->setObjectName("Panel3D7");
+    Panel3D7->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D7->setLineWidth(3);
+    Panel3D7->setAutoFillBackground(true);
+    placeTwips(Panel3D7, 720, 720, 10905, 7215);
+
+    QFont titleFont("Times New Roman");
+    Panel3D7Caption = new QLabel("Quillory", Panel3D7);
+    Panel3D7Caption->setAlignment(Qt::AlignCenter);
+    QFont captionFont = titleFont;
+    captionFont.setPointSize(20);
+    captionFont.setBold(true);
+    Panel3D7Caption->setFont(captionFont);
+    placeTwips(Panel3D7Caption, 255, 120, 7200, 780);
+
+    struct Button { int index; const char* caption; int left, top, width, height; int points; };
+    const Button buttons[] = {
+        {0, "&Quillory", 255, 960, 7200, 4380, 36},
+        {2, "&To Do List", 7560, 2760, 3100, 1400, 14},
+        {4, "&Help", 2280, 5640, 3105, 1140, 14},
+        {5, "E&xit", 7560, 5640, 3105, 1140, 14},
+        {6, "&Calendar Maker", 7560, 1080, 3100, 1395, 14},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(b.caption, Panel3D7);
+        button->setObjectName(QString("SSCommand1_%1").arg(b.index));
+        QFont f = titleFont;
+        f.setPointSize(b.points);
+        f.setBold(true);
+        button->setFont(f);
+        placeTwips(button, b.left, b.top, b.width, b.height);
+        const int index = b.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
+        SSCommand1[b.index] = button;
+    }
+    Label6 = new QLabel("Version 5.0", Panel3D7);
+    Label6->setObjectName("Label6");
+    Label6->setAlignment(Qt::AlignCenter);
+    placeTwips(Label6, 7560, 4680, 3100, 465);
+    // Panels keep the button-face colour rather than taking the backdrop's.
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
+        appearance::setBackColor(*Panel3D7, *face);
+}
+
+// ---- Load -----------------------------------------------------------------------------------
+
+void Startfrm::Show()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    if (windowState() & Qt::WindowMaximized)
+        platform::showMaximizedOnScreen(*this);
+    else
+        showNormal();
+}
+
+void Startfrm::ProbeDateStyle()
+{
+    // The locale puts the month first when 30 September 2006 in its short form starts with 9.
+    const QDate probe = rt::parseDate("09/30/06", platform::clock().today().year()).value_or(QDate(2006, 9, 30));
+    DateStyle = rt::leadingNumber(rt::formatDate(probe, "Short Date")) == 9 ? "USA" : "OTHER";
+}
+
+void Startfrm::Form_Load()
+{
+    ProbeDateStyle();
+    SetStatusText("Main Menu");
+    QDir::setCurrent(platform::ProgramFolder::root());
+    ShowBusyPointer();
+    // The help pages are built into the program, so there is no help file to point at.
+    ResizeGuard = 99;
+
+    QString mode;
+    {
+        settings::SettingsAccess file(settings::GColor3);
+        file.readString(settings::DisplayModeRec.record, mode);
+        file.readInteger(settings::WinHeightRec.record, WinHeight);
+        file.readInteger(settings::WinWidthRec.record, WinWidth);
+    }
+    if (mode.left(3) == "Yes") {
+        SmallScreenMode = 9;
+        if (isVisible())
+            showNormal();
+        else
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        if (WinHeight < MinWindowHeight) WinHeight = MinWindowHeight;
+        if (WinWidth < MinWindowWidth) WinWidth = MinWindowWidth;
+        platform::setHeightTwips(*this, WinHeight);
+        platform::setWidthTwips(*this, WinWidth);
+    } else {
+        SmallScreenMode = 0;
+        if (isVisible())
+            platform::showMaximizedOnScreen(*this);
+        else
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    }
+
+    CheckScreenAndPlaceWindow();
+    LoadStartupState();
+    CheckScreenAndPlaceWindow();
+    LoadStartupState();
+
+    if (SplashShown == 0) {
+        Forms::Splash1().ShowModal();
+        Yield();
+        SplashShown = 99;
+    }
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
+        appearance::setBackColor(*SSPanel4, *face);
+    CheckTodaysReminder();
+    PrintFontUnderline = StoredVariant::fromBoolean(false);
+    PrintFontStrikethru = StoredVariant::fromBoolean(false);
+    ResizeGuard = 0;
+    ShowNormalPointer();
+}
+
+void Startfrm::SetCaptionFromFamilyName()
+{
+    setWindowTitle(FamilyName.isEmpty() ? QString("Quillory") : FamilyName + " Quillory");
+}
+
+void Startfrm::LoadStartupState()
+{
+    FamilyName.clear();
+    settings::ReadSettingString(settings::FamilyNameRec, FamilyName);
+    SetCaptionFromFamilyName();
+    LoadMainBackground();
+}
+
+// ---- Activation -------------------------------------------------------------------------------
+
+void Startfrm::queueActivation()
+{
+    if (activationQueued_) return;
+    activationQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        activationQueued_ = false;
+        if (isVisible() && !exiting_) Form_Activate();
+    });
+}
+
+void Startfrm::Form_Activate()
+{
+    auto tickFromState = [this] {
+        SmallScreenMode = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized) ? 0 : 9;
+        mOPS->setChecked(SmallScreenMode == 9);
+        mOPF->setChecked(SmallScreenMode != 9);
+    };
+    tickFromState();
+    ShowBusyPointer();
+    ProbeDateStyle();
+    SetCaptionFromFamilyName();
+    SetStatusText("Main Menu");
+    if (auto color = appearance::backdropColor(BackdropSetting)) setBackColor(*color);
+    Image1->setGeometry(FormArea->rect());
+    Yield();
+    const int ty = qMax(1, platform::screen().twipsPerPixelY());
+    SSPanel2->move(SSPanel2->x(), qRound(60.0 / ty));
+    if (ReminderFlag == 21) {
+        SSPanel2->show();
+        SSPanel2->raise();
+        Timer2->start();
+    }
+    ScratchInt = 0;
+    QDir::setCurrent(platform::ProgramFolder::root());
+    activateWindow();
+    ShowNormalPointer();
+    ScratchNum = 0;
+    tickFromState();
+    Yield();
+}
+
+void Startfrm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    placement::noteFormActivated(this);
+    queueActivation();
+}
+
+void Startfrm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement::noteFormActivated(this))
+        queueActivation();
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void Startfrm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // A repaint hands the focus back to the main window once the program has no active window
+    // (a message box or another of its windows has just closed). Queued, and never while a
+    // modal window is open or the window is minimised, so it cannot take the focus away from
+    // anything the user is working in.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isMinimized() && !QApplication::activeModalWidget() && !QApplication::activeWindow() &&
+            QGuiApplication::applicationState() == Qt::ApplicationActive)
+            activateWindow();
+    });
+}
+
+// ---- Display mode and window size -----------------------------------------------------------
+
+void Startfrm::CheckScreenAndPlaceWindow()
+{
+    const platform::Screen& screen = platform::screen();
+    if (screen.widthTwips() < MinScreenWidth || screen.heightTwips() < MinScreenHeight) {
+        platform::dialogs().message(
+            {"Monitor Resolution Settings (Screen Area) and Program Size requirements are at least 800 by 600 or "
+             "Higher.\rIf you do not set your screen resolution to this setting or higher this program will not "
+             "function properly!",
+             "Program Display Option", platform::Buttons::OKOnly, platform::Icon::Information, 1});
+        mOPF_Click();
+        return;
+    }
+    if (SmallScreenMode == 9) {
+        platform::setWidthTwips(*this, WinWidth);
+        platform::setHeightTwips(*this, WinHeight);
+        platform::moveTwips(*this, screen.widthTwips() / 2 - platform::widthTwips(*this) / 2,
+                            screen.heightTwips() / 2 - platform::heightTwips(*this) / 2);
+    }
+}
+
+void Startfrm::mO_Click()
+{
+    if (SmallScreenMode == 9)
+        mOPS->setChecked(true);
+    else
+        mOPF->setChecked(true);
+}
+
+void Startfrm::mOP_Click() { mO_Click(); }
+
+void Startfrm::mOPF_Click()
+{
+    if (mOPF->isChecked()) return;
+    mOPS->setChecked(false);
+    mOPF->setChecked(true);
+    settings::WriteSettingString(settings::DisplayModeRec, "No");
+    Yield();
+    Form_Load();
+}
+
+void Startfrm::mOPS_Click()
+{
+    if (mOPS->isChecked()) return;
+    mOPS->setChecked(true);
+    mOPF->setChecked(false);
+    settings::WriteSettingString(settings::DisplayModeRec, "Yes");
+    Form_Load();
+}
+
+void Startfrm::mOPDefault_Click()
+{
+    mOPS->setChecked(false);
+    mOPF->setChecked(false);
+    if (isVisible()) showNormal();
+    else setWindowState(Qt::WindowNoState);
+    const platform::Screen& screen = platform::screen();
+    WinHeight = rt::saturate16(qint64(screen.heightTwips() >= DefaultWindowHeight ? DefaultWindowHeight
+                                                                                : screen.heightTwips() - 200));
+    WinWidth = rt::saturate16(qint64(screen.widthTwips() >= DefaultWindowWidth ? DefaultWindowWidth
+                                                                             : screen.widthTwips() - 200));
+    {
+        settings::SettingsAccess file(settings::GColor3);
+        file.writeString(settings::DisplayModeRec.record, "Yes");
+        file.writeInteger(settings::WinHeightRec.record, WinHeight);
+        file.writeInteger(settings::WinWidthRec.record, WinWidth);
+    }
+    Yield();
+    Form_Load();
+    SSPanel4->move(width() / 2 - SSPanel4->width() / 2, Panel3D7->y());
+}
+
+void Startfrm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Startfrm::Form_Resize()
+{
+    if (loaded_ && ResizeGuard != 99 && !exiting_) {
+        const bool maximised = isMaximized();
+        const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        SmallScreenMode = normal ? 9 : 0;
+        mOPS->setChecked(normal);
+        mOPF->setChecked(!normal);
+        if (maximised) {
+            {
+                settings::SettingsAccess file(settings::GColor3);
+                file.writeInteger(settings::WinHeightRec.record, WinHeight);
+                file.writeInteger(settings::WinWidthRec.record, WinWidth);
+            }
+            Yield();
+            SmallScreenMode = 0;
+        } else {
+            QString mode;
+            settings::ReadSettingString(settings::DisplayModeRec, mode);
+            if (mode == "No") {
+                // Leaving the full-screen display by restoring or minimising switches to the
+                // windowed display at the stored size.
+                hide();
+                Yield();
+                ResizeGuard = 99;
+                mOPS->setChecked(true);
+                mOPF->setChecked(false);
+                settings::WriteSettingString(settings::DisplayModeRec, "Yes");
+                Yield();
+                SmallScreenMode = 9;
+                Form_Load();
+                showNormal();
+            } else {
+                mOPS->setChecked(true);
+                mOPF->setChecked(false);
+                if (isMinimized()) {
+                    // A minimised window reports no useful size: remember the restored one.
+                    WinHeight = rt::saturate16(qint64(qMax(MinWindowHeight, normalGeometry().height() *
+                                                                                platform::screen().twipsPerPixelY())));
+                    WinWidth = rt::saturate16(qint64(qMax(MinWindowWidth, normalGeometry().width() *
+                                                                              platform::screen().twipsPerPixelX())));
+                } else {
+                    ResizeGuard = 99;  // the raise below resizes again
+                    if (platform::heightTwips(*this) < MinWindowHeight) platform::setHeightTwips(*this, MinWindowHeight);
+                    if (platform::widthTwips(*this) < MinWindowWidth) platform::setWidthTwips(*this, MinWindowWidth);
+                    ResizeGuard = 0;
+                    WinHeight = rt::saturate16(qint64(platform::heightTwips(*this)));
+                    WinWidth = rt::saturate16(qint64(platform::widthTwips(*this)));
+                }
+                SmallScreenMode = 9;
+            }
+        }
+    }
+    layoutContents();
+}
+
+void Startfrm::layoutContents()
+{
+    const int tx = qMax(1, platform::screen().twipsPerPixelX());
+    const int ty = qMax(1, platform::screen().twipsPerPixelY());
+    const int w = platform::widthTwips(*this);
+    const int h = platform::heightTwips(*this);
+    const int panelTop = h / 2 - Panel3D7->height() * ty / 2 - TitlePanelOffset;
+    const int panelLeft = w / 2 - Panel3D7->width() * tx / 2;
+    Panel3D7->move(qRound(double(panelLeft) / tx), qRound(double(panelTop) / ty));
+    Image1->setGeometry(0, 0, width(), height());
+    if (SSPanel4 && SSPanel4->isVisible()) SSPanel4->move(width() / 2 - SSPanel4->width() / 2, Panel3D7->y());
+}
+
+// ---- Family name, exit, unload ----------------------------------------------------------------
+
+void Startfrm::mON_Click()
+{
+    SetStatusText("Family Name");
+    Yield();
+    EditFamilyName();
+    Yield();
+    SetCaptionFromFamilyName();
+    Yield();
+    SetStatusText("Main Menu");
+}
+
+void Startfrm::mOE_Click()
+{
+    ShowNormalPointer();
+    ScratchNum = platform::dialogs().message({"Do you wish to Exit Quillory?", "Exit", platform::Buttons::YesNoCancel,
+                                              platform::Icon::Question, 1});
+    if (ScratchNum == double(platform::Yes)) {
+        // Any open working window closes through its own closing first, so its save questions
+        // run; a window that stays open (its question cancelled) stops the exit.
+        if (!WorkingWindow::closeAll()) {
+            ScratchNum = 0;
+            return;
+        }
+        SaveWindowSettings(*this);
+        Yield();
+        exiting_ = true;
+        Timer2->stop();
+        QCoreApplication::quit();
+        return;
+    }
+    ScratchNum = 0;
+    Yield();
+    ShowNormalPointer();
+}
+
+void Startfrm::Form_Unload() { SaveWindowSettings(*this); }
+
+void Startfrm::closeEvent(QCloseEvent* event)
+{
+    if (!exiting_) {
+        Form_Unload();
+        if (WorkingWindow::loadedWindows().isEmpty()) {
+            exiting_ = true;
+            QCoreApplication::quit();
+        }
+    }
+    event->accept();
 }

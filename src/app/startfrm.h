@@ -1,10 +1,159 @@
 #pragma once
-// The main menu window: the first window the program creates and the last it closes.
+// The main menu window: the first window the program creates and the last it closes. Its
+// implementation is split by area: startfrm.cpp (load, activation, display mode, exit),
+// startfrm_menu.cpp (commands, menus, keys, popups), startfrm_reminder.cpp (today's reminder),
+// startfrm_backdrop.cpp (backdrop and Background Selector).
+
+#include "data/day_record.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
 
 class Startfrm : public QMainWindow {
     Q_OBJECT
 public:
+    using Integer = qint16;
+
     Startfrm();
+
+    // Runs the load handler the first time, then shows the window in the state the load chose.
+    void Show();
+    bool isLoaded() const { return loaded_; }
+
+    // ---- Life cycle ----
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload();
+    void LoadStartupState();
+    void ProbeDateStyle();
+    void SetCaptionFromFamilyName();
+    void SetStatusText(const QString& text);
+    QString statusText() const;
+
+    // ---- Display mode and window size ----
+    void CheckScreenAndPlaceWindow();
+    void mO_Click();
+    void mOP_Click();
+    void mOPF_Click();
+    void mOPS_Click();
+    void mOPDefault_Click();
+
+    // ---- Commands ----
+    void mON_Click();
+    void mOE_Click();
+    void SSCommand1_Click(int index);
+    void mFP_Click();
+    void mFCal_Click();
+    void mFToDo_Click();
+    void mHI_Click();
+    void mHBR_Click();
+    void mHA_Click();
+    void mHWeb_Click();
+    // Right button released over a control that carries the Options popup.
+    void ShowOptionsPopup(const QPoint& globalPos);
+
+    // ---- Reminder of today's entries ----
+    void CheckTodaysReminder();
+    void Timer2_Timer();
+    void Command2_Click();
+    void Command3_Click();
+
+    // ---- Backdrop and Background Selector ----
+    void LoadMainBackground();
+    void SaveMainBackground();
+    void mOBC_Click();
+    void Image3_Click(int index);
+    void Command1_Click(int index);
+    void CloseBackgroundSelector();
+    // The window's back colour (the backdrop when no wallpaper shows).
+    void setBackColor(const QColor& color);
+    QColor backColor() const;
+
+    // ---- Controls (twips positions are converted through the platform screen) ----
+    QWidget* FormArea = nullptr;           // the window's client area, which carries the back colour
+    QLabel* Image1 = nullptr;              // backdrop picture covering the window, hidden in the design
+    QLabel* Label1 = nullptr;              // hidden reference: its back colour is the default backdrop colour
+    QFrame* Panel3D7 = nullptr;            // title panel
+    QLabel* Panel3D7Caption = nullptr;
+    std::array<QPushButton*, 7> SSCommand1{};  // big buttons 0, 2, 4, 5, 6
+    QLabel* Label6 = nullptr;              // "Version 5.0"
+
+    QFrame* SSPanel2 = nullptr;            // reminder panel
+    QLabel* SSPanel2Caption = nullptr;
+    QLabel* Label2 = nullptr;              // today's date
+    QLabel* Label3 = nullptr;              // the reminder text
+    QLabel* Label4 = nullptr;              // the clock
+    QLabel* Label5 = nullptr;              // takes right-clicks over the panel
+    QPushButton* Command2 = nullptr;       // "&View"
+    QPushButton* Command3 = nullptr;       // "&Close"
+    QTimer* Timer2 = nullptr;
+
+    QFrame* SSPanel4 = nullptr;            // Background Selector
+    std::array<QLabel*, 16> Image3{};      // thumbnails
+    QFrame* Shape2 = nullptr;              // frame around the chosen thumbnail
+    std::array<QPushButton*, 4> Command1{};
+
+    QMenu* mO = nullptr;
+    QAction* mOBC = nullptr;
+    QMenu* mOP = nullptr;
+    QAction* mOPF = nullptr;
+    QAction* mOPS = nullptr;
+    QAction* mOPDefault = nullptr;
+    QAction* mON = nullptr;
+    QAction* mOE = nullptr;
+    QMenu* mDI = nullptr;
+    QAction* mFP = nullptr;
+    QAction* mFCal = nullptr;
+    QAction* mFToDo = nullptr;
+    QMenu* mHe = nullptr;
+    QAction* mHI = nullptr;
+    QAction* mHBR = nullptr;
+    QAction* mHA = nullptr;
+    QAction* mHWeb = nullptr;
+
+    // ---- Window variables ----
+    Integer ResizeGuard = 0;
+    Integer ReminderChecked = 0;
+    Integer ReminderRecNo = 0;
+    data::DayRecord ReminderDay;
+    Integer BackdropChoice = 0;
+    QString PendingBackdrop;
+    Integer BackdropSelectorOpen = 0;
+
+    // The maker's web site, opened from the Help menu and the about window.
+    static const char* const WebSiteAddress;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTitlePanel();
+    void buildMenus();
+    void buildReminderPanel();
+    void buildBackgroundSelector();
+    void layoutContents();
+    // Places a child at a position and size given in twips.
+    void placeTwips(QWidget* w, int left, int top, int width, int height) const;
+    // Lets pending window events run, without user input.
+    static void Yield();
+    void queueActivation();
+
+    bool loaded_ = false;
+    bool activationQueued_ = false;
+    bool exiting_ = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/services.h"
 
+#include "platform/help_window.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -75,6 +78,13 @@ public:
                                              QLineEdit::Normal, box.preset, &ok);
         return ok ? text : QString();
     }
+
+    std::optional<QColor> chooseColor(const QColor& start) override
+    {
+        const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen;
+    }
 };
 
 class SystemClock : public Clock {
@@ -124,11 +134,6 @@ private:
     PointerKind current_ = PointerKind::Default;
 };
 
-class NoHelp : public Help {
-public:
-    void showTopic(int topic) override { qInfo("Help topic %d", topic); }
-};
-
 class SystemBrowser : public Browser {
 public:
     void open(const QString& address) override { QDesktopServices::openUrl(QUrl::fromUserInput(address)); }
@@ -173,7 +178,7 @@ Dialogs& dialogs() { return get<Dialogs, QtDialogs>(dialogsSlot); }
 Clock& clock() { return get<Clock, SystemClock>(clockSlot); }
 Screen& screen() { return get<Screen, QtScreen>(screenSlot); }
 Pointer& pointer() { return get<Pointer, QtPointer>(pointerSlot); }
-Help& help() { return get<Help, NoHelp>(helpSlot); }
+Help& help() { return get<Help, WindowHelp>(helpSlot); }
 Browser& browser() { return get<Browser, SystemBrowser>(browserSlot); }
 Clipboard& clipboard() { return get<Clipboard, QtClipboard>(clipboardSlot); }
 

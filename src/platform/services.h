@@ -3,12 +3,14 @@
 // the screen, the help viewer or the browser. Everything above calls these small interfaces
 // through the accessors at the bottom; tests install doubles in their place.
 
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -39,6 +41,8 @@ public:
     virtual int message(const MessageBox& box) = 0;
     // OK gives the text typed; Cancel or Esc gives the empty string.
     virtual QString input(const InputBox& box) = 0;
+    // The colour dialog opened on `start`; nullopt when cancelled.
+    virtual std::optional<QColor> chooseColor(const QColor& start) = 0;
 };
 
 class Clock {

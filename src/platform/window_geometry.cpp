@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 
+#include <QScreen>
 #include <QWidget>
 
 namespace platform {
@@ -31,6 +32,12 @@ void setWidthTwips(QWidget& window, int twips)
 void moveTwips(QWidget& window, int leftTwips, int topTwips)
 {
     window.move(qRound(double(leftTwips) / tppX()), qRound(double(topTwips) / tppY()));
+}
+
+void showMaximizedOnScreen(QWidget& window)
+{
+    if (QScreen* s = window.screen()) window.setGeometry(s->availableGeometry());
+    window.showMaximized();
 }
 
 }  // namespace platform

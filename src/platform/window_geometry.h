@@ -14,4 +14,7 @@ void setHeightTwips(QWidget& window, int twips);
 void setWidthTwips(QWidget& window, int twips);
 void moveTwips(QWidget& window, int leftTwips, int topTwips);
 
+// Shows a window maximised; it also fills the screen where no window manager maximises it.
+void showMaximizedOnScreen(QWidget& window);
+
 }  // namespace platform

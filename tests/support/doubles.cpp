@@ -6,7 +6,9 @@ namespace testing_support {
 
 int ScriptedDialogs::message(const platform::MessageBox& box)
 {
-    shown_.append({false, box, {}});
+    Shown shown;
+    shown.message = box;
+    shown_.append(shown);
     if (messages_.empty()) {
         ADD_FAILURE() << "Unexpected message box \"" << box.title.toStdString() << "\": "
                       << box.text.toStdString();
@@ -19,7 +21,10 @@ int ScriptedDialogs::message(const platform::MessageBox& box)
 
 QString ScriptedDialogs::input(const platform::InputBox& box)
 {
-    shown_.append({true, {}, box});
+    Shown shown;
+    shown.isInput = true;
+    shown.input = box;
+    shown_.append(shown);
     if (inputs_.empty()) {
         ADD_FAILURE() << "Unexpected input box \"" << box.title.toStdString() << "\": "
                       << box.prompt.toStdString();
@@ -30,11 +35,26 @@ QString ScriptedDialogs::input(const platform::InputBox& box)
     return answer;
 }
 
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& start)
+{
+    Shown shown;
+    shown.isColor = true;
+    shown.colorStart = start;
+    shown_.append(shown);
+    if (colors_.empty()) {
+        ADD_FAILURE() << "Unexpected colour dialog";
+        return std::nullopt;
+    }
+    std::optional<QColor> answer = colors_.front();
+    colors_.pop_front();
+    return answer;
+}
+
 const platform::MessageBox& ScriptedDialogs::lastMessage() const
 {
     static const platform::MessageBox none;
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-        if (!it->isInput) return it->message;
+        if (!it->isInput && !it->isColor) return it->message;
     ADD_FAILURE() << "No message box was shown";
     return none;
 }

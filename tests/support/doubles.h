@@ -17,23 +17,29 @@ public:
         bool isInput = false;
         platform::MessageBox message;
         platform::InputBox input;
+        bool isColor = false;
+        QColor colorStart;
     };
 
     void expectMessage(int answer) { messages_.push_back(answer); }
     void expectInput(const QString& answer) { inputs_.push_back(answer); }
+    // A colour dialog answered with `answer` (nullopt: cancelled).
+    void expectColor(std::optional<QColor> answer) { colors_.push_back(answer); }
 
     int message(const platform::MessageBox& box) override;
     QString input(const platform::InputBox& box) override;
+    std::optional<QColor> chooseColor(const QColor& start) override;
 
     const QList<Shown>& shown() const { return shown_; }
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
-    int pendingCount() const { return int(messages_.size() + inputs_.size()); }
-    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); }
+    int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size()); }
+    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); colors_.clear(); }
 
 private:
     std::deque<int> messages_;
     std::deque<QString> inputs_;
+    std::deque<std::optional<QColor>> colors_;
     QList<Shown> shown_;
 };
 

@@ -1,0 +1,139 @@
+#include "app/splash1.h"
+
+#include "common/common1.h"
+#include "platform/services.h"
+#include "platform/window_geometry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// How long a shown window may wait for its first paint before the pauses start regardless:
+// a window that is never exposed must not hold up the start-up.
+constexpr int PaintWaitMs = 500;
+
+void letEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// Milliseconds from the start of this process to now: the start time of /proc/self/stat
+// (clock ticks after boot) against the boot-time clock. Negative when it cannot be read.
+double msSinceProcessStart()
+{
+    QFile stat("/proc/self/stat");
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold blanks; the fields after it are blank-separated,
+    // beginning with field 3 (the state). The start time is field 22.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0) return -1;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    bool ok = false;
+    const double startTicks = fields[19].toDouble(&ok);
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (!ok || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startTicks * 1000.0 / double(ticksPerSecond);
+}
+
+// The start-up benchmark (tools/bench_startup.sh) sets QUILLORY_REPORT_FIRST_PAINT: the splash is
+// the program's first painted window, so once it is on screen the time is reported and the
+// program ends at once, before the pauses.
+void reportFirstPaintAndExit()
+{
+    std::printf("%.1f\n", msSinceProcessStart());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(area);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::transparent);
+    label->setPalette(pal);
+    return label;
+}
+
+}  // namespace
+
+Splash1::Splash1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setModal(true);
+    setWindowTitle("Quillory");
+    picture_ = QPixmap(":/art/splash.png");
+    const QSize size = picture_.isNull() ? QSize(480, 300) : picture_.size();
+    setFixedSize(size);
+    // Where the picture letters its three texts (it is 480 x 300 pixels).
+    ProductName = overlayText(this, "Quillory", QRect(215, 75, 240, 80));
+    VersionLabel = overlayText(this, "Version 5.0", QRect(270, 160, 130, 32));
+    MakerName = overlayText(this, "Quillory Software", QRect(255, 234, 160, 28));
+}
+
+int Splash1::ShowModal()
+{
+    Form_Load();
+    return exec();
+}
+
+void Splash1::Form_Load()
+{
+    platform::Screen& screen = platform::screen();
+    const int top = screen.heightTwips() / 2 - platform::heightTwips(*this) / 2;
+    const int left = screen.widthTwips() / 2 - platform::widthTwips(*this) / 2;
+    platform::moveTwips(*this, left, top);
+    letEventsRun();
+}
+
+void Splash1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;  // restored by the window system, not a new showing
+    // Normally the first paint starts the pauses; the timer covers a window that is never exposed.
+    pausesPending_ = true;
+    queuePauses(PaintWaitMs);
+}
+
+void Splash1::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+    painter.end();
+    // Queued, so that the window reaches the screen before anything blocks the thread.
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        if (qEnvironmentVariableIsSet("QUILLORY_REPORT_FIRST_PAINT"))
+            QTimer::singleShot(0, this, &reportFirstPaintAndExit);
+    }
+    if (pausesPending_) queuePauses(0);
+}
+
+void Splash1::queuePauses(int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this] {
+        if (!pausesPending_ || !isVisible()) return;
+        pausesPending_ = false;
+        RunPausesAndClose();
+    });
+}
+
+void Splash1::RunPausesAndClose()
+{
+    letEventsRun();
+    Common1::PauseTwoSeconds();
+    Common1::PauseTwoSeconds();
+    letEventsRun();
+    done(0);
+}

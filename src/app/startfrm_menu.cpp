@@ -1,0 +1,159 @@
+// The main window's commands: big buttons, menus, help, about, web site, keys and popups.
+
+#include "app/about1.h"
+#include "app/forms.h"
+#include "app/startfrm.h"
+#include "calendar/calendar.h"
+#include "common/common1.h"
+#include "planner/zcalandar1.h"
+#include "platform/services.h"
+#include "todo/todo1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Common1;
+
+namespace {
+// Help topics of the main window.
+constexpr int ProgramOverviewTopic = 1000;
+constexpr int BackgroundSelectorTopic = 1001;
+constexpr int BackupAndRestoreTopic = 1005;
+}  // namespace
+
+void Startfrm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    mO = bar->addMenu("&Options");
+    mO->setObjectName("mO");
+    mOBC = mO->addAction("&Background Selector", this, [this] { mOBC_Click(); });
+    mOP = mO->addMenu("&Program Display");
+    mOP->setObjectName("mOP");
+    // The two display items carry a tick that the handlers set themselves: a click must not
+    // toggle it before the handler has looked at it.
+    auto tickItem = [this](const char* caption, void (Startfrm::*handler)()) {
+        QAction* item = mOP->addAction(caption);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            item->setChecked(!item->isChecked());
+            (this->*handler)();
+        });
+        return item;
+    };
+    mOPF = tickItem("&Full Screen Display", &Startfrm::mOPF_Click);
+    mOPS = tickItem("&Smaller Screen Display", &Startfrm::mOPS_Click);
+    mOP->addSeparator();
+    mOPDefault = mOP->addAction("&Default Screen Size", this, [this] { mOPDefault_Click(); });
+    mO->addSeparator();
+    mON = mO->addAction("&Family Name", this, [this] { mON_Click(); });
+    mO->addSeparator();
+    mOE = mO->addAction("E&xit", this, [this] { mOE_Click(); });
+    connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
+    connect(mOP, &QMenu::aboutToShow, this, [this] { mOP_Click(); });
+
+    mDI = bar->addMenu("&Program Functions");
+    mDI->setObjectName("mDI");
+    mFP = mDI->addAction("&Quillory", this, [this] { mFP_Click(); });
+    mDI->addSeparator();
+    mFCal = mDI->addAction("&Calendar Maker", this, [this] { mFCal_Click(); });
+    mDI->addSeparator();
+    mFToDo = mDI->addAction("&To Do List", this, [this] { mFToDo_Click(); });
+
+    mHe = bar->addMenu("&Help");
+    mHe->setObjectName("mHe");
+    mHI = mHe->addAction("&Program Overview", this, [this] { mHI_Click(); });
+    mHe->addSeparator();
+    mHBR = mHe->addAction("&Backup and Restore Option", this, [this] { mHBR_Click(); });
+    mHe->addSeparator();
+    mHA = mHe->addAction("&About Quillory", this, [this] { mHA_Click(); });
+    mHe->addSeparator();
+    mHWeb = mHe->addAction("&Visit the Quillory Web Site", this, [this] { mHWeb_Click(); });
+}
+
+void Startfrm::SSCommand1_Click(int index)
+{
+    ShowBusyPointer();
+    switch (index) {
+    case 0: mFP_Click(); break;
+    case 2: mFToDo_Click(); break;
+    case 4: mHI_Click(); break;
+    case 5: mOE_Click(); break;
+    case 6: mFCal_Click(); break;
+    default: break;
+    }
+    ShowNormalPointer();
+}
+
+void Startfrm::mFP_Click()
+{
+    SSPanel2->hide();
+    Timer2->stop();
+    Forms::Zcalandar1().Show();
+}
+
+void Startfrm::mFCal_Click()
+{
+    ShowBusyPointer();
+    Forms::Calendar().Show();
+}
+
+void Startfrm::mFToDo_Click() { Forms::ToDo1().Show(); }
+
+void Startfrm::mHI_Click() { platform::help().showTopic(ProgramOverviewTopic); }
+
+void Startfrm::mHBR_Click() { platform::help().showTopic(BackupAndRestoreTopic); }
+
+void Startfrm::mHA_Click()
+{
+    SetStatusText("About Quillory");
+    Forms::About1().ShowModal();
+    SetStatusText("Main Menu");
+}
+
+void Startfrm::mHWeb_Click()
+{
+    ShowNormalPointer();
+    SetStatusText("Launching Web Site");
+    platform::browser().open(WebSiteAddress);
+    SetStatusText("Main Menu");
+}
+
+void Startfrm::ShowOptionsPopup(const QPoint& globalPos) { mO->popup(globalPos); }
+
+bool Startfrm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !isLoaded()) return QMainWindow::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1) {
+            platform::help().showTopic(SSPanel4->isVisible() ? BackgroundSelectorTopic : ProgramOverviewTopic);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            // Esc always asks the exit question, whatever panel is open.
+            mOE_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const bool carriesPopup = widget == FormArea || widget == Image1 || widget == SSPanel2 ||
+                                  SSPanel2->isAncestorOf(widget);
+        if (carriesPopup) {
+            ShowOptionsPopup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        }
+        // Everything else (the title panel, the big buttons, the selector) has no popup, and its
+        // click must not reach the window background behind it.
+        if (widget != this && FormArea->isAncestorOf(widget)) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The calendar maker window.
+
+#include "appearance/stand_in_window.h"
+
+class Calendar : public StandInWindow {
+    Q_OBJECT
+public:
+    Calendar() : StandInWindow("Calendar Maker", [] { return QString("Calendar Maker"); }, 230, 60) {}
+};

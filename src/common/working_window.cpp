@@ -1,0 +1,156 @@
+#include "common/working_window.h"
+
+#include "common/common1.h"
+#include "platform/services.h"
+#include "platform/window_geometry.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace placement {
+
+namespace {
+QPointer<QWidget>& mainRef()
+{
+    static QPointer<QWidget> main;
+    return main;
+}
+}  // namespace
+
+void setMainWindow(QWidget* window) { mainRef() = window; }
+QWidget* mainWindow() { return mainRef().data(); }
+
+bool noteFormActivated(const QWidget* form)
+{
+    static QPointer<const QWidget> last;
+    const bool returned = last.data() != form;
+    last = form;
+    return returned;
+}
+
+}  // namespace placement
+
+namespace {
+QList<WorkingWindow*>& registry()
+{
+    static QList<WorkingWindow*> windows;
+    return windows;
+}
+}  // namespace
+
+WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent) { registry().append(this); }
+
+WorkingWindow::~WorkingWindow() { registry().removeAll(this); }
+
+QList<WorkingWindow*> WorkingWindow::loadedWindows()
+{
+    QList<WorkingWindow*> loaded;
+    for (WorkingWindow* w : registry())
+        if (w->loaded_) loaded.append(w);
+    return loaded;
+}
+
+bool WorkingWindow::closeAll()
+{
+    for (WorkingWindow* w : loadedWindows())
+        if (!w->close()) return false;
+    return true;
+}
+
+void WorkingWindow::Show()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        placeOverMainWindow();
+        Form_Load();
+    }
+    if (windowState() & Qt::WindowMaximized)
+        platform::showMaximizedOnScreen(*this);
+    else
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void WorkingWindow::placeOverMainWindow()
+{
+    QWidget* main = placement::mainWindow();
+    if (Common1::SmallScreenMode == 0 || !main) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(Qt::WindowNoState);
+    // Windows of one kind carry the same frame, so the same client size and frame position
+    // give exactly the main window's rectangle.
+    resize(main->size());
+    move(main->pos());
+}
+
+void WorkingWindow::hideMainWindow()
+{
+    QWidget* main = placement::mainWindow();
+    if (main && main->isVisible()) main->hide();
+}
+
+void WorkingWindow::centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const
+{
+    QWidget* main = placement::mainWindow();
+    if (!main) return;
+    const int tppX = qMax(1, platform::screen().twipsPerPixelX());
+    const int tppY = qMax(1, platform::screen().twipsPerPixelY());
+    const int top = platform::heightTwips(*main) / 2 - panel.height() * tppY / 2 - verticalOffset;
+    const int left = platform::widthTwips(*main) / 2 - panel.width() * tppX / 2 - horizontalOffset;
+    panel.move(left / tppX, top / tppY);
+}
+
+void WorkingWindow::handBackToMainWindow()
+{
+    QWidget* main = placement::mainWindow();
+    if (!main) return;
+    if (!main->isMaximized()) {
+        // A window closed while minimised hands back its restored position, not the icon's.
+        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+        main->move(isMinimized() ? normalGeometry().topLeft() - frameOffset : pos());
+    }
+    main->show();
+}
+
+void WorkingWindow::queueActivation()
+{
+    if (activationQueued_) return;
+    activationQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        activationQueued_ = false;
+        if (!isVisible()) return;
+        hideMainWindow();
+        Form_Activate();
+    });
+}
+
+void WorkingWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    placement::noteFormActivated(this);
+    hideMainWindow();
+    queueActivation();
+}
+
+void WorkingWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement::noteFormActivated(this))
+        queueActivation();
+}
+
+void WorkingWindow::closeEvent(QCloseEvent* event)
+{
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    loaded_ = false;
+    event->accept();
+    handBackToMainWindow();
+}

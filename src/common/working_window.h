@@ -1,0 +1,62 @@
+#pragma once
+// What the planner, to-do and calendar windows share: they take the main window's place while
+// they are open and hand it back when they close. In the windowed display a working window opens
+// exactly over the main window's rectangle, and the main window comes back where the working
+// window was left; in the full-screen display both are maximised.
+
+#include <QMainWindow>
+
+namespace placement {
+
+// The main menu window, which every working window places itself against.
+void setMainWindow(QWidget* window);
+QWidget* mainWindow();
+
+// The program's windows (not its message boxes) note here when they become the active window.
+// True when the user comes from another of the program's windows (or none), which is when a
+// window's activation runs; false when it only gets the focus back from one of its own boxes.
+bool noteFormActivated(const QWidget* form);
+
+}  // namespace placement
+
+class WorkingWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit WorkingWindow(QWidget* parent = nullptr);
+    ~WorkingWindow() override;
+
+    // Runs the load the first time (and again after an unload), then shows the window.
+    void Show();
+    bool isLoaded() const { return loaded_; }
+
+    // Every working window that is loaded now, so that Exit can close them through their own closing.
+    static QList<WorkingWindow*> loadedWindows();
+    // Closes every loaded working window; false when one of them refused (a cancelled save question).
+    static bool closeAll();
+
+protected:
+    // Load: the placement by the display mode is done before it runs.
+    virtual void Form_Load() {}
+    // Activation: runs when the window is shown and when the user returns to it from another
+    // window of the program. The main window is hidden before it runs.
+    virtual void Form_Activate() {}
+    // The closing; returns false to keep the window open (a cancelled save question).
+    virtual bool Form_QueryUnload() { return true; }
+    virtual void Form_Unload() {}
+
+    // Centres `panel` on the main window's size, less the offsets (twips).
+    void centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const;
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void placeOverMainWindow();
+    void hideMainWindow();
+    void handBackToMainWindow();
+    void queueActivation();
+
+    bool loaded_ = false;
+    bool activationQueued_ = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The help viewer. The help ("Quillory.chm" to the rest of the program) is a set of HTML pages
+// built into the program under :/help, one page per topic number, plus a contents page. One
+// window shows them and is reused for every request, so asking for help twice never stacks
+// windows.
+
+#include "platform/services.h"
+
+#include <QString>
+#include <QTextBrowser>
+
+namespace platform {
+
+class HelpWindow : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    // The one help window, created on first use and kept for the rest of the run.
+    static HelpWindow& instance();
+
+    // The resource path of a topic's page, e.g. ":/help/1000.html".
+    static QString topicPath(int topic);
+
+    // Puts the page of the topic in the window, or a short page saying there is none. The window
+    // keeps its visibility; showTopic also shows it.
+    void loadTopic(int topic);
+    // Loads the topic, then shows the window and brings it to the front.
+    void showTopic(int topic);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    HelpWindow();
+    void updateTitle();
+};
+
+// The production help service: every topic request goes to the help window.
+class WindowHelp : public Help {
+public:
+    void showTopic(int topic) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+#include "app/about1.h"
+#include "app/startfrm.h"
+#include "common/common1.h"
+#include "common/working_window.h"
+#include "platform/window_geometry.h"
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using testing_support::ProgramTest;
+
+namespace {
+
+class About1Test : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Common1::ResetAll();
+        about = std::make_unique<About1>();
+    }
+    void TearDown() override
+    {
+        if (about->mO->isVisible()) about->mO->hide();
+        about.reset();
+        placement::setMainWindow(nullptr);
+        ProgramTest::TearDown();
+    }
+    // Shown without blocking, as the modal showing would show it.
+    void open()
+    {
+        about->Form_Load();
+        about->show();
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    // Centre points in twips of a window's outer rectangle.
+    static QPoint centreTwips(const QWidget& w)
+    {
+        return {platform::leftTwips(w) + platform::widthTwips(w) / 2, platform::topTwips(w) + platform::heightTwips(w) / 2};
+    }
+    // Within one pixel (15 twips) of rounding; once shown, also half of what the frame added.
+    void expectPlacedBelowCentreOf(const QWidget& main)
+    {
+        const QPoint a = centreTwips(*about);
+        const QPoint m = centreTwips(main);
+        const QSize frame = about->frameGeometry().size() - about->geometry().size();
+        EXPECT_NEAR(a.x(), m.x(), 15 + frame.width() * 15 / 2);
+        EXPECT_NEAR(a.y() - m.y(), 200, 15 + frame.height() * 15 / 2);
+    }
+
+    std::unique_ptr<About1> about;
+};
+
+TEST_F(About1Test, ShowsTheDesignedWindow)
+{
+    open();
+    EXPECT_EQ(about->windowTitle(), "About Quillory");
+    // Client area 6915 x 7080 twips at 15 twips per pixel.
+    EXPECT_EQ(about->width(), 461);
+    EXPECT_EQ(about->height(), 472);
+    EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about->Label1[0]->text(), "Quillory\nVersion 5.0");
+    const QString notice = about->Label1[1]->text();
+    for (const char* part : {"Quillory Software", "2006-2026", "All rights reserved.", "Qt toolkit"})
+        EXPECT_TRUE(notice.contains(part)) << part;
+    EXPECT_GE(notice.count('\n'), 3);
+    EXPECT_EQ(about->Label4->text(), "Web Site:");
+    EXPECT_EQ(about->Label5->text(), QString::fromLatin1(Startfrm::WebSiteAddress));
+    EXPECT_EQ(about->Label5->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_FALSE(about->Label6->text().isEmpty());
+    EXPECT_FALSE(about->Image2->pixmap().isNull());
+    EXPECT_FALSE(about->Image3->pixmap().isNull());
+    EXPECT_EQ(about->Command1->text(), "OK");
+    EXPECT_EQ(about->mO->title(), "Opt");
+    EXPECT_EQ(about->mOOK->text(), "OK");
+    EXPECT_EQ(about->palette().color(QPalette::Window), about->Label2->palette().color(QPalette::Window));
+}
+
+TEST_F(About1Test, ActivationSetsTheNormalPointer)
+{
+    pointer().set(platform::PointerKind::Busy);
+    open();
+    EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
+}
+
+TEST_F(About1Test, AccessCodesOpenTheirBoxes)
+{
+    enum Box { None, Credits, Version };
+    const struct {
+        const char* typed;
+        Box box;
+    } cases[] = {
+        {"KIWO", Credits},   {"kiwo", Credits},    {"KiWo", Credits},     {"QUANDEL", Version},
+        {"quandel", Version}, {"TORVEX", Version}, {"torVex", Version},   {" KIWO", None},
+        {"KIWO ", None},      {" torvex ", None},  {"", None},            {"KIW", None},
+        {"KIWOS", None},      {"QUANDELTORVEX", None},
+    };
+    open();
+    about->Command1->setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs().clear();
+        dialogs().expectInput(c.typed);
+        if (c.box != None) dialogs().expectMessage(platform::OK);
+        QTest::keyClick(about->Command1, Qt::Key_F9);
+
+        const auto& shown = dialogs().shown();
+        ASSERT_EQ(shown.size(), c.box == None ? 1 : 2);
+        ASSERT_TRUE(shown[0].isInput);
+        EXPECT_EQ(shown[0].input.prompt, "Enter Code Now");
+        EXPECT_EQ(shown[0].input.title, "Code Box");
+        EXPECT_EQ(shown[0].input.preset, "");
+        if (c.box != None) {
+            const platform::MessageBox& box = shown[1].message;
+            EXPECT_EQ(box.text, c.box == Credits ? About1::CreditsText() : About1::VersionText());
+            EXPECT_EQ(box.title, "Software Information");
+            EXPECT_EQ(box.icon, platform::Icon::Information);
+            EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
+        }
+        EXPECT_TRUE(about->isVisible()) << "the code box does not close the about window";
+    }
+}
+
+TEST_F(About1Test, BoxTextsSayWhatTheyMustInCarriageReturnLines)
+{
+    const QString credits = About1::CreditsText();
+    const QString version = About1::VersionText();
+    for (const QString& text : {credits, version}) {
+        EXPECT_FALSE(text.contains('\n'));
+        EXPECT_GE(text.count('\r'), 2);
+    }
+    EXPECT_TRUE(credits.contains("Quillory Software"));
+    EXPECT_TRUE(credits.contains("Qt"));
+    EXPECT_TRUE(version.contains("written by Quillory Software"));
+    EXPECT_TRUE(version.contains("2006"));
+    EXPECT_TRUE(version.contains("2026"));
+    EXPECT_TRUE(version.contains("Last update"));
+    EXPECT_NE(credits, version);
+}
+
+TEST_F(About1Test, OnlyF9OnTheOkButtonAsksForTheCode)
+{
+    open();
+    // Any box here would be unexpected and fail the test.
+    QTest::keyClick(about->Command1, Qt::Key_F8);
+    QTest::keyClick(about->Command1, Qt::Key_K);
+    QTest::keyClick(about.get(), Qt::Key_F9);
+    QTest::keyClick(about->SSPanel1, Qt::Key_F9);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+
+    dialogs().expectInput("");  // Cancel
+    QTest::keyClick(about->Command1, Qt::Key_F9);
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(About1Test, F1AnywhereOpensTheProgramOverview)
+{
+    open();
+    QTest::keyClick(about->Command1, Qt::Key_F1);
+    QTest::keyClick(about.get(), Qt::Key_F1);
+    QTest::keyClick(about->Command1, Qt::Key_F2);
+    EXPECT_EQ(help().topics, (QList<int>{1000, 1000}));
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(About1Test, PlacedBelowTheCentreOfAWindowedMainWindow)
+{
+    QMainWindow main;
+    main.setGeometry(130, 90, 900, 640);
+    main.show();
+    settle();
+    placement::setMainWindow(&main);
+    about->Form_Load();
+    expectPlacedBelowCentreOf(main);
+
+    // Moved elsewhere, the next opening follows it.
+    main.move(20, 30);
+    settle();
+    about->Form_Load();
+    expectPlacedBelowCentreOf(main);
+}
+
+TEST_F(About1Test, PlacedBelowTheCentreOfAMaximisedMainWindow)
+{
+    QMainWindow main;
+    main.setGeometry(130, 90, 300, 200);
+    main.showMaximized();
+    settle();
+    ASSERT_TRUE(main.isMaximized());
+    ASSERT_GT(main.width(), 300);
+    placement::setMainWindow(&main);
+    about->Form_Load();
+    expectPlacedBelowCentreOf(main);
+}
+
+TEST_F(About1Test, ShowModalLoadsAndReturnsWhenOkCloses)
+{
+    QMainWindow main;
+    main.setGeometry(200, 100, 1000, 700);
+    main.show();
+    settle();
+    placement::setMainWindow(&main);
+    // Pressed once the modal showing is under way.
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [this] {
+        if (about->isVisible()) about->Command1->click();
+    });
+    presser.start(10);
+    QTimer::singleShot(5000, about.get(), [this] {
+        if (about->isVisible()) {
+            ADD_FAILURE() << "OK did not close the about window";
+            about->done(-1);
+        }
+    });
+    EXPECT_EQ(about->ShowModal(), QDialog::Accepted);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(about->Label1[0]->text(), "Quillory\nVersion 5.0");
+    expectPlacedBelowCentreOf(main);
+}
+
+TEST_F(About1Test, RightButtonOverOkOrLabel3PopsUpTheMenuWhoseItemCloses)
+{
+    open();
+    QTest::mouseClick(about->Command1, Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible()) << "a left click on OK closes";
+    EXPECT_FALSE(about->mO->isVisible());
+
+    open();
+    QTest::mouseClick(about->Label3, Qt::LeftButton);
+    QTest::mouseClick(about->Label5, Qt::RightButton);
+    EXPECT_FALSE(about->mO->isVisible());
+    QTest::mouseClick(about->Label3, Qt::RightButton);
+    EXPECT_TRUE(about->mO->isVisible());
+    about->mO->hide();
+    EXPECT_TRUE(about->isVisible());
+
+    QTest::mouseClick(about->Command1, Qt::RightButton);
+    ASSERT_TRUE(about->mO->isVisible());
+    EXPECT_TRUE(about->isVisible()) << "a right click on OK does not press it";
+    about->mOOK->trigger();
+    about->mO->hide();
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(About1Test, WebLinksOpenTheirAddresses)
+{
+    open();
+    QTest::mouseClick(about->Label5, Qt::RightButton);
+    QTest::mouseClick(about->Image3, Qt::RightButton);
+    EXPECT_TRUE(browser().addresses.isEmpty());
+    QTest::mouseClick(about->Label5, Qt::LeftButton);
+    QTest::mouseClick(about->Image3, Qt::LeftButton);
+    EXPECT_EQ(browser().addresses,
+              (QStringList{QString::fromLatin1(Startfrm::WebSiteAddress), "https://www.qt.io"}));
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+}  // namespace
