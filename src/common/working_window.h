@@ -47,12 +47,14 @@ protected:
     // Centres `panel` on the main window's size, less the offsets (twips).
     void centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const;
 
+    // Maximised in the full-screen display, else exactly over the main window.
+    void placeOverMainWindow();
+
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void placeOverMainWindow();
     void hideMainWindow();
     void handBackToMainWindow();
     void queueActivation();

@@ -1,16 +1,205 @@
 #pragma once
-// The day planner window.
+// The day planner window. One class, its implementation split by area:
+//   zcalandar1.cpp           load, activation, layout, clock, date caption, closing
+//   zcalandar1_daysheet.cpp  loading, saving and clearing a day; the fourteen rows and the time list
+//   zcalandar1_commands.cpp  menus, keys, pop-up, command states, Utilities, Sort Time option
 
-#include "appearance/stand_in_window.h"
-#include "common/common1.h"
+#include "common/working_window.h"
+#include "data/day_record.h"
+#include "data/time_sort.h"
 
-class Zcalandar1 : public StandInWindow {
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QKeyEvent;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolBar;
+
+namespace platform { class MonthView; }
+
+class Zcalandar1 : public WorkingWindow, public data::PlannerDayState {
     Q_OBJECT
 public:
-    Zcalandar1()
-        : StandInWindow("Day Planner",
-                        [] { return Common1::FamilyName.isEmpty() ? QString("Quillory") : Common1::FamilyName + " Quillory"; },
-                        230, 30)
-    {
-    }
+    using Integer = qint16;
+    static constexpr int Rows = 14;
+
+    Zcalandar1();
+
+    // ---- Load, activation, closing ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void Timer1_Timer();
+    void ShowSelectedDateCaption();
+    void SetStatusText(const QString& text);
+    QString statusText() const;
+
+    // ---- Day sheet: loading, saving, clearing ----
+    void LoadDay();
+    // True when the day was written; a failed write has already told the user.
+    bool SaveDay();
+    bool SaveCurrentDay();
+    void ClearDayRows();
+    void AskSaveBeforeExit();
+    void AskSaveBeforeNextAction();
+    void AskSaveOnUnload();
+    void Command1_Click();  // Save
+    void Command2_Click();  // Exit
+    void Command3_Click();  // Clear Entries
+    void Command4_Click();  // View Month
+    // The user changed the selected date of MonthView1 (the last date of the new selection).
+    void MonthView1_SelChange(const QDate& first, const QDate& last);
+    // Sorts the rows by time (in place) and fills CurDay from them.
+    void TimeSortEntries();
+    data::SortTimeOption sortTimeOption() const;
+    // A row holds text when its time or entry box is not empty (blanks count as text).
+    bool rowHoldsText(int row) const;
+
+    // ---- Day sheet editing ----
+    void Text1_GotFocus(int i);
+    void Text2_GotFocus(int i);
+    void Text1_LostFocus(int i);
+    void Text2_LostFocus(int i);
+    void Text1_Click(int i);
+    void Text2_Click(int i);
+    void Combo1_Click(int index);
+    // Every user edit of a row box (typing, Delete, Backspace, cut, paste, undo, drop).
+    void RowEdited();
+
+    // ---- Menus, keys, pop-up, command states ----
+    void DisableEditCommands();
+    void EnableEditCommands();
+    void LockEntryBoxes();
+    void UnlockEntryBoxes();
+    void ShowOptionsPopup(const QPoint& globalPos);
+    void HandleEscapeKey();
+    int HelpTopic() const;  // 1014 while the print options are shown, else 2003
+    void mH_Click();
+    void mU_Click();
+    void mUB_Click();
+    void mUR_Click();
+    void mToDo_Click();
+    void mOClr_Click();
+    void mOCopy_Click();
+    void mOE_Click();
+    void mOS_Click();
+    void Option7_Click(int index);
+
+    // ---- Controls ----
+    QWidget* FormArea = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* Panel3D1 = nullptr;
+    QFrame* SSPanel1 = nullptr;      // the day page
+    std::array<QLabel*, 2> Label1{};  // "Time", "Appointment/Activity"
+    QLabel* Label3 = nullptr;         // "Quillory"
+    std::array<QLineEdit*, Rows> Text1{};  // time boxes
+    std::array<QLineEdit*, Rows> Text2{};  // entry boxes
+    QComboBox* Combo1 = nullptr;      // the time list
+    QLabel* Label8 = nullptr;         // "Sort Time:"
+    std::array<QRadioButton*, 2> Option7{};
+    QPushButton* Command1 = nullptr;  // "&Save"
+    QPushButton* Command2 = nullptr;  // "E&xit"
+    QPushButton* Command3 = nullptr;  // "Clear &Entries"
+    QPushButton* Command4 = nullptr;  // "&View Month"
+    QPushButton* Command7 = nullptr;  // "&Print Options"
+    QPushButton* Command8 = nullptr;  // "Spelling Chec&k"
+    QLabel* SSPanel4 = nullptr;       // date caption
+    QLabel* SSPanel5 = nullptr;       // clock
+    QFrame* SSPanel2 = nullptr;       // holds the date picker
+    platform::MonthView* MonthView1 = nullptr;
+    QFrame* SSPanel3 = nullptr;       // month list (hidden)
+    QFrame* SSPanel6 = nullptr;       // Calendar Options (hidden)
+    QFrame* SSPanel80 = nullptr;      // print options (hidden)
+    QFrame* SSPanel8 = nullptr;       // Recurrence Option (hidden)
+    platform::MonthView* MonthView3 = nullptr;  // hidden date cursor of the recurrence run and the import
+    QLineEdit* Text3 = nullptr;       // hidden: the normal background of the row boxes
+    QLabel* Label2 = nullptr;         // hidden: the default panel colour
+    QTimer* Timer1 = nullptr;
+    QToolBar* Toolbar2 = nullptr;     // left side toolbar (hidden in the layout)
+
+    QMenu* mO = nullptr;
+    QAction* mOGrid = nullptr;
+    QAction* mOC = nullptr;
+    QAction* mOTC = nullptr;
+    QAction* mOV = nullptr;
+    QAction* mOClr = nullptr;
+    QAction* mOCopy = nullptr;
+    QAction* mOP = nullptr;
+    QAction* mOS = nullptr;
+    QAction* mOSpell = nullptr;
+    QAction* mOCal = nullptr;
+    QAction* mToDo = nullptr;
+    QAction* mOE = nullptr;
+    QMenu* mE1 = nullptr;
+    QAction* mECopy = nullptr;
+    QAction* mECopyDay = nullptr;
+    QAction* mEPaste = nullptr;
+    QMenu* mU = nullptr;
+    QAction* mUB = nullptr;
+    QAction* mUR = nullptr;
+    QAction* mH = nullptr;
+    // Side toolbar buttons 1..10 (index 0..9).
+    std::array<QAction*, 10> SideButtons{};
+
+    // ---- Window variables ----
+    Integer EntriesChanged = 0;
+    Integer EntriesFound = 0;
+    Integer CurRow = 0;
+    Integer LoadingFlag = 0;
+    QString TmpStr;
+    Integer ColorsChanged = 0;
+    Integer PanelColorDefault = 0;
+    Integer PopupSource = 0;
+    Integer ExitFlag = 0;
+    Integer CalMonthsOpt = 0;
+    Integer CalWeekNumOpt = 0;
+    Integer CalStartDay = 0;
+    Integer CalTodayOpt = 0;
+    Integer RecurrenceType = 0;
+    Integer AddedEntryCount = 0;
+    // True while a day is loaded in the rows; a day that could not be read leaves none, so
+    // nothing is ever saved over a day whose rows were not shown.
+    bool DayLoaded = false;
+
+    // The planner's help topics.
+    static constexpr int PlannerTopic = 2003;
+    static constexpr int PrintOptionsTopic = 1014;
+
+protected:
+    // Asks to save unsaved rows; keeps the window open only when a save the user asked for failed.
+    bool Form_QueryUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDayPage();          // zcalandar1.cpp
+    void buildHiddenPanels();     // zcalandar1.cpp
+    void buildRows();             // zcalandar1_daysheet.cpp
+    void buildMenus();            // zcalandar1_commands.cpp
+    void buildSideToolbar();      // zcalandar1_commands.cpp
+    void resetWindowVariables();  // zcalandar1.cpp
+    // Places a child at a position and size given in twips.
+    void placeTwips(QWidget* w, int left, int top, int width, int height) const;
+    // Lets pending window events run, without user input.
+    static void Yield();
+    // Tells the user a day could not be written; the rows and the unsaved mark stay.
+    void ReportSaveFailure(int year);
+    // A key pressed in row box `box` (Enter moves the focus on); true when it was consumed.
+    bool handleRowKey(QLineEdit* box, QKeyEvent* key);
+
+    // -- day sheet: further private members go below this line --
+
+    // -- commands: further private members go below this line --
+    // True when the year file of the day shown holds data: the condition on which the Utilities
+    // menu offers its backup.
+    bool yearFileHoldsData() const;
+    friend class PlannerCommandsTest;
 };

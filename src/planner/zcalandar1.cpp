@@ -1,0 +1,395 @@
+// The planner window's layout, load, activation, clock, date caption and closing.
+
+#include "planner/zcalandar1.h"
+
+#include "appearance/backdrop.h"
+#include "common/common1.h"
+#include "common/settings_store.h"
+#include "platform/month_view.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+
+using namespace Common1;
+
+namespace {
+
+// The time list: every half hour from 6:00 AM to 10:00 PM.
+QStringList halfHourTimes()
+{
+    QStringList times;
+    for (int minutes = 6 * 60; minutes <= 22 * 60; minutes += 30) {
+        const int hour = minutes / 60;
+        const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+        times << QString("%1:%2 %3").arg(hour12).arg(minutes % 60, 2, 10, QChar('0')).arg(hour < 12 ? "AM" : "PM");
+    }
+    return times;
+}
+
+QFrame* panel(QWidget* parent, const char* name)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(2);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+}  // namespace
+
+Zcalandar1::Zcalandar1()
+{
+    setObjectName("Zcalandar1");
+    setWindowTitle("Quillory");
+    // A fixed single border: minimise, but no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The right button opens the window's own Options pop-up, never the toolbar menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    FormArea = new QWidget(this);
+    setCentralWidget(FormArea);
+    Image1 = new QLabel(FormArea);
+    Image1->setScaledContents(true);
+    Image1->hide();
+    Text3 = new QLineEdit(FormArea);
+    Text3->hide();
+    Label2 = new QLabel(FormArea);
+    Label2->hide();
+    statusBar()->hide();  // status bars are hidden in every window's layout
+
+    buildDayPage();
+    buildRows();
+    buildHiddenPanels();
+    buildMenus();
+    buildSideToolbar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    for (int i = 0; i < Rows; ++i) {
+        Text1[i]->installEventFilter(this);
+        Text2[i]->installEventFilter(this);
+    }
+    // Key preview and the right-button pop-up: the window sees its controls' events first.
+    qApp->installEventFilter(this);
+}
+
+void Zcalandar1::placeTwips(QWidget* w, int left, int top, int width, int height) const
+{
+    const int tx = qMax(1, platform::screen().twipsPerPixelX());
+    const int ty = qMax(1, platform::screen().twipsPerPixelY());
+    w->setGeometry(qRound(double(left) / tx), qRound(double(top) / ty), qRound(double(width) / tx),
+                   qRound(double(height) / ty));
+}
+
+void Zcalandar1::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void Zcalandar1::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
+
+QString Zcalandar1::statusText() const { return statusBar()->currentMessage(); }
+
+void Zcalandar1::buildDayPage()
+{
+    Panel3D1 = panel(FormArea, "Panel3D1");
+    placeTwips(Panel3D1, 0, 0, 9940, 6780);
+    Panel3D1->hide();
+    SSPanel1 = panel(Panel3D1, "SSPanel1");
+    placeTwips(SSPanel1, 60, 60, 9820, 6660);
+
+    QFont titleFont("Times New Roman");
+    titleFont.setPointSize(18);
+    titleFont.setBold(true);
+    Label3 = new QLabel("Quillory", SSPanel1);
+    Label3->setFont(titleFont);
+    Label3->setAlignment(Qt::AlignCenter);
+    placeTwips(Label3, 5000, 240, 4445, 480);
+    Label1[0] = new QLabel("Time", SSPanel1);
+    placeTwips(Label1[0], 5000, 820, 1000, 260);
+    Label1[1] = new QLabel("Appointment/Activity", SSPanel1);
+    placeTwips(Label1[1], 6045, 820, 3400, 260);
+    for (QLabel* l : Label1) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    SSPanel4 = new QLabel(SSPanel1);  // the date caption
+    SSPanel4->setObjectName("SSPanel4");
+    SSPanel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SSPanel4->setAlignment(Qt::AlignCenter);
+    QFont captionFont = SSPanel4->font();
+    captionFont.setBold(true);
+    SSPanel4->setFont(captionFont);
+    placeTwips(SSPanel4, 240, 240, 4500, 480);
+
+    SSPanel2 = panel(SSPanel1, "SSPanel2");
+    placeTwips(SSPanel2, 240, 820, 4500, 3900);
+    MonthView1 = new platform::MonthView(SSPanel2);
+    MonthView1->setObjectName("MonthView1");
+    MonthView1->resize(MonthView1->sizeHint());
+    connect(MonthView1, &platform::MonthView::selectionChanged, this,
+            [this](const QDate& first, const QDate& last) { MonthView1_SelChange(first, last); });
+
+    Label8 = new QLabel("Sort Time:", SSPanel1);
+    placeTwips(Label8, 240, 4860, 1100, 300);
+    const char* sortCaptions[] = {"First", "Last"};
+    for (int i = 0; i < 2; ++i) {
+        Option7[i] = new QRadioButton(sortCaptions[i], SSPanel1);
+        placeTwips(Option7[i], 1400 + 1000 * i, 4860, 950, 300);
+    }
+    Option7[0]->setChecked(true);  // "First" is selected when the window is created
+    for (int i = 0; i < 2; ++i) {
+        connect(Option7[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Option7_Click(i);
+        });
+    }
+
+    SSPanel5 = new QLabel(SSPanel1);  // the clock
+    SSPanel5->setObjectName("SSPanel5");
+    SSPanel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SSPanel5->setAlignment(Qt::AlignCenter);
+    placeTwips(SSPanel5, 3400, 4830, 1340, 360);
+
+    struct Button { QPushButton** slot; const char* caption; int left; int width; };
+    const Button buttons[] = {
+        {&Command1, "&Save", 240, 1300},          {&Command3, "Clear &Entries", 1620, 1560},
+        {&Command4, "&View Month", 3260, 1480},   {&Command7, "&Print Options", 4820, 1560},
+        {&Command8, "Spelling Chec&k", 6460, 1680}, {&Command2, "E&xit", 8220, 1300},
+    };
+    for (const Button& b : buttons) {
+        *b.slot = new QPushButton(b.caption, SSPanel1);
+        placeTwips(*b.slot, b.left, 5960, b.width, 420);
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    // The print options and the spelling check come with their own parts of the program.
+    Command7->setEnabled(false);
+    Command8->setEnabled(false);
+}
+
+void Zcalandar1::buildHiddenPanels()
+{
+    // Panels whose contents come with the month list, the calendar options, the print options
+    // and the recurrences; they exist so that the keys and the pop-up can ask whether they show.
+    SSPanel3 = panel(SSPanel1, "SSPanel3");
+    SSPanel3->hide();
+    SSPanel6 = panel(SSPanel1, "SSPanel6");
+    SSPanel6->hide();
+    SSPanel80 = panel(Panel3D1, "SSPanel80");
+    SSPanel80->hide();
+    SSPanel8 = panel(Panel3D1, "SSPanel8");
+    SSPanel8->hide();
+    MonthView3 = new platform::MonthView(SSPanel8);
+    MonthView3->hide();
+}
+
+void Zcalandar1::resetWindowVariables()
+{
+    EntriesChanged = EntriesFound = CurRow = LoadingFlag = 0;
+    ColorsChanged = PanelColorDefault = PopupSource = ExitFlag = 0;
+    CalMonthsOpt = CalWeekNumOpt = CalStartDay = CalTodayOpt = 0;
+    RecurrenceType = AddedEntryCount = 0;
+    TmpStr.clear();
+    DayLoaded = false;
+    static_cast<data::PlannerDayState&>(*this) = data::PlannerDayState();
+}
+
+// ---- Load -------------------------------------------------------------------------------------
+
+void Zcalandar1::Form_Load()
+{
+    // The load runs again on the live window after a restore: place it again.
+    if (isVisible()) placeOverMainWindow();
+    Yield();
+    PrintFontSize = StoredVariant::fromInteger(14);
+    appearance::applyBackdropOnLoad(*FormArea, *Image1);
+
+    LoadingFlag = 99;
+    Option7[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
+        ->setChecked(true);
+    LoadingFlag = 0;
+    Yield();
+
+    SideButtons[0]->setEnabled(false);  // the grid background selector waits for the month list
+    setWindowTitle(FamilyName.isEmpty() ? QString("Quillory") : FamilyName + " Quillory");
+    EntriesChanged = 0;
+    Timer1_Timer();
+    Timer1->start();
+
+    MonthView1->setValue(platform::clock().today());
+    LoadDay();
+    EntriesChanged = 0;
+    LoadedRecNo = SelRecNo;
+    LoadedYear = SelYear;
+
+    // The guide-lines option of the print options ends the loading marker; until the print
+    // options exist the marker simply ends here.
+    ScratchNum = -899;
+    ScratchNum = 0;
+
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) MonthView1->setBackColor(*face);
+    {
+        settings::SettingsAccess file(settings::SWR2);
+        file.readInteger(settings::CalMonthsOptRec.record, CalMonthsOpt);
+        file.readInteger(settings::CalWeekNumOptRec.record, CalWeekNumOpt);
+        file.readInteger(settings::CalStartDayRec.record, CalStartDay);
+        file.readInteger(settings::CalTodayOptRec.record, CalTodayOpt);
+    }
+    Yield();
+    ShowSelectedDateCaption();
+    // A day that could not be read stays locked, so nothing typed can be saved over it.
+    if (DayLoaded) UnlockEntryBoxes();
+    ColorsChanged = 0;
+    PanelColorDefault = 0;
+
+    Combo1->clear();
+    const QStringList times = halfHourTimes();
+    for (ScratchNum = 1; ScratchNum <= times.size(); ++ScratchNum) Combo1->addItem(times[int(ScratchNum) - 1]);
+    const QColor normal = Text3->palette().color(QPalette::Base);
+    for (int i = 0; i < Rows; ++i) {
+        for (QLineEdit* box : {Text1[i], Text2[i]}) {
+            QPalette p = box->palette();
+            p.setColor(QPalette::Base, normal);
+            box->setPalette(p);
+        }
+    }
+    EntriesFound = 0;
+    PrintFontUnderline = StoredVariant::fromBoolean(false);
+    PrintFontStrikethru = StoredVariant::fromBoolean(false);
+    Command2->setFocus();
+    Yield();
+}
+
+// ---- Activation -------------------------------------------------------------------------------
+
+void Zcalandar1::Form_Activate()
+{
+    // The launcher toolbar is hidden in this program, so the panel takes the offset for no toolbar.
+    centreOnMainWindow(*Panel3D1, 500, 30);
+    Yield();
+    if (CalStartDay == 0) CalStartDay = 1;
+    MonthView1->setMonthsShown(CalMonthsOpt == 1 ? 2 : 1);
+    MonthView1->setShowWeekNumbers(CalWeekNumOpt == 0);
+    MonthView1->setStartOfWeek(CalStartDay);
+    MonthView1->setShowToday(CalTodayOpt == 1);
+    MonthView1->resize(MonthView1->sizeHint());
+    Yield();
+    appearance::applyBackdropOnActivate(*Image1);
+    Panel3D1->show();
+    SetStatusText(windowTitle());
+    MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2, SSPanel2->height() / 2 - MonthView1->height() / 2);
+    ShowNormalPointer();
+}
+
+// ---- Clock and date caption -------------------------------------------------------------------
+
+void Zcalandar1::Timer1_Timer() { SSPanel5->setText(rt::formatDate(platform::clock().now(), "h:nn AM/PM")); }
+
+void Zcalandar1::ShowSelectedDateCaption()
+{
+    const int month = MonthView1->month();
+    if (month < 1 || month > 12) {
+        SSPanel4->clear();
+        return;
+    }
+    TmpStr = rt::formatDate(MonthView1->value(), "Short Date");
+    SSPanel4->setText(
+        rt::formatDate(MonthView1->value(), DateStyle == "OTHER" ? "dd mmmm, yyyy - ddd" : "mmmm dd, yyyy - ddd"));
+}
+
+// ---- Closing ----------------------------------------------------------------------------------
+
+bool Zcalandar1::Form_QueryUnload()
+{
+    if (EntriesChanged == 1) {
+        AskSaveOnUnload();
+        // The user asked to save and the save failed: the window stays open so nothing is lost.
+        if (ScratchNum == double(platform::Yes) && EntriesChanged == 1) {
+            ScratchNum = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Zcalandar1::Form_Unload()
+{
+    ColorsChanged = 0;
+    Timer1->stop();
+    // The next opening starts as a new window would.
+    resetWindowVariables();
+}
+
+// ---- Key preview, focus, clicks and the pop-up ------------------------------------------------
+
+bool Zcalandar1::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return WorkingWindow::eventFilter(watched, event);
+
+    int row = -1;
+    bool timeBox = false;
+    for (int i = 0; i < Rows; ++i) {
+        if (watched == Text1[i]) { row = i; timeBox = true; }
+        if (watched == Text2[i]) row = i;
+    }
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1) {
+            platform::help().showTopic(HelpTopic());
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            HandleEscapeKey();
+            return true;
+        }
+        if (row >= 0 && handleRowKey(static_cast<QLineEdit*>(widget), key)) return true;
+        break;
+    }
+    case QEvent::FocusIn:
+        if (row >= 0) timeBox ? Text1_GotFocus(row) : Text2_GotFocus(row);
+        break;
+    case QEvent::FocusOut:
+        if (row >= 0) timeBox ? Text1_LostFocus(row) : Text2_LostFocus(row);
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && row >= 0) {
+            timeBox ? Text1_Click(row) : Text2_Click(row);
+            break;
+        }
+        if (mouse->button() != Qt::RightButton || row >= 0) break;
+        const bool carriesPopup = widget == this || widget == FormArea || widget == Image1 || widget == Panel3D1 ||
+                                  widget == SSPanel1 || widget == SSPanel3 || widget == MonthView1 ||
+                                  MonthView1->isAncestorOf(widget) || widget == Command1 || widget == Command2 ||
+                                  widget == Command3 || widget == Command4 || widget == Command7;
+        if (carriesPopup) {
+            PopupSource = 2;
+            ShowOptionsPopup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return WorkingWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,292 @@
+// The planner window's command surface: menus, side toolbar, Esc and Help, the right-button
+// pop-up, the edit-command and row-box states, the Utilities menu, the to-do import question
+// and the Sort Time choice.
+
+#include "planner/zcalandar1.h"
+
+#include "common/common1.h"
+#include "common/settings_store.h"
+#include "data/day_record.h"
+#include "data/time_sort.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+using namespace Common1;
+
+namespace {
+
+// Commands whose windows and panels are not built yet. Their menu items and side buttons stay
+// in their places but disabled, whatever the state of the day, until these become true.
+constexpr bool MonthListBuilt = false;      // View Entire Month, Grid Background Selector
+constexpr bool DayCopyBuilt = false;        // Edit > Copy and the pop-up's Copy
+constexpr bool BackupWindowBuilt = false;   // Utilities > Backup, Restore
+constexpr bool ToDoImportBuilt = false;     // Import To Do List Items
+
+// A panel "is shown" by its own visibility flag, whether or not the window is on screen.
+bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
+
+// A box's own enabled flag, apart from its containers'.
+bool enabledFlag(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+
+// The edit command set, in the order in which it is switched.
+void switchEditCommands(Zcalandar1& w, bool on)
+{
+    w.Command4->setEnabled(on);
+    w.Command1->setEnabled(on);
+    w.Command3->setEnabled(on);
+    w.SideButtons[4]->setEnabled(on);
+    w.mOCopy->setEnabled(on && DayCopyBuilt);
+    w.mECopy->setEnabled(on && DayCopyBuilt);
+    w.mOClr->setEnabled(on);
+    w.mOS->setEnabled(on);
+    w.mOV->setEnabled(on && MonthListBuilt);
+}
+
+}  // namespace
+
+// ---- Menus and side toolbar -------------------------------------------------------------------
+
+void Zcalandar1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const char* name, const char* caption, void (Zcalandar1::*handler)() = nullptr) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        if (handler) connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        else a->setEnabled(false);  // its command is not built yet
+        return a;
+    };
+
+    mO = bar->addMenu("&Options");
+    mO->setObjectName("mO");
+    mOGrid = item(mO, "mOGrid", "Grid &Background Selector");
+    mOC = item(mO, "mOC", "Panel C&olor");
+    mOTC = item(mO, "mOTC", "&Text Color");
+    mO->addSeparator();
+    mOV = item(mO, "mOV", "&View Entire Month");
+    mOClr = item(mO, "mOClr", "Clear &Entries", &Zcalandar1::mOClr_Click);
+    mO->addSeparator();
+    mOCopy = item(mO, "mOCopy", "&Copy", &Zcalandar1::mOCopy_Click);
+    mOCopy->setEnabled(DayCopyBuilt);
+    mOCopy->setVisible(false);  // offered by the right-button pop-up only
+    mOP = item(mO, "mOP", "&Print Options");
+    mOS = item(mO, "mOS", "&Save", &Zcalandar1::mOS_Click);
+    mOSpell = item(mO, "mOSpell", "Spelling Chec&k");
+    mO->addSeparator();
+    mOCal = item(mO, "mOCal", "Calendar &Display Options");
+    mO->addSeparator();
+    mToDo = item(mO, "mToDo", "Import To Do List Items", &Zcalandar1::mToDo_Click);
+    mToDo->setEnabled(ToDoImportBuilt);
+    mO->addSeparator();
+    mOE = item(mO, "mOE", "E&xit", &Zcalandar1::mOE_Click);
+
+    mE1 = bar->addMenu("&Edit");
+    mE1->setObjectName("mE1");
+    mECopy = item(mE1, "mECopy", "&Copy");
+    mE1->addSeparator();
+    mECopyDay = item(mE1, "mECopyDay", "C&opy all entries for pasteing to another day");
+    mEPaste = item(mE1, "mEPaste", "&Paste all entries from another day");
+
+    mU = bar->addMenu("&Utilities");
+    mU->setObjectName("mU");
+    mUB = item(mU, "mUB", "&Backup Selected Year File to Disk", &Zcalandar1::mUB_Click);
+    mUR = item(mU, "mUR", "&Restore Selected Year File from Disk", &Zcalandar1::mUR_Click);
+    // The backup window is not built yet: both items stay disabled until it is.
+    mUB->setEnabled(BackupWindowBuilt);
+    mUR->setEnabled(BackupWindowBuilt);
+    connect(mU, &QMenu::aboutToShow, this, [this] { mU_Click(); });
+
+    // Help is a command of the menu bar itself, with no menu under it.
+    mH = bar->addAction("&Help");
+    mH->setObjectName("mH");
+    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+}
+
+void Zcalandar1::buildSideToolbar()
+{
+    Toolbar2 = new QToolBar(this);
+    Toolbar2->setObjectName("Toolbar2");
+    Toolbar2->setMovable(false);
+    addToolBar(Qt::LeftToolBarArea, Toolbar2);
+
+    const char* captions[] = {"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
+                              "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help",
+                              "Exit"};
+    for (int i = 0; i < int(SideButtons.size()); ++i) {
+        SideButtons[i] = Toolbar2->addAction(captions[i]);
+        SideButtons[i]->setToolTip(captions[i]);
+        connect(SideButtons[i], &QAction::triggered, this, [this, i] {
+            // The print options take the whole page: the toolbar only answers with a beep.
+            if (shown(SSPanel80)) {
+                QApplication::beep();
+                return;
+            }
+            switch (i) {
+            case 4: mOClr_Click(); break;
+            case 8: mH_Click(); break;
+            case 9: mOE_Click(); break;
+            default: break;  // the other buttons' commands are not built yet
+            }
+        });
+    }
+    for (int i : {0, 1, 2, 3, 5, 6, 7}) SideButtons[i]->setEnabled(false);
+    // Side toolbars are hidden in every window's layout.
+    Toolbar2->hide();
+}
+
+// ---- Command states ---------------------------------------------------------------------------
+
+void Zcalandar1::DisableEditCommands() { switchEditCommands(*this, false); }
+
+void Zcalandar1::EnableEditCommands() { switchEditCommands(*this, true); }
+
+void Zcalandar1::LockEntryBoxes()
+{
+    if (!enabledFlag(Text1[0])) return;
+    platform::dialogs().message({"Please select a Day before entering data!", "Data Entry", platform::Buttons::OKOnly,
+                                 platform::Icon::Information});
+    for (int r = 0; r < Rows; ++r) {
+        Text1[r]->setEnabled(false);
+        Text2[r]->setEnabled(false);
+    }
+    ScratchNum = Rows;
+    if (Command2->isVisible()) Command2->setFocus();
+}
+
+void Zcalandar1::UnlockEntryBoxes()
+{
+    if (enabledFlag(Text1[0])) return;
+    for (int r = 0; r < Rows; ++r) {
+        Text1[r]->setEnabled(true);
+        Text2[r]->setEnabled(true);
+    }
+    ScratchNum = Rows;
+    Command2->setFocus();
+}
+
+// ---- Pop-up, keys and help --------------------------------------------------------------------
+
+void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
+{
+    if (shown(SSPanel6) || shown(SSPanel80)) return;
+    mOCopy->setVisible(mECopy->isEnabled() && PopupSource == 2);
+    PopupSource = 0;
+    mO->exec(globalPos);
+    // The window outlives its own closing, so Copy is hidden again even when the chosen item was
+    // Exit: left visible it would show on the menu bar's Options menu at the next opening.
+    mOCopy->setVisible(false);
+    ExitFlag = 0;
+}
+
+void Zcalandar1::HandleEscapeKey()
+{
+    // Esc closes the panel in front, one at a time. The print options, the month list and the
+    // Calendar Options have no handlers of their own yet, so their panels are simply hidden;
+    // the grid background selector joins the ladder, after the print options, when it is built.
+    if (shown(SSPanel80)) {
+        SSPanel80->hide();
+        return;
+    }
+    if (shown(SSPanel3)) {
+        SSPanel3->hide();
+        return;
+    }
+    if (shown(SSPanel6)) {
+        SSPanel6->hide();
+        return;
+    }
+    mOE_Click();
+}
+
+int Zcalandar1::HelpTopic() const { return shown(SSPanel80) ? PrintOptionsTopic : PlannerTopic; }
+
+void Zcalandar1::mH_Click() { platform::help().showTopic(HelpTopic()); }
+
+// ---- Utilities --------------------------------------------------------------------------------
+
+bool Zcalandar1::yearFileHoldsData() const
+{
+    const QFileInfo file(platform::ProgramFolder::path(data::PlannerYearFile(LoadedYear)));
+    return file.isFile() && file.size() > 0;
+}
+
+void Zcalandar1::mU_Click()
+{
+    TmpStr = data::PlannerYearFile(LoadedYear);
+    // The backup window is not built yet: the backup is offered only once it is, and then only
+    // for a year file that holds data; the restore is then always offered.
+    mUB->setEnabled(BackupWindowBuilt && yearFileHoldsData());
+    mUR->setEnabled(BackupWindowBuilt);
+}
+
+void Zcalandar1::mUB_Click()
+{
+    const bool asked = EntriesChanged == 1;
+    if (asked) AskSaveBeforeNextAction();
+    ScratchNum = SelYear;
+    BackupMode = 0;
+    BackupFileCode = 32;
+    // The backup window is shown here, modally, once it is built; it sets both codes back to 0.
+    // The save question emptied the rows: show the day again, so that nothing typed into the
+    // empty sheet can be saved over the day's stored entries. A save that failed kept the rows.
+    if (asked && EntriesChanged == 0) LoadDay();
+    ShowNormalPointer();
+}
+
+void Zcalandar1::mUR_Click()
+{
+    BackupMode = 99;
+    BackupFileCode = 33;
+    ScratchNum = SelYear;
+    // The backup window is shown here, modally, once it is built; it sets both codes back to 0.
+    // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
+    Form_Load();
+    Yield();
+    Command2->setEnabled(true);
+    ShowNormalPointer();
+}
+
+// ---- Options menu -----------------------------------------------------------------------------
+
+void Zcalandar1::mToDo_Click()
+{
+    ScratchNum = platform::dialogs().message({"Do you want to Import To Do List Items?", "To Do List Import Function",
+                                              platform::Buttons::YesNo, platform::Icon::Question});
+    // On Yes the to-do import runs here once it is built.
+}
+
+void Zcalandar1::mOClr_Click() { Command3_Click(); }
+
+void Zcalandar1::mOCopy_Click()
+{
+    // Runs Edit > Copy once the day copy is built.
+}
+
+void Zcalandar1::mOE_Click() { Command2_Click(); }
+
+void Zcalandar1::mOS_Click() { Command1_Click(); }
+
+// ---- Sort Time --------------------------------------------------------------------------------
+
+void Zcalandar1::Option7_Click(int index)
+{
+    // The choice the window is created with and the one its load selects are no user's choice:
+    // storing them would overwrite the stored one before it is read, or write it back unchanged.
+    if (!isLoaded() || LoadingFlag == 99) return;
+    Yield();
+    const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
+    if (!data::WriteSortTimeChoice(settings::PlannerSortTimeRec, option)) {
+        platform::dialogs().message({"The Sort Time choice could not be saved.\rIt is used until the planner is closed.",
+                                     "Sort Time", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The month calendar control: one or two months side by side, a selected date, week numbers,
+// the first day of the week and a mark on today, built on QCalendarWidget.
+
+#include <QColor>
+#include <QDate>
+#include <QWidget>
+
+class QCalendarWidget;
+
+namespace platform {
+
+class MonthView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MonthView(QWidget* parent = nullptr);
+
+    // The selected date. Setting it from the program moves the view to its month and does not
+    // report a selection change (only the user's choices are reported).
+    QDate value() const;
+    void setValue(const QDate& date);
+    // Parts of the selected date; 0 when no date is selected.
+    int day() const;
+    int month() const;
+    int year() const;
+
+    // 1 or 2 months side by side; the second follows the first.
+    void setMonthsShown(int months);
+    int monthsShown() const;
+    void setShowWeekNumbers(bool show);
+    bool showWeekNumbers() const;
+    // 1 = Sunday ... 7 = Saturday; anything else counts as Sunday.
+    void setStartOfWeek(int day);
+    int startOfWeek() const;
+    // Marks today (from platform::clock()) with a frame and bold text.
+    void setShowToday(bool show);
+    bool showToday() const;
+
+    void setBackColor(const QColor& color);
+    void setTrailingForeColor(const QColor& color);
+
+    // The calendar widget of month n (0 or 1), for tests that click a day.
+    QCalendarWidget* calendar(int n = 0) const;
+
+signals:
+    // The user changed the selection: the first and the last date of the new selection (one
+    // date when a single day is chosen).
+    void selectionChanged(const QDate& first, const QDate& last);
+    // The user clicked a day.
+    void dateClicked(const QDate& date);
+
+private:
+    // A date one year away from `page`'s month: it falls in no cell of that month's grid, so a
+    // calendar given it shows no day selected.
+    static QDate offPageDate(const QDate& page);
+    void onCalendarSelection(int n);
+    void onCalendarPage(int n, int year, int month);
+    // Moves the shown months just enough to bring `date` into view.
+    void bringIntoView(const QDate& date);
+    // Puts the calendars on their months and shows the value selected where it falls in a month.
+    void syncCalendars();
+    void markToday();
+
+    QCalendarWidget* calendars_[2] = {nullptr, nullptr};
+    QDate given_[2];  // the selection each calendar was last given by syncCalendars
+    QDate value_;
+    QDate firstMonth_;  // the first day of the month shown first
+    int months_ = 1;
+    bool weekNumbers_ = false;
+    int startDay_ = 1;
+    bool showToday_ = false;
+    QDate markedDay_;  // the day that carries the today mark, null when none
+};
+
+}  // namespace platform

@@ -1,0 +1,431 @@
+#include "planner/zcalandar1.h"
+
+#include "common/common1.h"
+#include "common/settings_store.h"
+#include "data/day_record.h"
+#include "platform/month_view.h"
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+
+using testing_support::ProgramTest;
+using platform::Buttons;
+using platform::Icon;
+
+// Named as the planner window's friend, so the Utilities rule can be asked directly.
+class PlannerCommandsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Common1::ResetAll();
+        Common1::DateStyle = "USA";
+        main = std::make_unique<QMainWindow>();
+        main->setGeometry(100, 80, 800, 600);
+        placement::setMainWindow(main.get());
+        main->show();
+    }
+    void TearDown() override
+    {
+        if (planner) {
+            planner->EntriesChanged = 0;
+            planner->close();
+        }
+        planner.reset();
+        main.reset();
+        ProgramTest::TearDown();
+    }
+    Zcalandar1& open()
+    {
+        if (!planner) planner = std::make_unique<Zcalandar1>();
+        planner->Show();
+        settle();
+        return *planner;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    static bool yearFileRule(const Zcalandar1& p) { return p.yearFileHoldsData(); }
+
+    // Today (December 12, 2026) stored with one entry.
+    static void saveToday(const QString& time, const QString& text)
+    {
+        data::DayRecord day;
+        for (int i = 0; i < data::DaySlotCount; ++i) {
+            day.SlotTime[i] = data::DayRecord::fitField(i == 0 ? time : QString(), data::SlotTimeWidth);
+            day.SlotText[i] = data::DayRecord::fitField(i == 0 ? text : QString(), data::SlotTextWidth);
+        }
+        day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
+        ASSERT_TRUE(data::StoreDayRecord(2026, data::DayRecordNumber(QDate(2026, 12, 12)), day));
+    }
+
+    // Runs `inside` while the pop-up menu is open, then closes the menu (unless `inside` did).
+    void whileMenuOpen(std::function<void(QMenu*)> inside)
+    {
+        menuSeen = nullptr;
+        QTimer::singleShot(0, [this, inside] {
+            menuSeen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menuSeen) inside(menuSeen);
+            if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+        });
+    }
+    void expectMessage(const QString& text, const QString& title, Buttons buttons, Icon icon)
+    {
+        const platform::MessageBox& box = dialogs().lastMessage();
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.title, title);
+        EXPECT_EQ(box.buttons, buttons);
+        EXPECT_EQ(box.icon, icon);
+    }
+
+    std::unique_ptr<QMainWindow> main;
+    std::unique_ptr<Zcalandar1> planner;
+    QMenu* menuSeen = nullptr;
+};
+
+namespace {
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList list;
+    for (QAction* a : actions) list << (a->isSeparator() ? QString("-") : a->text());
+    return list;
+}
+
+}  // namespace
+
+TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
+{
+    Zcalandar1& p = open();
+    const QList<QAction*> bar = p.menuBar()->actions();
+    ASSERT_EQ(captions(bar), QStringList({"&Options", "&Edit", "&Utilities", "&Help"}));
+    EXPECT_EQ(captions(p.mO->actions()),
+              QStringList({"Grid &Background Selector", "Panel C&olor", "&Text Color", "-", "&View Entire Month",
+                           "Clear &Entries", "-", "&Copy", "&Print Options", "&Save", "Spelling Chec&k", "-",
+                           "Calendar &Display Options", "-", "Import To Do List Items", "-", "E&xit"}));
+    EXPECT_EQ(captions(p.mE1->actions()),
+              QStringList({"&Copy", "-", "C&opy all entries for pasteing to another day",
+                           "&Paste all entries from another day"}));
+    EXPECT_EQ(captions(p.mU->actions()),
+              QStringList({"&Backup Selected Year File to Disk", "&Restore Selected Year File from Disk"}));
+    EXPECT_EQ(bar[3], p.mH);
+    EXPECT_EQ(p.mH->menu(), nullptr);
+
+    // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
+    EXPECT_FALSE(p.mOCopy->isVisible());
+    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOV, p.mOP, p.mOSpell, p.mOCal, p.mToDo, p.mECopy,
+                             p.mECopyDay, p.mEPaste, p.mUB, p.mUR})
+        EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
+    EXPECT_TRUE(p.mOS->isEnabled());
+    EXPECT_TRUE(p.mOE->isEnabled());
+
+    ASSERT_NE(p.Toolbar2, nullptr);
+    EXPECT_FALSE(p.Toolbar2->isVisible());
+    EXPECT_EQ(p.toolBarArea(p.Toolbar2), Qt::LeftToolBarArea);
+    EXPECT_EQ(captions(p.Toolbar2->actions()),
+              QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
+                           "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i], p.Toolbar2->actions()[i]);
+    for (int i : {0, 1, 2, 3, 5, 6, 7}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
+    EXPECT_TRUE(p.SideButtons[8]->isEnabled());
+    EXPECT_TRUE(p.SideButtons[9]->isEnabled());
+}
+
+TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
+{
+    Zcalandar1& p = open();
+    p.SSPanel80->show();
+    p.SSPanel3->show();
+    p.SSPanel6->show();
+
+    QTest::keyClick(p.Command2, Qt::Key_Escape);
+    EXPECT_TRUE(p.SSPanel80->isHidden());
+    EXPECT_FALSE(p.SSPanel3->isHidden());
+    QTest::keyClick(p.Command2, Qt::Key_Escape);
+    EXPECT_TRUE(p.SSPanel3->isHidden());
+    EXPECT_FALSE(p.SSPanel6->isHidden());
+    QTest::keyClick(p.Command2, Qt::Key_Escape);
+    EXPECT_TRUE(p.SSPanel6->isHidden());
+    EXPECT_TRUE(p.isVisible());
+
+    // The recurrence panel is not among them: with nothing changed Exit closes without a question.
+    p.SSPanel8->show();
+    QTest::keyClick(p.Command2, Qt::Key_Escape);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_FALSE(p.isLoaded());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+TEST_F(PlannerCommandsTest, HelpOpensThePrintOptionsTopicWhileTheyShow)
+{
+    Zcalandar1& p = open();
+    QTest::keyClick(p.Command2, Qt::Key_F1);
+    p.mH->trigger();
+    p.SideButtons[8]->trigger();
+    EXPECT_EQ(help().topics, QList<int>({2003, 2003, 2003}));
+
+    help().topics.clear();
+    p.SSPanel80->show();
+    QTest::keyClick(p.Command2, Qt::Key_F1);
+    p.mH->trigger();
+    EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
+    EXPECT_EQ(p.HelpTopic(), 1014);
+
+    // Over the print options the side toolbar only beeps: no help, no exit.
+    p.SideButtons[8]->trigger();
+    p.SideButtons[9]->trigger();
+    EXPECT_EQ(help().topics.size(), 2);
+    EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(PlannerCommandsTest, UtilitiesOfferTheBackupOnlyForAYearFileWithData)
+{
+    struct Case {
+        const char* name;
+        int state;  // 0 no file, 1 empty file, 2 a saved day
+        bool offered;
+    };
+    const Case cases[] = {{"no file", 0, false}, {"empty file", 1, false}, {"saved day", 2, true}};
+    Zcalandar1& p = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(" 2026.Cal"));
+        if (c.state == 1) writeFile(" 2026.Cal", {});
+        if (c.state == 2) saveToday("9:00 AM", "Dentist");
+        Q_EMIT p.mU->aboutToShow();
+        EXPECT_EQ(p.TmpStr, " 2026.Cal");
+        EXPECT_EQ(yearFileRule(p), c.offered);
+        // The backup window is not built yet: both items stay disabled.
+        EXPECT_FALSE(p.mUB->isEnabled());
+        EXPECT_FALSE(p.mUR->isEnabled());
+    }
+}
+
+TEST_F(PlannerCommandsTest, BackupAsksToSaveHandsTheYearOverAndShowsTheDayAgain)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    p.mUB_Click();  // nothing changed: no question
+    EXPECT_EQ(Common1::BackupFileCode, 32);
+    EXPECT_EQ(Common1::BackupMode, 0);
+    EXPECT_EQ(Common1::ScratchNum, 2026);
+
+    Common1::BackupFileCode = 0;
+    QTest::keyClicks(p.Text2[0], "!");
+    ASSERT_EQ(p.EntriesChanged, 1);
+    dialogs().expectMessage(platform::No);
+    p.mUB_Click();
+    expectMessage("Save changes/entries before next action?", "Quillory", Buttons::YesNo, Icon::Question);
+    EXPECT_EQ(Common1::BackupFileCode, 32);
+    EXPECT_EQ(Common1::BackupMode, 0);
+    EXPECT_EQ(Common1::ScratchNum, 2026);
+    EXPECT_EQ(p.EntriesChanged, 0);
+    EXPECT_EQ(p.Text2[0]->text(), "Dentist");
+    EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
+}
+
+TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    p.MonthView1->setValue(QDate(2026, 12, 20));
+    p.LoadDay();
+    QTest::keyClicks(p.Text2[0], "lost");
+    ASSERT_EQ(p.EntriesChanged, 1);
+
+    p.mUR_Click();
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    EXPECT_EQ(Common1::BackupFileCode, 33);
+    EXPECT_EQ(Common1::BackupMode, 99);
+    EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(p.Text2[0]->text(), "Dentist");
+    EXPECT_EQ(p.EntriesChanged, 0);
+    EXPECT_TRUE(p.Command2->isEnabled());
+}
+
+TEST_F(PlannerCommandsTest, RowBoxesLockWithOneMessageAndUnlockTogether)
+{
+    Zcalandar1& p = open();
+    p.SSPanel4->clear();  // no day selected
+    dialogs().expectMessage(platform::OK);
+    QTest::mouseClick(p.Text1[3], Qt::LeftButton);
+    expectMessage("Please select a Day before entering data!", "Data Entry", Buttons::OKOnly, Icon::Information);
+    for (int i = 0; i < Zcalandar1::Rows; ++i) {
+        EXPECT_FALSE(p.Text1[i]->isEnabled()) << i;
+        EXPECT_FALSE(p.Text2[i]->isEnabled()) << i;
+    }
+    EXPECT_EQ(Common1::ScratchNum, 14);
+    EXPECT_EQ(p.focusWidget(), p.Command2);
+
+    p.LockEntryBoxes();  // already locked: no second message
+    EXPECT_EQ(dialogs().shown().size(), 1);
+
+    Common1::ScratchNum = 0;
+    p.UnlockEntryBoxes();
+    for (int i = 0; i < Zcalandar1::Rows; ++i) {
+        EXPECT_TRUE(p.Text1[i]->isEnabled()) << i;
+        EXPECT_TRUE(p.Text2[i]->isEnabled()) << i;
+    }
+    EXPECT_EQ(Common1::ScratchNum, 14);
+
+    Common1::ScratchNum = 0;
+    p.UnlockEntryBoxes();  // already unlocked: nothing happens
+    EXPECT_EQ(Common1::ScratchNum, 0);
+}
+
+TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
+{
+    Zcalandar1& p = open();
+    p.DisableEditCommands();
+    EXPECT_FALSE(p.Command4->isEnabled());
+    EXPECT_FALSE(p.Command1->isEnabled());
+    EXPECT_FALSE(p.Command3->isEnabled());
+    for (QAction* a : {p.SideButtons[4], p.mOCopy, p.mECopy, p.mOClr, p.mOS, p.mOV})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+
+    p.EnableEditCommands();
+    EXPECT_TRUE(p.Command4->isEnabled());
+    EXPECT_TRUE(p.Command1->isEnabled());
+    EXPECT_TRUE(p.Command3->isEnabled());
+    for (QAction* a : {p.SideButtons[4], p.mOClr, p.mOS}) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    // Copy and the month list are not built yet.
+    for (QAction* a : {p.mOCopy, p.mECopy, p.mOV}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+
+    // Typing in a row is what enables them in use.
+    p.DisableEditCommands();
+    QTest::keyClicks(p.Text2[0], "x");
+    EXPECT_TRUE(p.Command1->isEnabled());
+    EXPECT_TRUE(p.mOS->isEnabled());
+}
+
+TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnabled)
+{
+    struct Case {
+        const char* name;
+        bool copyEnabled;
+        bool rightButton;  // through a right click on Save, else a pop-up asked by no button
+        bool copyOffered;
+    };
+    const Case cases[] = {{"right button, copy enabled", true, true, true},
+                          {"right button, copy disabled", false, true, false},
+                          {"no right button", true, false, false}};
+    Zcalandar1& p = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.mECopy->setEnabled(c.copyEnabled);
+        bool offered = false;
+        whileMenuOpen([&](QMenu*) { offered = p.mOCopy->isVisible(); });
+        if (c.rightButton)
+            QTest::mouseClick(p.Command1, Qt::RightButton);
+        else
+            p.ShowOptionsPopup(p.Command1->mapToGlobal(QPoint(5, 5)));
+        EXPECT_EQ(menuSeen, p.mO);
+        EXPECT_EQ(offered, c.copyOffered);
+        EXPECT_FALSE(p.mOCopy->isVisible());
+        EXPECT_EQ(p.PopupSource, 0);
+        EXPECT_EQ(p.ExitFlag, 0);
+    }
+}
+
+TEST_F(PlannerCommandsTest, PopupStaysShutOverCalendarOrPrintOptions)
+{
+    Zcalandar1& p = open();
+    for (QFrame* panel : {p.SSPanel6, p.SSPanel80}) {
+        panel->show();
+        whileMenuOpen([](QMenu*) {});
+        QTest::mouseClick(p.Command1, Qt::RightButton);
+        settle();
+        EXPECT_EQ(menuSeen, nullptr) << panel->objectName().toStdString();
+        panel->hide();
+    }
+}
+
+TEST_F(PlannerCommandsTest, ExitChosenFromThePopupClosesTheWindowAndLeavesCopyHidden)
+{
+    Zcalandar1& p = open();
+    p.mECopy->setEnabled(true);
+    whileMenuOpen([&](QMenu* menu) { menu->close(); p.mOE->trigger(); });
+    QTest::mouseClick(p.Command1, Qt::RightButton);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(p.ExitFlag, 0);
+    EXPECT_FALSE(p.mOCopy->isVisible());
+}
+
+TEST_F(PlannerCommandsTest, ToDoImportQuestionKeepsTheAnswer)
+{
+    Zcalandar1& p = open();
+    for (int answer : {platform::Yes, platform::No}) {
+        dialogs().expectMessage(answer);
+        p.mToDo_Click();
+        expectMessage("Do you want to Import To Do List Items?", "To Do List Import Function", Buttons::YesNo,
+                      Icon::Question);
+        EXPECT_EQ(Common1::ScratchNum, answer);
+    }
+}
+
+TEST_F(PlannerCommandsTest, OptionsItemsRunTheirButtons)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    dialogs().expectMessage(platform::No);
+    p.mOClr->trigger();
+    expectMessage("Clear all Entries for December 12, 2026 - Sat?", "Clear Entries", Buttons::YesNoCancel,
+                  Icon::Question);
+    dialogs().expectMessage(platform::OK);
+    p.mOS->trigger();
+    expectMessage("Entries Have Been Time Sorted and File Saved.", "Save File Command", Buttons::OKOnly,
+                  Icon::Information);
+    dialogs().expectMessage(platform::No);
+    p.SideButtons[4]->trigger();
+    EXPECT_EQ(dialogs().lastMessage().title, "Clear Entries");
+    p.SideButtons[9]->trigger();
+    EXPECT_FALSE(p.isVisible());
+}
+
+TEST_F(PlannerCommandsTest, SortTimeChoiceIsStoredExceptWhileLoading)
+{
+    auto record58 = [this] { return fileBytes("GColor3.Fil").mid(57 * 20, 3); };
+    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
+    Zcalandar1& p = open();  // creating the window and its load store nothing
+    EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
+    EXPECT_TRUE(p.Option7[1]->isChecked());
+
+    p.LoadingFlag = 99;
+    p.Option7_Click(0);
+    EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
+    p.LoadingFlag = 0;
+
+    QTest::mouseClick(p.Option7[0], Qt::LeftButton);
+    EXPECT_EQ(record58(), QByteArray("\x01\x00" "0", 3));
+    QTest::mouseClick(p.Option7[1], Qt::LeftButton);
+    EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+TEST_F(PlannerCommandsTest, SortTimeChoiceThatCannotBeStoredIsToldAndStillApplies)
+{
+    Zcalandar1& p = open();
+    QFile::remove(path("GColor3.Fil"));
+    ASSERT_TRUE(QDir(folder()).mkdir("GColor3.Fil"));  // a folder where the file should be
+    dialogs().expectMessage(platform::OK);
+    QTest::mouseClick(p.Option7[1], Qt::LeftButton);
+    expectMessage("The Sort Time choice could not be saved.\rIt is used until the planner is closed.", "Sort Time",
+                  Buttons::OKOnly, Icon::Exclamation);
+    EXPECT_EQ(p.sortTimeOption(), data::SortTimeOption::Last);
+}

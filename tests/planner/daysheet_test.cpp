@@ -1,0 +1,479 @@
+#include "planner/zcalandar1.h"
+
+#include "common/common1.h"
+#include "data/day_record.h"
+#include "data/time_sort.h"
+#include "platform/month_view.h"
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using testing_support::ProgramTest;
+using Pairs = QList<std::pair<QByteArray, QByteArray>>;
+
+namespace {
+
+const QDate kToday(2026, 12, 12);
+const QString kYearFile = QStringLiteral(" 2026.Cal");
+const QString kSaved = QStringLiteral("Entries Have Been Time Sorted and File Saved.");
+const QString kSaveFailed = QStringLiteral(
+    "The entries could not be saved to the year file 2026.Cal.\rThe entries are still on the page; nothing was lost.");
+
+QByteArray field(const QByteArray& text, int width) { return text + QByteArray(width - text.size(), ' '); }
+
+// The 900 bytes of a saved day holding `pairs` in its first slots.
+QByteArray savedRecord(const Pairs& pairs)
+{
+    QByteArray times, texts;
+    for (int k = 0; k < data::DaySlotCount; ++k) {
+        times += field(k < pairs.size() ? pairs[k].first : QByteArray(), data::SlotTimeWidth);
+        texts += field(k < pairs.size() ? pairs[k].second : QByteArray(), data::SlotTextWidth);
+    }
+    return times + texts + field("Full", data::DayFlagWidth) + QByteArray(50, '\0');
+}
+
+class DaySheetTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Common1::ResetAll();
+    }
+    void TearDown() override
+    {
+        w.reset();  // not closed: a close would ask about unsaved rows
+        ProgramTest::TearDown();
+    }
+
+    // Opens the planner on today and makes it the active window, so focus moves as a user's would.
+    Zcalandar1& open()
+    {
+        w = std::make_unique<Zcalandar1>();
+        w->Show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        settle();
+        return *w;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    // The user picks another date in the month calendar.
+    void pick(const QDate& date)
+    {
+        w->MonthView1->setValue(date);
+        w->MonthView1_SelChange(date, date);
+    }
+    void type(QLineEdit* box, const QString& text) { QTest::keyClicks(box, text); }
+    void typeRow(int row, const QString& time, const QString& entry)
+    {
+        type(w->Text1[row], time);
+        type(w->Text2[row], entry);
+    }
+    QStringList rows() const
+    {
+        QStringList out;
+        for (int i = 0; i < Zcalandar1::Rows; ++i)
+            out << w->Text1[i]->text() + QStringLiteral("|") + w->Text2[i]->text();
+        return out;
+    }
+    static QStringList rowsOf(const QStringList& filled)
+    {
+        QStringList out = filled;
+        while (out.size() < Zcalandar1::Rows) out << QStringLiteral("|");
+        return out;
+    }
+    QByteArray record(const QDate& date) const
+    {
+        return fileBytes(data::PlannerYearFile(date.year())).mid((data::DayRecordNumber(date) - 1) * 900, 900);
+    }
+    void storeDay(const QDate& date, const Pairs& pairs)
+    {
+        data::DayRecord day = data::DayRecord::fromBytes(savedRecord(pairs));
+        ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
+    }
+    // The year file can no longer be written (nor read): a folder stands in its place.
+    void breakYearFile()
+    {
+        QFile::remove(path(kYearFile));
+        ASSERT_TRUE(QDir(folder()).mkdir(kYearFile));
+    }
+    void expectBox(const platform::MessageBox& box, const QString& text, const QString& title,
+                   platform::Buttons buttons, platform::Icon icon, int defaultButton = 1)
+    {
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.title, title);
+        EXPECT_EQ(box.buttons, buttons);
+        EXPECT_EQ(box.icon, icon);
+        EXPECT_EQ(box.defaultButton, defaultButton);
+    }
+    bool boxesEnabled() const
+    {
+        for (int i = 0; i < Zcalandar1::Rows; ++i)
+            if (!w->Text1[i]->isEnabled() || !w->Text2[i]->isEnabled()) return false;
+        return true;
+    }
+
+    std::unique_ptr<Zcalandar1> w;
+};
+
+// ---- Saving -------------------------------------------------------------------------------------
+
+TEST_F(DaySheetTest, SaveTimeSortsTheRowsAndWritesTheDayRecord)
+{
+    const struct {
+        bool last;
+        QStringList shown;
+        Pairs stored;
+    } cases[] = {
+        {false,
+         {"12:15 AM|Early", "10:30 AM|Meeting", "3:00 PM|Dentist", "|Call mom"},
+         {{"12:15 AM", "Early"}, {"10:30 AM", "Meeting"}, {"3:00 PM", "Dentist"}, {"", "Call mom"}}},
+        {true,
+         {"|Call mom", "12:15 AM|Early", "10:30 AM|Meeting", "3:00 PM|Dentist"},
+         {{"", "Call mom"}, {"12:15 AM", "Early"}, {"10:30 AM", "Meeting"}, {"3:00 PM", "Dentist"}}},
+    };
+    const QDate day(2026, 3, 5);  // record 53
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last ? "Last" : "First");
+        open();
+        w->Option7[c.last ? 1 : 0]->setChecked(true);
+        pick(day);
+        // Blank rows between entries, blanks around them.
+        typeRow(1, "3:00 PM", "Dentist");
+        typeRow(4, "", "  Call mom ");
+        typeRow(7, "10:30 AM", "Meeting");
+        typeRow(13, "12:15 AM", "Early");
+        EXPECT_EQ(w->EntriesChanged, 1);
+
+        dialogs().clear();
+        dialogs().expectMessage(platform::OK);
+        w->Command1_Click();
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        expectBox(dialogs().lastMessage(), kSaved, "Save File Command", platform::Buttons::OKOnly,
+                  platform::Icon::Information);
+        EXPECT_EQ(rows(), rowsOf(c.shown));
+        EXPECT_EQ(record(day), savedRecord(c.stored));
+        EXPECT_EQ(w->EntriesChanged, 0);
+        EXPECT_TRUE(w->Command2->hasFocus());
+
+        // Shown again from the file as saved.
+        pick(kToday);
+        pick(day);
+        EXPECT_EQ(rows(), rowsOf(c.shown));
+        QFile::remove(path(kYearFile));
+    }
+}
+
+TEST_F(DaySheetTest, SaveWithNoEntriesAsksFirst)
+{
+    for (int answer : {platform::Yes, platform::No}) {
+        SCOPED_TRACE(answer);
+        open();
+        dialogs().clear();
+        dialogs().expectMessage(answer);
+        if (answer == platform::Yes) dialogs().expectMessage(platform::OK);
+        w->Command1_Click();
+        expectBox(dialogs().shown()[0].message, "There are currently No Entries to Save!\rSave anyway?", "Save",
+                  platform::Buttons::YesNo, platform::Icon::Information, 2);
+        if (answer == platform::Yes) {
+            EXPECT_EQ(dialogs().lastMessage().text, kSaved);
+            EXPECT_EQ(record(kToday), savedRecord({}));
+        } else {
+            EXPECT_EQ(dialogs().shown().size(), 1);
+            EXPECT_EQ(fileBytes(kYearFile).size(), 0);  // the load's read made it, nothing wrote it
+        }
+        EXPECT_EQ(Common1::ScratchNum, 0);
+        QFile::remove(path(kYearFile));
+    }
+}
+
+TEST_F(DaySheetTest, ABlankDayAndANeverWrittenDayLoadEmptyButDifferInClearEntries)
+{
+    storeDay(kToday, {});
+    open();
+    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_EQ(rows(), rowsOf({}));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_TRUE(w->mOClr->isEnabled());
+
+    pick(kToday.addDays(1));  // past the end of the file: an empty day, not a failure
+    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(boxesEnabled());
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->mOClr->isEnabled());
+    EXPECT_EQ(dialogs().shown().size(), 0);
+}
+
+TEST_F(DaySheetTest, ARowOfBlanksCountsAsText)
+{
+    open();
+    type(w->Text2[3], "   ");
+    dialogs().expectMessage(platform::Cancel);
+    w->Command3_Click();  // asks to clear rather than saying there is nothing
+    EXPECT_EQ(dialogs().lastMessage().title, "Clear Entries");
+    EXPECT_EQ(w->Text2[3]->text(), "   ");
+
+    dialogs().expectMessage(platform::OK);
+    w->Command1_Click();  // saves at once rather than asking "Save anyway?"
+    EXPECT_EQ(dialogs().lastMessage().text, kSaved);
+    EXPECT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(record(kToday), savedRecord({}));
+}
+
+// ---- Clear Entries and Exit ----------------------------------------------------------------------
+
+TEST_F(DaySheetTest, ClearEntriesThenExit)
+{
+    for (int answer : {platform::Yes, platform::No}) {
+        SCOPED_TRACE(answer);
+        storeDay(kToday, {{"9:00 AM", "Standup"}});
+        open();
+        EXPECT_EQ(rows(), rowsOf({"9:00 AM|Standup"}));
+
+        dialogs().clear();
+        dialogs().expectMessage(platform::Yes);
+        w->Command3_Click();
+        expectBox(dialogs().lastMessage(), "Clear all Entries for December 12, 2026 - Sat?", "Clear Entries",
+                  platform::Buttons::YesNoCancel, platform::Icon::Question);
+        EXPECT_EQ(rows(), rowsOf({}));
+        EXPECT_EQ(w->EntriesChanged, 1);
+        EXPECT_EQ(w->statusText(), w->windowTitle());
+        EXPECT_EQ(record(kToday), savedRecord({{"9:00 AM", "Standup"}}));  // not stored until saved
+
+        dialogs().expectMessage(answer);
+        if (answer == platform::Yes) dialogs().expectMessage(platform::OK);
+        w->Command2_Click();
+        expectBox(dialogs().shown()[1].message, "Save changes/entries before exiting?", "Quillory",
+                  platform::Buttons::YesNoCancel, platform::Icon::Question);
+        EXPECT_EQ(dialogs().shown().size(), answer == platform::Yes ? 3 : 2);  // asked once only
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(record(kToday), answer == platform::Yes ? savedRecord({}) : savedRecord({{"9:00 AM", "Standup"}}));
+        w.reset();
+        QFile::remove(path(kYearFile));
+    }
+}
+
+TEST_F(DaySheetTest, ClearEntriesOnAnEmptyDaySaysSo)
+{
+    open();
+    dialogs().expectMessage(platform::OK);
+    w->Command3_Click();
+    expectBox(dialogs().lastMessage(), "There are currently No Entries to Clear!", "Clear Entries",
+              platform::Buttons::OKOnly, platform::Icon::Information);
+    EXPECT_EQ(w->statusText(), "Clear Entries");
+    EXPECT_EQ(w->EntriesChanged, 0);
+}
+
+TEST_F(DaySheetTest, ExitCancelKeepsTheEdits)
+{
+    open();
+    typeRow(2, "8:00 AM", "Gym");
+    dialogs().expectMessage(platform::Cancel);
+    w->Command2_Click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text2[2]->text(), "Gym");
+    EXPECT_EQ(w->EntriesChanged, 1);
+}
+
+// ---- Changing the date ---------------------------------------------------------------------------
+
+TEST_F(DaySheetTest, AnotherDateWithUnsavedRowsAsksToSaveThePreviousDay)
+{
+    const QDate next(2026, 12, 20);
+    for (int answer : {platform::Yes, platform::No}) {
+        SCOPED_TRACE(answer);
+        QFile::remove(path(kYearFile));
+        storeDay(next, {{"", "Party"}});
+        open();
+        typeRow(0, "7:00 PM", "Dinner");
+        dialogs().clear();
+        dialogs().expectMessage(answer);
+        if (answer == platform::Yes) dialogs().expectMessage(platform::OK);
+        pick(next);
+        expectBox(dialogs().shown()[0].message, "Save changes/entries before next action?", "Quillory",
+                  platform::Buttons::YesNo, platform::Icon::Question);
+        if (answer == platform::Yes)
+            EXPECT_EQ(record(kToday), savedRecord({{"7:00 PM", "Dinner"}}));
+        else
+            EXPECT_EQ(record(kToday), QByteArray(900, '\0'));  // never written
+        EXPECT_EQ(rows(), rowsOf({"|Party"}));
+        EXPECT_EQ(w->SelDate, next);
+        EXPECT_EQ(w->LoadedRecNo, data::DayRecordNumber(next));
+        EXPECT_EQ(w->EntriesChanged, 0);
+        w.reset();
+    }
+}
+
+TEST_F(DaySheetTest, SelectingTheShownDateDoesNothing)
+{
+    open();
+    typeRow(0, "7:00 PM", "Dinner");
+    pick(kToday);
+    EXPECT_EQ(dialogs().shown().size(), 0);
+    EXPECT_EQ(w->Text2[0]->text(), "Dinner");
+    EXPECT_EQ(w->EntriesChanged, 1);
+}
+
+// ---- Editing -------------------------------------------------------------------------------------
+
+TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
+{
+    open();
+    const QColor yellow(255, 255, 0);
+    const QColor normal = w->Text3->palette().color(QPalette::Base);
+    const struct {
+        QLineEdit* from;
+        QLineEdit* to;
+        bool listShown;
+    } moves[] = {
+        {w->Text1[0], w->Text2[0], false},
+        {w->Text2[0], w->Text1[1], true},
+        {w->Text2[13], w->Text1[0], true},
+    };
+    for (const auto& m : moves) {
+        m.from->setFocus();
+        QTest::keyClick(m.from, Qt::Key_Return);
+        EXPECT_TRUE(m.to->hasFocus()) << m.to->objectName().toStdString();
+        EXPECT_EQ(m.to->palette().color(QPalette::Base), yellow);
+        EXPECT_EQ(m.from->palette().color(QPalette::Base), normal);
+        EXPECT_EQ(w->Combo1->isVisible(), m.listShown);
+    }
+    EXPECT_EQ(w->EntriesChanged, 0);  // Enter is no edit
+    EXPECT_EQ(w->Text1[0]->text(), "");
+
+    // The time list stands beside the time box in use.
+    w->Text1[6]->setFocus();
+    EXPECT_EQ(w->CurRow, 6);
+    EXPECT_EQ(w->Combo1->y(), w->Text1[6]->y());
+}
+
+TEST_F(DaySheetTest, PickingATimeFillsTheRowAndMovesToItsEntry)
+{
+    open();
+    w->DisableEditCommands();
+    w->Text1[5]->setFocus();
+    ASSERT_TRUE(w->Combo1->isVisible());
+    emit w->Combo1->activated(w->Combo1->findText("12:30 PM"));
+    EXPECT_EQ(w->Text1[5]->text(), "12:30 PM");
+    EXPECT_TRUE(w->Text2[5]->hasFocus());
+    EXPECT_FALSE(w->Combo1->isVisible());
+    EXPECT_EQ(w->EntriesChanged, 1);
+    EXPECT_TRUE(w->Command1->isEnabled());
+}
+
+TEST_F(DaySheetTest, BoxesKeepTheirLengthLimits)
+{
+    const QByteArray longEntry(50, 'x');
+    storeDay(kToday, {{"10:00 AM", longEntry}});
+    open();
+    EXPECT_EQ(w->Text2[0]->text(), QString(45, 'x'));  // a stored entry shows cut to 45
+
+    type(w->Text1[1], "123456789");
+    type(w->Text2[1], QString(46, 'y'));
+    EXPECT_EQ(w->Text1[1]->text(), "12345678");
+    EXPECT_EQ(w->Text2[1]->text(), QString(45, 'y'));
+
+    dialogs().expectMessage(platform::OK);
+    w->Command1_Click();
+    EXPECT_EQ(record(kToday), savedRecord({{"12345678", QByteArray(45, 'y')}, {"10:00 AM", QByteArray(45, 'x')}}));
+}
+
+TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
+{
+    storeDay(kToday, {{"9:00 AM", "Standup"}});
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> edit;
+    } edits[] = {
+        {"typing", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_A); }},
+        {"Backspace", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_End); QTest::keyClick(b, Qt::Key_Backspace); }},
+        {"Delete", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Home); QTest::keyClick(b, Qt::Key_Delete); }},
+        {"cut", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier); }},
+        {"paste", [](QLineEdit* b) { QApplication::clipboard()->setText("Lunch"); QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        open();
+        ASSERT_EQ(w->EntriesChanged, 0);  // text the program put in marks nothing
+        w->DisableEditCommands();
+        const QString before = w->Text2[0]->text();
+        w->Text2[0]->setFocus();
+        e.edit(w->Text2[0]);
+        EXPECT_NE(w->Text2[0]->text(), before);
+        EXPECT_EQ(w->EntriesChanged, 1);
+        EXPECT_TRUE(w->Command1->isEnabled());
+        w.reset();
+    }
+}
+
+// ---- Failures ------------------------------------------------------------------------------------
+
+TEST_F(DaySheetTest, AFailedSaveSaysSoAndLosesNothing)
+{
+    enum How { SaveButton, DateChange, Exit };
+    for (How how : {SaveButton, DateChange, Exit}) {
+        SCOPED_TRACE(how);
+        open();
+        typeRow(3, "2:00 PM", "Report");
+        breakYearFile();
+        dialogs().clear();
+        if (how != SaveButton) dialogs().expectMessage(platform::Yes);
+        dialogs().expectMessage(platform::OK);
+        switch (how) {
+        case SaveButton: w->Command1_Click(); break;
+        case DateChange: pick(kToday.addDays(3)); break;
+        case Exit: w->Command2_Click(); break;
+        }
+        expectBox(dialogs().lastMessage(), kSaveFailed, "Save File Command", platform::Buttons::OKOnly,
+                  platform::Icon::Critical);
+        EXPECT_EQ(dialogs().shown().size(), how == SaveButton ? 1 : 2);
+        EXPECT_EQ(rows(), rowsOf({"2:00 PM|Report"}));
+        EXPECT_EQ(w->EntriesChanged, 1);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->MonthView1->value(), kToday);
+        EXPECT_EQ(w->SelDate, kToday);
+        w.reset();
+        QDir(folder()).rmdir(kYearFile);
+    }
+}
+
+TEST_F(DaySheetTest, AFailedLoadLeavesNoDayToSaveOver)
+{
+    breakYearFile();
+    open();  // no message: the rows simply stay shut
+    EXPECT_FALSE(w->DayLoaded);
+    EXPECT_EQ(rows(), rowsOf({}));
+    EXPECT_FALSE(boxesEnabled());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_EQ(dialogs().shown().size(), 0);
+
+    // Nothing is written and nothing is reported.
+    EXPECT_FALSE(w->SaveDay());
+    EXPECT_FALSE(w->SaveCurrentDay());
+    EXPECT_EQ(dialogs().shown().size(), 0);
+    EXPECT_TRUE(QFileInfo(path(kYearFile)).isDir());
+
+    // Another year's day loads and opens the rows again.
+    pick(QDate(2027, 1, 5));
+    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(boxesEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "planner/zcalandar1.h"
+
+#include "common/common1.h"
+#include "common/settings_store.h"
+#include "data/day_record.h"
+#include "platform/month_view.h"
+#include "support/fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using testing_support::ProgramTest;
+
+namespace {
+
+class PlannerWindowTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Common1::ResetAll();
+        Common1::DateStyle = "USA";
+        main = std::make_unique<QMainWindow>();
+        main->setGeometry(100, 80, 800, 600);
+        placement::setMainWindow(main.get());
+        main->show();
+    }
+    void TearDown() override
+    {
+        if (planner) planner->close();
+        planner.reset();
+        main.reset();
+        ProgramTest::TearDown();
+    }
+    Zcalandar1& open()
+    {
+        if (!planner) planner = std::make_unique<Zcalandar1>();
+        planner->Show();
+        settle();
+        return *planner;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<QMainWindow> main;
+    std::unique_ptr<Zcalandar1> planner;
+};
+
+TEST_F(PlannerWindowTest, LoadShowsTodayWithTheFocusOnExit)
+{
+    Zcalandar1& p = open();
+    EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(p.SSPanel4->text(), "December 12, 2026 - Sat");
+    EXPECT_EQ(p.SSPanel5->text(), "9:05 AM");
+    EXPECT_EQ(p.windowTitle(), "Quillory");
+    EXPECT_EQ(p.statusText(), "Quillory");
+    EXPECT_EQ(p.LoadedYear, 2026);
+    EXPECT_EQ(p.LoadedRecNo, 412);
+    EXPECT_EQ(p.EntriesChanged, 0);
+    EXPECT_TRUE(p.Text1[0]->isEnabled());
+    EXPECT_TRUE(p.Panel3D1->isVisible());
+    EXPECT_EQ(p.focusWidget(), p.Command2);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(PlannerWindowTest, TimeListHoldsTheThirtyThreeHalfHoursAfterEveryLoad)
+{
+    Zcalandar1& p = open();
+    p.Form_Load();  // as after a restore
+    ASSERT_EQ(p.Combo1->count(), 33);
+    EXPECT_EQ(p.Combo1->itemText(0), "6:00 AM");
+    EXPECT_EQ(p.Combo1->itemText(12), "12:00 PM");
+    EXPECT_EQ(p.Combo1->itemText(14), "1:00 PM");
+    EXPECT_EQ(p.Combo1->itemText(32), "10:00 PM");
+}
+
+TEST_F(PlannerWindowTest, CaptionCarriesTheFamilyNameOnce)
+{
+    Common1::FamilyName = "Lee";
+    Zcalandar1& p = open();
+    p.Form_Load();
+    EXPECT_EQ(p.windowTitle(), "Lee Quillory");
+}
+
+TEST_F(PlannerWindowTest, DateCaptionInBothStyles)
+{
+    Zcalandar1& p = open();
+    p.MonthView1->setValue(QDate(2013, 3, 5));
+    p.ShowSelectedDateCaption();
+    EXPECT_EQ(p.SSPanel4->text(), "March 05, 2013 - Tue");
+    Common1::DateStyle = "OTHER";
+    p.ShowSelectedDateCaption();
+    EXPECT_EQ(p.SSPanel4->text(), "05 March, 2013 - Tue");
+}
+
+TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
+{
+    settings::WriteSettingString(settings::PlannerSortTimeRec, "1");
+    settings::WriteSettingInteger(settings::CalStartDayRec, 0);
+    const QByteArray gcolor3 = fileBytes("GColor3.Fil");
+    const QByteArray swr2 = fileBytes("SWR2.fil");
+    Zcalandar1& p = open();
+    EXPECT_TRUE(p.Option7[1]->isChecked());
+    EXPECT_EQ(p.LoadingFlag, 0);
+    EXPECT_EQ(p.CalStartDay, 1);  // a stored 0 is Sunday
+    EXPECT_EQ(p.MonthView1->startOfWeek(), 1);
+    EXPECT_EQ(fileBytes("GColor3.Fil"), gcolor3);
+    EXPECT_EQ(fileBytes("SWR2.fil"), swr2);
+}
+
+TEST_F(PlannerWindowTest, StoredStartDayTwoIsMonday)
+{
+    settings::WriteSettingInteger(settings::CalStartDayRec, 2);
+    EXPECT_EQ(open().MonthView1->startOfWeek(), 2);
+}
+
+TEST_F(PlannerWindowTest, WindowedOpensOverTheMainWindowAndHandsBackItsPosition)
+{
+    Common1::SmallScreenMode = 9;
+    Zcalandar1& p = open();
+    EXPECT_FALSE(p.isMaximized());
+    EXPECT_EQ(p.geometry(), main->geometry());
+    p.move(p.pos() + QPoint(40, 25));
+    const QPoint moved = p.pos();
+    p.close();
+    settle();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->pos(), moved);
+    EXPECT_EQ(main->size(), QSize(800, 600));
+}
+
+TEST_F(PlannerWindowTest, FullScreenOpensMaximised)
+{
+    Common1::SmallScreenMode = 0;
+    EXPECT_TRUE(open().isMaximized());
+}
+
+TEST_F(PlannerWindowTest, ClosingWithUnsavedRowsAsksAndAReopenStartsClean)
+{
+    Zcalandar1& p = open();
+    p.Text2[0]->setFocus();
+    QTest::keyClicks(p.Text2[0], "Dentist");
+    ASSERT_EQ(p.EntriesChanged, 1);
+    dialogs().expectMessage(platform::No);
+    p.close();
+    settle();
+    EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(p.EntriesChanged, 0);
+
+    open();
+    EXPECT_EQ(p.Text2[0]->text(), "");
+}
+
+TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
+{
+    QDir(folder()).mkdir(" 2026.Cal");  // a folder where the year file should be
+    Zcalandar1& p = open();
+    EXPECT_FALSE(p.DayLoaded);
+    EXPECT_FALSE(p.Text1[0]->isEnabled());
+    EXPECT_FALSE(p.Text2[13]->isEnabled());
+}
+
+}  // namespace
