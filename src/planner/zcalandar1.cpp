@@ -43,7 +43,8 @@ QFrame* panel(QWidget* parent, const char* name)
     p->setObjectName(name);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setLineWidth(2);
-    p->setAutoFillBackground(true);
+    // Panels keep the default panel colour rather than showing the backdrop through.
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) appearance::setBackColor(*p, *face);
     return p;
 }
 
@@ -178,7 +179,9 @@ void Zcalandar1::buildDayPage()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    // The print options and the spelling check come with their own parts of the program.
+    // The month list, the print options and the spelling check come with their own parts of
+    // the program.
+    Command4->setEnabled(false);
     Command7->setEnabled(false);
     Command8->setEnabled(false);
 }

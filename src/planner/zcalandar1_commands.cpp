@@ -41,7 +41,7 @@ bool enabledFlag(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabl
 // The edit command set, in the order in which it is switched.
 void switchEditCommands(Zcalandar1& w, bool on)
 {
-    w.Command4->setEnabled(on);
+    w.Command4->setEnabled(on && MonthListBuilt);
     w.Command1->setEnabled(on);
     w.Command3->setEnabled(on);
     w.SideButtons[4]->setEnabled(on);

@@ -300,11 +300,11 @@ TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     p.EnableEditCommands();
-    EXPECT_TRUE(p.Command4->isEnabled());
     EXPECT_TRUE(p.Command1->isEnabled());
     EXPECT_TRUE(p.Command3->isEnabled());
     for (QAction* a : {p.SideButtons[4], p.mOClr, p.mOS}) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // Copy and the month list are not built yet.
+    EXPECT_FALSE(p.Command4->isEnabled());
     for (QAction* a : {p.mOCopy, p.mECopy, p.mOV}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     // Typing in a row is what enables them in use.
