@@ -102,6 +102,7 @@ About1::About1(QWidget* parent)
 {
     setModal(true);
     setWindowTitle("About Quillory");
+    new ActivationHook(this, [this] { Form_Activate(); });
     const int tppX = qMax(1, platform::screen().twipsPerPixelX());
     const int tppY = qMax(1, platform::screen().twipsPerPixelY());
     setFixedSize(qRound(double(ClientWidthTwips) / tppX), qRound(double(ClientHeightTwips) / tppY));
@@ -113,7 +114,7 @@ About1::About1(QWidget* parent)
     QPalette refPal = Label2->palette();
     refPal.setColor(QPalette::Window, QColor(0x2A, 0x3C, 0x66));
     Label2->setPalette(refPal);
-    placeTwips(Label2, 120, 6960, 120, 120);
+    platform::placeTwips(Label2, 120, 6960, 120, 120);
     Label2->hide();
 
     SSPanel1 = new QFrame(this);
@@ -125,14 +126,14 @@ About1::About1(QWidget* parent)
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
         panelPal.setColor(role, panelPal.color(role));
     SSPanel1->setPalette(panelPal);
-    placeTwips(SSPanel1, 120, 120, 6675, 6840);
+    platform::placeTwips(SSPanel1, 120, 120, 6675, 6840);
 
     // Spread over the panel beneath the other controls, so it catches right-clicks on empty space.
     Label3 = new QLabel(SSPanel1);
     Label3->setGeometry(SSPanel1->rect());
 
     Image2 = new QLabel(SSPanel1);
-    placeTwips(Image2, 240, 240, 2400, 1500);
+    platform::placeTwips(Image2, 240, 240, 2400, 1500);
     Image2->setPixmap(QPixmap(":/art/splash.png").scaled(Image2->size(), Qt::KeepAspectRatio,
                                                          Qt::SmoothTransformation));
 
@@ -145,32 +146,32 @@ About1::About1(QWidget* parent)
     titleFont.setBold(true);
     Label1[0]->setFont(titleFont);
     Label1[0]->setAlignment(Qt::AlignCenter);
-    placeTwips(Label1[0], 2760, 240, 3720, 1500);
-    placeTwips(Label1[1], 240, 1920, 6195, 1560);
+    platform::placeTwips(Label1[0], 2760, 240, 3720, 1500);
+    platform::placeTwips(Label1[1], 240, 1920, 6195, 1560);
 
     Label4 = new QLabel("Web Site:", SSPanel1);
-    placeTwips(Label4, 240, 3660, 1100, 300);
+    platform::placeTwips(Label4, 240, 3660, 1100, 300);
     Label5 = new QLabel(QString::fromLatin1(Startfrm::WebSiteAddress), SSPanel1);
     QPalette linkPal = Label5->palette();
     linkPal.setColor(QPalette::WindowText, Qt::blue);
     Label5->setPalette(linkPal);
-    placeTwips(Label5, 1380, 3660, 5055, 300);
+    platform::placeTwips(Label5, 1380, 3660, 5055, 300);
     Label5->installEventFilter(this);
 
     Image3 = new QLabel(SSPanel1);
-    placeTwips(Image3, 240, 4140, 1500, 600);
+    platform::placeTwips(Image3, 240, 4140, 1500, 600);
     Image3->setPixmap(toolkitBadge(Image3->size()));
     Image3->installEventFilter(this);
 
     Label6 = new QLabel(SSPanel1);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(Label6, 240, 4920, 6195, 1140);
+    platform::placeTwips(Label6, 240, 4920, 6195, 1140);
     Label6->setText(CopyingTerms);
 
     Command1 = new QPushButton("OK", SSPanel1);
     Command1->setDefault(true);
-    placeTwips(Command1, 5100, 6180, 1335, 420);
+    platform::placeTwips(Command1, 5100, 6180, 1335, 420);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->installEventFilter(this);
 
@@ -180,14 +181,6 @@ About1::About1(QWidget* parent)
     mO = new QMenu("Opt", this);
     mOOK = mO->addAction("OK");
     connect(mOOK, &QAction::triggered, this, [this] { mOOK_Click(); });
-}
-
-void About1::placeTwips(QWidget* w, int left, int top, int width, int height) const
-{
-    const int tppX = qMax(1, platform::screen().twipsPerPixelX());
-    const int tppY = qMax(1, platform::screen().twipsPerPixelY());
-    w->setGeometry(qRound(double(left) / tppX), qRound(double(top) / tppY), qRound(double(width) / tppX),
-                   qRound(double(height) / tppY));
 }
 
 int About1::ShowModal()
@@ -288,26 +281,3 @@ void About1::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void About1::queueActivation()
-{
-    if (activationQueued_) return;
-    activationQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        activationQueued_ = false;
-        if (isVisible()) Form_Activate();
-    });
-}
-
-void About1::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    placement::noteFormActivated(this);
-    queueActivation();
-}
-
-void About1::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement::noteFormActivated(this))
-        queueActivation();
-}

@@ -55,12 +55,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void placeTwips(QWidget* w, int left, int top, int width, int height) const;
-    void queueActivation();
 
-    bool activationQueued_ = false;
 };

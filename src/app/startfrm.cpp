@@ -65,21 +65,14 @@ Startfrm::Startfrm()
     buildBackgroundSelector();
 
     placement::setMainWindow(this);
+    new ActivationHook(this, [this] {
+        if (!exiting_) Form_Activate();
+    });
     // Key preview and the right-button popups: the window sees its controls' events first.
     qApp->installEventFilter(this);
 }
 
 // ---- Helpers ------------------------------------------------------------------------------
-
-void Startfrm::placeTwips(QWidget* w, int left, int top, int width, int height) const
-{
-    const int tx = qMax(1, platform::screen().twipsPerPixelX());
-    const int ty = qMax(1, platform::screen().twipsPerPixelY());
-    w->setGeometry(qRound(double(left) / tx), qRound(double(top) / ty), qRound(double(width) / tx),
-                   qRound(double(height) / ty));
-}
-
-void Startfrm::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void Startfrm::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
 
@@ -92,7 +85,7 @@ void Startfrm::buildTitlePanel()
     Panel3D7->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3D7->setLineWidth(3);
     Panel3D7->setAutoFillBackground(true);
-    placeTwips(Panel3D7, 720, 720, 10905, 7215);
+    platform::placeTwips(Panel3D7, 720, 720, 10905, 7215);
 
     QFont titleFont("Times New Roman");
     Panel3D7Caption = new QLabel("Quillory", Panel3D7);
@@ -101,7 +94,7 @@ void Startfrm::buildTitlePanel()
     captionFont.setPointSize(20);
     captionFont.setBold(true);
     Panel3D7Caption->setFont(captionFont);
-    placeTwips(Panel3D7Caption, 255, 120, 7200, 780);
+    platform::placeTwips(Panel3D7Caption, 255, 120, 7200, 780);
 
     struct Button { int index; const char* caption; int left, top, width, height; int points; };
     const Button buttons[] = {
@@ -118,7 +111,7 @@ void Startfrm::buildTitlePanel()
         f.setPointSize(b.points);
         f.setBold(true);
         button->setFont(f);
-        placeTwips(button, b.left, b.top, b.width, b.height);
+        platform::placeTwips(button, b.left, b.top, b.width, b.height);
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
         SSCommand1[b.index] = button;
@@ -126,7 +119,7 @@ void Startfrm::buildTitlePanel()
     Label6 = new QLabel("Version 5.0", Panel3D7);
     Label6->setObjectName("Label6");
     Label6->setAlignment(Qt::AlignCenter);
-    placeTwips(Label6, 7560, 4680, 3100, 465);
+    platform::placeTwips(Label6, 7560, 4680, 3100, 465);
     // Panels keep the button-face colour rather than taking the backdrop's.
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
         appearance::setBackColor(*Panel3D7, *face);
@@ -194,7 +187,7 @@ void Startfrm::Form_Load()
 
     if (SplashShown == 0) {
         Forms::Splash1().ShowModal();
-        Yield();
+        platform::letPendingEventsRun();
         SplashShown = 99;
     }
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
@@ -221,16 +214,6 @@ void Startfrm::LoadStartupState()
 
 // ---- Activation -------------------------------------------------------------------------------
 
-void Startfrm::queueActivation()
-{
-    if (activationQueued_) return;
-    activationQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        activationQueued_ = false;
-        if (isVisible() && !exiting_) Form_Activate();
-    });
-}
-
 void Startfrm::Form_Activate()
 {
     auto tickFromState = [this] {
@@ -245,7 +228,7 @@ void Startfrm::Form_Activate()
     SetStatusText("Main Menu");
     if (auto color = appearance::backdropColor(BackdropSetting)) setBackColor(*color);
     Image1->setGeometry(FormArea->rect());
-    Yield();
+    platform::letPendingEventsRun();
     const int ty = qMax(1, platform::screen().twipsPerPixelY());
     SSPanel2->move(SSPanel2->x(), qRound(60.0 / ty));
     if (ReminderFlag == 21) {
@@ -259,21 +242,12 @@ void Startfrm::Form_Activate()
     ShowNormalPointer();
     ScratchNum = 0;
     tickFromState();
-    Yield();
-}
-
-void Startfrm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    placement::noteFormActivated(this);
-    queueActivation();
+    platform::letPendingEventsRun();
 }
 
 void Startfrm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement::noteFormActivated(this))
-        queueActivation();
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
@@ -329,7 +303,7 @@ void Startfrm::mOPF_Click()
     mOPS->setChecked(false);
     mOPF->setChecked(true);
     settings::WriteSettingString(settings::DisplayModeRec, "No");
-    Yield();
+    platform::letPendingEventsRun();
     Form_Load();
 }
 
@@ -359,7 +333,7 @@ void Startfrm::mOPDefault_Click()
         file.writeInteger(settings::WinHeightRec.record, WinHeight);
         file.writeInteger(settings::WinWidthRec.record, WinWidth);
     }
-    Yield();
+    platform::letPendingEventsRun();
     Form_Load();
     SSPanel4->move(width() / 2 - SSPanel4->width() / 2, Panel3D7->y());
 }
@@ -384,7 +358,7 @@ void Startfrm::Form_Resize()
                 file.writeInteger(settings::WinHeightRec.record, WinHeight);
                 file.writeInteger(settings::WinWidthRec.record, WinWidth);
             }
-            Yield();
+            platform::letPendingEventsRun();
             SmallScreenMode = 0;
         } else {
             QString mode;
@@ -393,12 +367,12 @@ void Startfrm::Form_Resize()
                 // Leaving the full-screen display by restoring or minimising switches to the
                 // windowed display at the stored size.
                 hide();
-                Yield();
+                platform::letPendingEventsRun();
                 ResizeGuard = 99;
                 mOPS->setChecked(true);
                 mOPF->setChecked(false);
                 settings::WriteSettingString(settings::DisplayModeRec, "Yes");
-                Yield();
+                platform::letPendingEventsRun();
                 SmallScreenMode = 9;
                 Form_Load();
                 showNormal();
@@ -444,11 +418,11 @@ void Startfrm::layoutContents()
 void Startfrm::mON_Click()
 {
     SetStatusText("Family Name");
-    Yield();
+    platform::letPendingEventsRun();
     EditFamilyName();
-    Yield();
+    platform::letPendingEventsRun();
     SetCaptionFromFamilyName();
-    Yield();
+    platform::letPendingEventsRun();
     SetStatusText("Main Menu");
 }
 
@@ -465,14 +439,14 @@ void Startfrm::mOE_Click()
             return;
         }
         SaveWindowSettings(*this);
-        Yield();
+        platform::letPendingEventsRun();
         exiting_ = true;
         Timer2->stop();
         QCoreApplication::quit();
         return;
     }
     ScratchNum = 0;
-    Yield();
+    platform::letPendingEventsRun();
     ShowNormalPointer();
 }
 

@@ -134,7 +134,6 @@ public:
     static const char* const WebSiteAddress;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -147,13 +146,7 @@ private:
     void buildReminderPanel();
     void buildBackgroundSelector();
     void layoutContents();
-    // Places a child at a position and size given in twips.
-    void placeTwips(QWidget* w, int left, int top, int width, int height) const;
-    // Lets pending window events run, without user input.
-    static void Yield();
-    void queueActivation();
 
     bool loaded_ = false;
-    bool activationQueued_ = false;
     bool exiting_ = false;
 };

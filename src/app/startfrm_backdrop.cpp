@@ -9,6 +9,7 @@
 #include "common/settings_store.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/window_geometry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -119,7 +120,7 @@ void Startfrm::buildBackgroundSelector()
     // Its own colour, so the backdrop colour given to the window does not pass to it.
     if (const std::optional<QColor> face = appearance::colorFromNumber(Label1BackColorNumber))
         appearance::setBackColor(*SSPanel4, *face);
-    placeTwips(SSPanel4, 0, 0, PanelWidth, PanelHeight);
+    platform::placeTwips(SSPanel4, 0, 0, PanelWidth, PanelHeight);
 
     auto* caption = new QLabel("Background Selector", SSPanel4);
     caption->setObjectName("SSPanel4Caption");
@@ -127,14 +128,14 @@ void Startfrm::buildBackgroundSelector()
     QFont captionFont = caption->font();
     captionFont.setBold(true);
     caption->setFont(captionFont);
-    placeTwips(caption, ThumbLeft, 90, PanelWidth - 2 * ThumbLeft, 300);
+    platform::placeTwips(caption, ThumbLeft, 90, PanelWidth - 2 * ThumbLeft, 300);
 
     // The frame is made before the thumbnails so that they lie over it and only its rim shows.
     Shape2 = new QFrame(SSPanel4);
     Shape2->setObjectName("Shape2");
     Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Shape2->setLineWidth(2);
-    placeTwips(Shape2, 0, 0, ThumbWidth + 2 * FrameMargin, ThumbHeight + 2 * FrameMargin);
+    platform::placeTwips(Shape2, 0, 0, ThumbWidth + 2 * FrameMargin, ThumbHeight + 2 * FrameMargin);
     Shape2->hide();
 
     for (int i = 0; i < int(Image3.size()); ++i) {
@@ -143,7 +144,7 @@ void Startfrm::buildBackgroundSelector()
         thumbnail->setScaledContents(true);
         thumbnail->setCursor(Qt::PointingHandCursor);
         setAppearance(thumbnail, 1);
-        placeTwips(thumbnail, ThumbLeft + (i % 4) * (ThumbWidth + ThumbGap), ThumbTop + (i / 4) * (ThumbHeight + ThumbGap),
+        platform::placeTwips(thumbnail, ThumbLeft + (i % 4) * (ThumbWidth + ThumbGap), ThumbTop + (i / 4) * (ThumbHeight + ThumbGap),
                    ThumbWidth, ThumbHeight);
         Image3[i] = thumbnail;
     }
@@ -153,7 +154,7 @@ void Startfrm::buildBackgroundSelector()
     for (int i = 0; i < int(Command1.size()); ++i) {
         auto* button = new QPushButton(captions[i], SSPanel4);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        placeTwips(button, ThumbLeft + (i % 2) * (PanelWidth - 2 * ThumbLeft - ButtonWidth),
+        platform::placeTwips(button, ThumbLeft + (i % 2) * (PanelWidth - 2 * ThumbLeft - ButtonWidth),
                    ButtonTop + (i / 2) * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[i] = button;
@@ -204,7 +205,7 @@ void Startfrm::mOBC_Click()
         setAppearance(thumbnail, 1);
     }
     Common1::ScratchNum = int(Image3.size()) + 1;
-    Yield();
+    platform::letPendingEventsRun();
     Shape2->hide();
 
     if (!SSPanel4->isHidden()) {
@@ -230,7 +231,7 @@ void Startfrm::mOBC_Click()
         Image1->hide();
     }
 
-    Yield();
+    platform::letPendingEventsRun();
     SSPanel4->move(FormArea->width() / 2 - SSPanel4->width() / 2, Panel3D7->y());
     SSPanel4->show();
     SSPanel4->raise();
@@ -259,7 +260,7 @@ void Startfrm::Image3_Click(int index)
     PendingBackdrop = name;
     Image1->show();
     Shape2->show();
-    Yield();
+    platform::letPendingEventsRun();
 }
 
 void Startfrm::Command1_Click(int index)
@@ -278,9 +279,9 @@ void Startfrm::Command1_Click(int index)
         setBackColor(*start);
         const std::optional<QColor> chosen = platform::dialogs().chooseColor(*start);
         if (!chosen) {
-            Yield();
+            platform::letPendingEventsRun();
             reshowSetting(*this);
-            Yield();
+            platform::letPendingEventsRun();
             SetStatusText("Main Menu");
             return;
         }
@@ -316,13 +317,13 @@ void Startfrm::Command1_Click(int index)
     case 3:  // "&Cancel"
         reshowSetting(*this);
         Common1::ScratchNum = 0;
-        Yield();
+        platform::letPendingEventsRun();
         SetStatusText("Main Menu");
         break;
     default:
         return;
     }
-    Yield();
+    platform::letPendingEventsRun();
     BackdropChoice = 0;
 }
 

@@ -31,6 +31,36 @@ bool noteFormActivated(const QWidget* form)
 
 }  // namespace placement
 
+ActivationHook::ActivationHook(QWidget* window, std::function<void()> activate)
+    : QObject(window), window_(window), activate_(std::move(activate))
+{
+    window->installEventFilter(this);
+}
+
+void ActivationHook::queue()
+{
+    if (queued_) return;
+    queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        queued_ = false;
+        if (window_->isVisible()) activate_();
+    });
+}
+
+bool ActivationHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Show) {
+            placement::noteFormActivated(window_);
+            queue();
+        } else if (event->type() == QEvent::ActivationChange && window_->isActiveWindow() &&
+                   placement::noteFormActivated(window_)) {
+            queue();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 namespace {
 QList<WorkingWindow*>& registry()
 {
@@ -39,7 +69,14 @@ QList<WorkingWindow*>& registry()
 }
 }  // namespace
 
-WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent) { registry().append(this); }
+WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent)
+{
+    registry().append(this);
+    new ActivationHook(this, [this] {
+        hideMainWindow();
+        Form_Activate();
+    });
+}
 
 WorkingWindow::~WorkingWindow() { registry().removeAll(this); }
 
@@ -116,31 +153,10 @@ void WorkingWindow::handBackToMainWindow()
     main->show();
 }
 
-void WorkingWindow::queueActivation()
-{
-    if (activationQueued_) return;
-    activationQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        activationQueued_ = false;
-        if (!isVisible()) return;
-        hideMainWindow();
-        Form_Activate();
-    });
-}
-
 void WorkingWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    placement::noteFormActivated(this);
     hideMainWindow();
-    queueActivation();
-}
-
-void WorkingWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement::noteFormActivated(this))
-        queueActivation();
 }
 
 void WorkingWindow::closeEvent(QCloseEvent* event)

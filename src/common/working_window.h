@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 namespace placement {
 
 // The main menu window, which every working window places itself against.
@@ -18,6 +20,24 @@ QWidget* mainWindow();
 bool noteFormActivated(const QWidget* form);
 
 }  // namespace placement
+
+// Runs a window's activation, queued, when the window is shown and when the user comes back to
+// it from another of the program's windows; never after the window's own message boxes.
+class ActivationHook : public QObject {
+    Q_OBJECT
+public:
+    ActivationHook(QWidget* window, std::function<void()> activate);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void queue();
+
+    QWidget* window_;
+    std::function<void()> activate_;
+    bool queued_ = false;
+};
 
 class WorkingWindow : public QMainWindow {
     Q_OBJECT
@@ -51,14 +71,11 @@ protected:
     void placeOverMainWindow();
 
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void hideMainWindow();
     void handBackToMainWindow();
-    void queueActivation();
 
     bool loaded_ = false;
-    bool activationQueued_ = false;
 };

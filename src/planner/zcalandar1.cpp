@@ -8,6 +8,7 @@
 #include "platform/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/window_geometry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,16 +90,6 @@ Zcalandar1::Zcalandar1()
     qApp->installEventFilter(this);
 }
 
-void Zcalandar1::placeTwips(QWidget* w, int left, int top, int width, int height) const
-{
-    const int tx = qMax(1, platform::screen().twipsPerPixelX());
-    const int ty = qMax(1, platform::screen().twipsPerPixelY());
-    w->setGeometry(qRound(double(left) / tx), qRound(double(top) / ty), qRound(double(width) / tx),
-                   qRound(double(height) / ty));
-}
-
-void Zcalandar1::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
 void Zcalandar1::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
 
 QString Zcalandar1::statusText() const { return statusBar()->currentMessage(); }
@@ -106,10 +97,10 @@ QString Zcalandar1::statusText() const { return statusBar()->currentMessage(); }
 void Zcalandar1::buildDayPage()
 {
     Panel3D1 = panel(FormArea, "Panel3D1");
-    placeTwips(Panel3D1, 0, 0, 9940, 6780);
+    platform::placeTwips(Panel3D1, 0, 0, 9940, 6780);
     Panel3D1->hide();
     SSPanel1 = panel(Panel3D1, "SSPanel1");
-    placeTwips(SSPanel1, 60, 60, 9820, 6660);
+    platform::placeTwips(SSPanel1, 60, 60, 9820, 6660);
 
     QFont titleFont("Times New Roman");
     titleFont.setPointSize(18);
@@ -117,11 +108,11 @@ void Zcalandar1::buildDayPage()
     Label3 = new QLabel("Quillory", SSPanel1);
     Label3->setFont(titleFont);
     Label3->setAlignment(Qt::AlignCenter);
-    placeTwips(Label3, 5000, 240, 4445, 480);
+    platform::placeTwips(Label3, 5000, 240, 4445, 480);
     Label1[0] = new QLabel("Time", SSPanel1);
-    placeTwips(Label1[0], 5000, 820, 1000, 260);
+    platform::placeTwips(Label1[0], 5000, 820, 1000, 260);
     Label1[1] = new QLabel("Appointment/Activity", SSPanel1);
-    placeTwips(Label1[1], 6045, 820, 3400, 260);
+    platform::placeTwips(Label1[1], 6045, 820, 3400, 260);
     for (QLabel* l : Label1) {
         QFont f = l->font();
         f.setBold(true);
@@ -135,10 +126,10 @@ void Zcalandar1::buildDayPage()
     QFont captionFont = SSPanel4->font();
     captionFont.setBold(true);
     SSPanel4->setFont(captionFont);
-    placeTwips(SSPanel4, 240, 240, 4500, 480);
+    platform::placeTwips(SSPanel4, 240, 240, 4500, 480);
 
     SSPanel2 = panel(SSPanel1, "SSPanel2");
-    placeTwips(SSPanel2, 240, 820, 4500, 3900);
+    platform::placeTwips(SSPanel2, 240, 820, 4500, 3900);
     MonthView1 = new platform::MonthView(SSPanel2);
     MonthView1->setObjectName("MonthView1");
     MonthView1->resize(MonthView1->sizeHint());
@@ -146,11 +137,11 @@ void Zcalandar1::buildDayPage()
             [this](const QDate& first, const QDate& last) { MonthView1_SelChange(first, last); });
 
     Label8 = new QLabel("Sort Time:", SSPanel1);
-    placeTwips(Label8, 240, 4860, 1100, 300);
+    platform::placeTwips(Label8, 240, 4860, 1100, 300);
     const char* sortCaptions[] = {"First", "Last"};
     for (int i = 0; i < 2; ++i) {
         Option7[i] = new QRadioButton(sortCaptions[i], SSPanel1);
-        placeTwips(Option7[i], 1400 + 1000 * i, 4860, 950, 300);
+        platform::placeTwips(Option7[i], 1400 + 1000 * i, 4860, 950, 300);
     }
     Option7[0]->setChecked(true);  // "First" is selected when the window is created
     for (int i = 0; i < 2; ++i) {
@@ -163,7 +154,7 @@ void Zcalandar1::buildDayPage()
     SSPanel5->setObjectName("SSPanel5");
     SSPanel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SSPanel5->setAlignment(Qt::AlignCenter);
-    placeTwips(SSPanel5, 3400, 4830, 1340, 360);
+    platform::placeTwips(SSPanel5, 3400, 4830, 1340, 360);
 
     struct Button { QPushButton** slot; const char* caption; int left; int width; };
     const Button buttons[] = {
@@ -173,7 +164,7 @@ void Zcalandar1::buildDayPage()
     };
     for (const Button& b : buttons) {
         *b.slot = new QPushButton(b.caption, SSPanel1);
-        placeTwips(*b.slot, b.left, 5960, b.width, 420);
+        platform::placeTwips(*b.slot, b.left, 5960, b.width, 420);
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -219,7 +210,7 @@ void Zcalandar1::Form_Load()
 {
     // The load runs again on the live window after a restore: place it again.
     if (isVisible()) placeOverMainWindow();
-    Yield();
+    platform::letPendingEventsRun();
     PrintFontSize = StoredVariant::fromInteger(14);
     appearance::applyBackdropOnLoad(*FormArea, *Image1);
 
@@ -227,7 +218,7 @@ void Zcalandar1::Form_Load()
     Option7[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
         ->setChecked(true);
     LoadingFlag = 0;
-    Yield();
+    platform::letPendingEventsRun();
 
     SideButtons[0]->setEnabled(false);  // the grid background selector waits for the month list
     setWindowTitle(FamilyName.isEmpty() ? QString("Quillory") : FamilyName + " Quillory");
@@ -254,7 +245,7 @@ void Zcalandar1::Form_Load()
         file.readInteger(settings::CalStartDayRec.record, CalStartDay);
         file.readInteger(settings::CalTodayOptRec.record, CalTodayOpt);
     }
-    Yield();
+    platform::letPendingEventsRun();
     ShowSelectedDateCaption();
     // A day that could not be read stays locked, so nothing typed can be saved over it.
     if (DayLoaded) UnlockEntryBoxes();
@@ -276,7 +267,7 @@ void Zcalandar1::Form_Load()
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);
     Command2->setFocus();
-    Yield();
+    platform::letPendingEventsRun();
 }
 
 // ---- Activation -------------------------------------------------------------------------------
@@ -285,14 +276,14 @@ void Zcalandar1::Form_Activate()
 {
     // The launcher toolbar is hidden in this program, so the panel takes the offset for no toolbar.
     centreOnMainWindow(*Panel3D1, 500, 30);
-    Yield();
+    platform::letPendingEventsRun();
     if (CalStartDay == 0) CalStartDay = 1;
     MonthView1->setMonthsShown(CalMonthsOpt == 1 ? 2 : 1);
     MonthView1->setShowWeekNumbers(CalWeekNumOpt == 0);
     MonthView1->setStartOfWeek(CalStartDay);
     MonthView1->setShowToday(CalTodayOpt == 1);
     MonthView1->resize(MonthView1->sizeHint());
-    Yield();
+    platform::letPendingEventsRun();
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
     SetStatusText(windowTitle());

@@ -186,10 +186,6 @@ private:
     void buildMenus();            // zcalandar1_commands.cpp
     void buildSideToolbar();      // zcalandar1_commands.cpp
     void resetWindowVariables();  // zcalandar1.cpp
-    // Places a child at a position and size given in twips.
-    void placeTwips(QWidget* w, int left, int top, int width, int height) const;
-    // Lets pending window events run, without user input.
-    static void Yield();
     // Tells the user a day could not be written; the rows and the unsaved mark stay.
     void ReportSaveFailure(int year);
     // A key pressed in row box `box` (Enter moves the focus on); true when it was consumed.

@@ -251,7 +251,7 @@ void Zcalandar1::mUR_Click()
     // The backup window is shown here, modally, once it is built; it sets both codes back to 0.
     // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
     Form_Load();
-    Yield();
+    platform::letPendingEventsRun();
     Command2->setEnabled(true);
     ShowNormalPointer();
 }
@@ -283,7 +283,7 @@ void Zcalandar1::Option7_Click(int index)
     // The choice the window is created with and the one its load selects are no user's choice:
     // storing them would overwrite the stored one before it is read, or write it back unchanged.
     if (!isLoaded() || LoadingFlag == 99) return;
-    Yield();
+    platform::letPendingEventsRun();
     const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
     if (!data::WriteSortTimeChoice(settings::PlannerSortTimeRec, option)) {
         platform::dialogs().message({"The Sort Time choice could not be saved.\rIt is used until the planner is closed.",

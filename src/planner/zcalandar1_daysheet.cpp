@@ -9,6 +9,7 @@
 #include "platform/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/window_geometry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,6 +49,14 @@ constexpr int kComboDesignLeft = 4455;
 constexpr int kComboDesignTop = 1102;
 
 const QColor kFocusColor(255, 255, 0);
+
+// The scan of Save and Clear Entries: does any row hold text?
+bool anyRowHoldsText(const Zcalandar1& w)
+{
+    for (int row = 0; row < Zcalandar1::Rows; ++row)
+        if (w.rowHoldsText(row)) return true;
+    return false;
+}
 
 const QString kSavedText = QStringLiteral("Entries Have Been Time Sorted and File Saved.");
 const QString kSaveTitle = QStringLiteral("Save File Command");
@@ -91,12 +100,12 @@ void Zcalandar1::buildRows()
         Text1[i] = new QLineEdit(SSPanel1);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setMaxLength(kTimeMaxLength);
-        placeTwips(Text1[i], kTimeLeft, kRowTops[i], kTimeWidth, kRowHeight);
+        platform::placeTwips(Text1[i], kTimeLeft, kRowTops[i], kTimeWidth, kRowHeight);
 
         Text2[i] = new QLineEdit(SSPanel1);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
         Text2[i]->setMaxLength(kEntryMaxLength);
-        placeTwips(Text2[i], kEntryLeft, kRowTops[i], kEntryWidth, kRowHeight);
+        platform::placeTwips(Text2[i], kEntryLeft, kRowTops[i], kEntryWidth, kRowHeight);
 
         // Only what the user does to a box marks the day changed; text the program puts in does not.
         connect(Text1[i], &QLineEdit::textEdited, this, [this] { RowEdited(); });
@@ -113,7 +122,7 @@ void Zcalandar1::buildRows()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     // Picked with the mouse beside the time box; it keeps out of the tab order.
     Combo1->setFocusPolicy(Qt::NoFocus);
-    placeTwips(Combo1, kComboDesignLeft, kComboDesignTop, kComboWidth, kComboHeight);
+    platform::placeTwips(Combo1, kComboDesignLeft, kComboDesignTop, kComboWidth, kComboHeight);
     Combo1->hide();
     connect(Combo1, &QComboBox::activated, this, &Zcalandar1::Combo1_Click);
 }
@@ -141,7 +150,7 @@ void Zcalandar1::TimeSortEntries()
     std::array<data::TimedEntry, data::DaySlotCount> rows;
     for (int r = 0; r < Rows; ++r) rows[r] = {Text1[r]->text(), Text2[r]->text()};
     CurDay = data::TimeSortEntries(rows, sortTimeOption());
-    Yield();
+    platform::letPendingEventsRun();
     for (int r = 0; r < Rows; ++r) {
         Text1[r]->setText(rows[r].time);
         Text2[r]->setText(rows[r].entry);
@@ -194,7 +203,7 @@ void Zcalandar1::LoadDay()
     setEnabledIf(SideButtons[4], full);
     setEnabledIf(mOClr, full);
 
-    Yield();
+    platform::letPendingEventsRun();
     ShowSelectedDateCaption();
 }
 
@@ -268,7 +277,7 @@ void Zcalandar1::AskSaveBeforeNextAction()
     if (!saved) return;  // the failure was told; the rows and the unsaved mark stay
     EntriesChanged = 0;
     if (RecurrenceType != kRecurrencePending) ClearDayRows();
-    Yield();
+    platform::letPendingEventsRun();
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------
@@ -276,13 +285,7 @@ void Zcalandar1::AskSaveBeforeNextAction()
 void Zcalandar1::Command1_Click()
 {
     Combo1->hide();
-    EntriesFound = 0;
-    for (int row = 0; row < Rows; ++row) {
-        if (rowHoldsText(row)) {
-            EntriesFound = 1;
-            break;
-        }
-    }
+    EntriesFound = anyRowHoldsText(*this) ? 1 : 0;
     ScratchNum = 0;
     if (EntriesFound == 0)
         ScratchNum = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"), QStringLiteral("Save"),
@@ -308,13 +311,7 @@ void Zcalandar1::Command3_Click()
 {
     SetStatusText(kClearTitle);
     Combo1->hide();
-    EntriesFound = 0;
-    for (int row = 0; row < Rows; ++row) {
-        if (rowHoldsText(row)) {
-            EntriesFound = 1;
-            break;
-        }
-    }
+    EntriesFound = anyRowHoldsText(*this) ? 1 : 0;
     if (EntriesFound != 0) {
         EntriesFound = 0;
         ScratchNum = ask(QStringLiteral("Clear all Entries for ") + SSPanel4->text() + QStringLiteral("?"), kClearTitle,
@@ -365,7 +362,7 @@ void Zcalandar1::Text1_GotFocus(int i)
 {
     setBackground(Text1[i], kFocusColor);
     CurRow = Integer(i);
-    placeTwips(Combo1, kTimeLeft + kComboOffset, kRowTops[i], kComboWidth, kComboHeight);
+    platform::placeTwips(Combo1, kTimeLeft + kComboOffset, kRowTops[i], kComboWidth, kComboHeight);
     Combo1->raise();
     Combo1->show();
     Text1[CurRow]->raise();

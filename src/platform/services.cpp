@@ -174,6 +174,8 @@ Slot<Clipboard> clipboardSlot;
 
 }  // namespace
 
+void letPendingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 Dialogs& dialogs() { return get<Dialogs, QtDialogs>(dialogsSlot); }
 Clock& clock() { return get<Clock, SystemClock>(clockSlot); }
 Screen& screen() { return get<Screen, QtScreen>(screenSlot); }

@@ -102,6 +102,10 @@ Help& help();
 Browser& browser();
 Clipboard& clipboard();
 
+// Lets pending window events run once, without taking user input, so a window repaints in the
+// middle of a step but no click can start another step inside it.
+void letPendingEventsRun();
+
 // Replaces one service for the rest of the run (or until replaced again); the previous one is
 // handed back so a test can restore it. Passing null restores the production service.
 std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> s);

@@ -34,6 +34,12 @@ void moveTwips(QWidget& window, int leftTwips, int topTwips)
     window.move(qRound(double(leftTwips) / tppX()), qRound(double(topTwips) / tppY()));
 }
 
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(qRound(double(left) / tppX()), qRound(double(top) / tppY()), qRound(double(width) / tppX()),
+                        qRound(double(height) / tppY()));
+}
+
 void showMaximizedOnScreen(QWidget& window)
 {
     if (QScreen* s = window.screen()) window.setGeometry(s->availableGeometry());

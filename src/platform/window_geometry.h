@@ -13,6 +13,8 @@ int leftTwips(const QWidget& window);
 void setHeightTwips(QWidget& window, int twips);
 void setWidthTwips(QWidget& window, int twips);
 void moveTwips(QWidget& window, int leftTwips, int topTwips);
+// Places a child widget at a position and size given in twips.
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
 // Shows a window maximised; it also fills the screen where no window manager maximises it.
 void showMaximizedOnScreen(QWidget& window);

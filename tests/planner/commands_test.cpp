@@ -4,6 +4,7 @@
 #include "common/settings_store.h"
 #include "data/day_record.h"
 #include "platform/month_view.h"
+#include "planner_fixture.h"
 #include "support/fixture.h"
 
 #include <QAction>
@@ -28,39 +29,8 @@ using platform::Buttons;
 using platform::Icon;
 
 // Named as the planner window's friend, so the Utilities rule can be asked directly.
-class PlannerCommandsTest : public ProgramTest {
+class PlannerCommandsTest : public PlannerTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::DateStyle = "USA";
-        main = std::make_unique<QMainWindow>();
-        main->setGeometry(100, 80, 800, 600);
-        placement::setMainWindow(main.get());
-        main->show();
-    }
-    void TearDown() override
-    {
-        if (planner) {
-            planner->EntriesChanged = 0;
-            planner->close();
-        }
-        planner.reset();
-        main.reset();
-        ProgramTest::TearDown();
-    }
-    Zcalandar1& open()
-    {
-        if (!planner) planner = std::make_unique<Zcalandar1>();
-        planner->Show();
-        settle();
-        return *planner;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
     static bool yearFileRule(const Zcalandar1& p) { return p.yearFileHoldsData(); }
 
     // Today (December 12, 2026) stored with one entry.

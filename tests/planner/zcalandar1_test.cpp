@@ -4,6 +4,7 @@
 #include "common/settings_store.h"
 #include "data/day_record.h"
 #include "platform/month_view.h"
+#include "planner_fixture.h"
 #include "support/fixture.h"
 
 #include <QComboBox>
@@ -20,40 +21,7 @@ using testing_support::ProgramTest;
 
 namespace {
 
-class PlannerWindowTest : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::DateStyle = "USA";
-        main = std::make_unique<QMainWindow>();
-        main->setGeometry(100, 80, 800, 600);
-        placement::setMainWindow(main.get());
-        main->show();
-    }
-    void TearDown() override
-    {
-        if (planner) planner->close();
-        planner.reset();
-        main.reset();
-        ProgramTest::TearDown();
-    }
-    Zcalandar1& open()
-    {
-        if (!planner) planner = std::make_unique<Zcalandar1>();
-        planner->Show();
-        settle();
-        return *planner;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<QMainWindow> main;
-    std::unique_ptr<Zcalandar1> planner;
-};
+using PlannerWindowTest = PlannerTest;
 
 TEST_F(PlannerWindowTest, LoadShowsTodayWithTheFocusOnExit)
 {
