@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,23 @@ TEST_F(PlannerWindowTest, ClosingWithUnsavedRowsAsksAndAReopenStartsClean)
 
     open();
     EXPECT_EQ(p.Text2[0]->text(), "");
+}
+
+TEST_F(PlannerWindowTest, ClosingWhenTheAskedForSaveFailsKeepsTheWindowOpen)
+{
+    Zcalandar1& p = open();
+    QTest::keyClicks(p.Text2[0], "Dentist");
+    QFile::remove(path(" 2026.Cal"));
+    QDir(folder()).mkdir(" 2026.Cal");  // the year file can no longer be written
+    dialogs().expectMessage(platform::Yes);  // save before exiting
+    dialogs().expectMessage(platform::OK);   // the save failed
+    p.close();
+    settle();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.EntriesChanged, 1);
+    EXPECT_EQ(p.Text2[0]->text(), "Dentist");
+    EXPECT_EQ(dialogs().lastMessage().title, "Save File Command");
+    EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Critical);
 }
 
 TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
