@@ -299,6 +299,49 @@ TEST_F(StartfrmTest, RightClickPopupOnlyOverTheBackgroundAndTheReminder)
     EXPECT_TRUE(popsUp(w.Label3));
 }
 
+TEST_F(StartfrmTest, MaximisingRemembersTheWindowedSizeButNotTheMode)
+{
+    storeDisplay("Yes", 9500, 12500);
+    Startfrm& w = start();
+    const QByteArray mode = record("GColor3.Fil", 35, 20);
+    w.showMaximized();
+    settle();
+    EXPECT_EQ(Common1::SmallScreenMode, 0);
+    EXPECT_TRUE(w.mOPF->isChecked());
+    EXPECT_EQ(record("GColor3.Fil", 35, 20), mode);  // still "Yes" until the program ends
+    qint16 h = 0;
+    settings::ReadSettingInteger(settings::WinHeightRec, h);
+    EXPECT_EQ(h, Common1::WinHeight);
+}
+
+TEST_F(StartfrmTest, RestoringFromFullScreenSwitchesToTheStoredWindowedSize)
+{
+    storeDisplay("No", 9600, 13000);
+    Startfrm& w = start();
+    ASSERT_TRUE(w.isMaximized());
+    w.showNormal();
+    settle();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(Common1::SmallScreenMode, 9);
+    EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
+    EXPECT_NEAR(platform::heightTwips(w), 9600, 150);
+    EXPECT_NEAR(platform::widthTwips(w), 13000, 150);
+}
+
+TEST_F(StartfrmTest, DraggingTheWindowSmallerRaisesItToTheMinimum)
+{
+    storeDisplay("Yes", 9000, 12000);
+    Startfrm& w = start();
+    const QByteArray stored = fileBytes("GColor3.Fil");
+    w.resize(10000 / 15, 8000 / 15);
+    settle();
+    EXPECT_GE(platform::heightTwips(w), 9000);
+    EXPECT_GE(platform::widthTwips(w), 12000);
+    EXPECT_EQ(Common1::WinHeight, platform::heightTwips(w));
+    EXPECT_EQ(fileBytes("GColor3.Fil"), stored);  // remembered, stored only at the end of the run
+}
+
 // ---- Reminder ----
 
 TEST_F(StartfrmTest, ReminderShowsForAnEntryInAnySlot)
