@@ -31,6 +31,9 @@ HelpWindow::HelpWindow()
     // Links between the pages are relative; a page shown without a source (the "no help" page)
     // still finds its neighbours here.
     setSearchPaths({QStringLiteral(":/help")});
+    // One style sheet serves every page.
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly)) document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     connect(this, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
 }
 
