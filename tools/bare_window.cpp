@@ -3,7 +3,9 @@
 // ends. Measured the same way as the program's QUILLORY_REPORT_FIRST_PAINT report, so the two
 // numbers compare. Not part of the build; the script compiles it:
 //
-//   g++ -std=c++20 -O2 -fPIC tools/bare_window.cpp $(pkg-config --cflags --libs Qt6Widgets) -o bare_window
+//   g++ -std=c++20 -O2 -fPIC -Isrc tools/bare_window.cpp $(pkg-config --cflags --libs Qt6Widgets) -o bare_window
+
+#include "platform/process_clock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,29 +15,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <unistd.h>
 
 namespace {
-
-// Field 22 of /proc/self/stat is the start time in clock ticks after boot; the command name in
-// parentheses before it may hold blanks, so fields are counted from the last ')'.
-double msSinceProcessStart()
-{
-    QFile stat("/proc/self/stat");
-    if (!stat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0) return -1;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 20) return -1;
-    bool ok = false;
-    const double startTicks = fields[19].toDouble(&ok);
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    timespec now{};
-    if (!ok || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startTicks * 1000.0 / double(ticksPerSecond);
-}
 
 class BareWindow : public QWidget {
 protected:
@@ -46,7 +27,7 @@ protected:
         if (!reported_) {
             reported_ = true;
             QTimer::singleShot(0, [] {
-                std::printf("%.1f\n", msSinceProcessStart());
+                std::printf("%.1f\n", platform::msSinceProcessStart());
                 std::fflush(stdout);
                 std::_Exit(0);
             });

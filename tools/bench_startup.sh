@@ -37,7 +37,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/home"
 
 # shellcheck disable=SC2046
-g++ -std=c++20 -O2 -fPIC "$root/tools/bare_window.cpp" $(pkg-config --cflags --libs Qt6Widgets) \
+g++ -std=c++20 -O2 -fPIC -I"$root/src" "$root/tools/bare_window.cpp" $(pkg-config --cflags --libs Qt6Widgets) \
     -o "$work/bare_window"
 
 # Runs inside one virtual X server; prints "<name> <ms>" for every counted run.

@@ -1,6 +1,7 @@
 #include "app/splash1.h"
 
 #include "common/common1.h"
+#include "platform/process_clock.h"
 #include "platform/services.h"
 #include "platform/window_geometry.h"
 
@@ -13,8 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -22,35 +21,13 @@ namespace {
 // a window that is never exposed must not hold up the start-up.
 constexpr int PaintWaitMs = 500;
 
-void letEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-// Milliseconds from the start of this process to now: the start time of /proc/self/stat
-// (clock ticks after boot) against the boot-time clock. Negative when it cannot be read.
-double msSinceProcessStart()
-{
-    QFile stat("/proc/self/stat");
-    if (!stat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray line = stat.readAll();
-    // The command name in parentheses may hold blanks; the fields after it are blank-separated,
-    // beginning with field 3 (the state). The start time is field 22.
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0) return -1;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    if (fields.size() < 20) return -1;
-    bool ok = false;
-    const double startTicks = fields[19].toDouble(&ok);
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    timespec now{};
-    if (!ok || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startTicks * 1000.0 / double(ticksPerSecond);
-}
 
 // The start-up benchmark (tools/bench_startup.sh) sets QUILLORY_REPORT_FIRST_PAINT: the splash is
 // the program's first painted window, so once it is on screen the time is reported and the
 // program ends at once, before the pauses.
 void reportFirstPaintAndExit()
 {
-    std::printf("%.1f\n", msSinceProcessStart());
+    std::printf("%.1f\n", platform::msSinceProcessStart());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -93,7 +70,7 @@ void Splash1::Form_Load()
     const int top = screen.heightTwips() / 2 - platform::heightTwips(*this) / 2;
     const int left = screen.widthTwips() / 2 - platform::widthTwips(*this) / 2;
     platform::moveTwips(*this, left, top);
-    letEventsRun();
+    platform::letPendingEventsRun();
 }
 
 void Splash1::showEvent(QShowEvent* event)
@@ -131,9 +108,9 @@ void Splash1::queuePauses(int delayMs)
 
 void Splash1::RunPausesAndClose()
 {
-    letEventsRun();
+    platform::letPendingEventsRun();
     Common1::PauseTwoSeconds();
     Common1::PauseTwoSeconds();
-    letEventsRun();
+    platform::letPendingEventsRun();
     done(0);
 }
