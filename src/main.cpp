@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/startfrm.h"
+#include "platform/widgets/widget_services.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion("5.0");
     // The main window decides when the program ends (its Exit and its closing).
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::installWidgetServices();
+    Forms::installOpener();
     Forms::Startfrm().Show();
     return app.exec();
 }

@@ -2,9 +2,9 @@
 
 #include "app/startfrm.h"
 #include "common/common1.h"
-#include "common/working_window.h"
+#include "windows/working_window.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -6,22 +6,75 @@
 #include "calendar/calendar.h"
 #include "planner/zcalandar1.h"
 #include "todo/todo1.h"
+#include "windows/form_instance.h"
+#include "windows/window_opener.h"
 
 namespace Forms {
 
-// Each window is created on first use and deliberately never deleted: a window may still be on
-// the call stack when the program ends.
-template <typename T> static T& instance()
+namespace {
+
+// Deliberately never deleted: a window may still be on the call stack when the program ends.
+template <typename T> T& single()
 {
     static T* window = new T();
     return *window;
 }
+template <typename T> windows::FormInstance<T>& working()
+{
+    static auto* instance = new windows::FormInstance<T>();
+    return *instance;
+}
 
-::Startfrm& Startfrm() { return instance<::Startfrm>(); }
-::Splash1& Splash1() { return instance<::Splash1>(); }
-::About1& About1() { return instance<::About1>(); }
-::Zcalandar1& Zcalandar1() { return instance<::Zcalandar1>(); }
-::ToDo1& ToDo1() { return instance<::ToDo1>(); }
-::Calendar& Calendar() { return instance<::Calendar>(); }
+template <typename T> bool loaded()
+{
+    const T* w = working<T>().existing();
+    return w && w->isLoaded();
+}
+
+class FormsOpener : public windows::WindowOpener {
+public:
+    void show(windows::FormId form) override
+    {
+        switch (form) {
+        case windows::FormId::Startfrm: Startfrm().Show(); break;
+        case windows::FormId::Zcalandar1: Zcalandar1().Show(); break;
+        case windows::FormId::ToDo1: ToDo1().Show(); break;
+        case windows::FormId::Calendar: Calendar().Show(); break;
+        case windows::FormId::About1: About1().ShowModal(); break;
+        case windows::FormId::Backup1: break;  // not part of the program yet
+        }
+    }
+    int showModal(windows::FormId form) override
+    {
+        switch (form) {
+        case windows::FormId::About1: return About1().ShowModal();
+        case windows::FormId::Backup1: return 0;  // not part of the program yet
+        default: show(form); return 0;
+        }
+    }
+    bool isLoaded(windows::FormId form) const override
+    {
+        switch (form) {
+        case windows::FormId::Startfrm: return Startfrm().isLoaded();
+        case windows::FormId::Zcalandar1: return loaded<::Zcalandar1>();
+        case windows::FormId::ToDo1: return loaded<::ToDo1>();
+        case windows::FormId::Calendar: return loaded<::Calendar>();
+        case windows::FormId::About1: return About1().isVisible();
+        case windows::FormId::Backup1: return false;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+::Startfrm& Startfrm() { return single<::Startfrm>(); }
+::Splash1& Splash1() { return single<::Splash1>(); }
+::About1& About1() { return single<::About1>(); }
+::Zcalandar1& Zcalandar1() { return working<::Zcalandar1>().get(); }
+::ToDo1& ToDo1() { return working<::ToDo1>().get(); }
+::Calendar& Calendar() { return working<::Calendar>().get(); }
+
+void installOpener() { windows::installOpener(std::make_unique<FormsOpener>()); }
 
 }  // namespace Forms

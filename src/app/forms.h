@@ -1,6 +1,8 @@
 #pragma once
-// The window registry: one instance of each window, created on first use and never deleted while
-// the program runs. Windows reach each other only through here and the program-wide variables.
+// The windows of the program: the main, splash and about windows live for the whole run; the
+// working windows are created when opened and deleted after they close, so each opening is a new
+// window. The rest of the program reaches them through the window opener, which installOpener
+// fills in with these.
 
 class Startfrm;
 class Splash1;
@@ -17,5 +19,8 @@ namespace Forms {
 ::Zcalandar1& Zcalandar1();
 ::ToDo1& ToDo1();
 ::Calendar& Calendar();
+
+// Installs the window opener that opens these windows.
+void installOpener();
 
 }  // namespace Forms

@@ -3,7 +3,7 @@
 #include "common/common1.h"
 #include "platform/process_clock.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,11 +7,12 @@
 #include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "common/settings_store.h"
-#include "common/working_window.h"
+#include "windows/widget_frame.h"
+#include "windows/working_window.h"
 #include "platform/program_folder.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +29,6 @@ using namespace Common1;
 
 namespace {
 
-constexpr int MinWindowHeight = 9000;
-constexpr int MinWindowWidth = 12000;
 constexpr int MinScreenWidth = 9945;
 constexpr int MinScreenHeight = 7590;
 constexpr int DefaultWindowHeight = 11200;
@@ -381,9 +380,9 @@ void Startfrm::Form_Resize()
                 mOPF->setChecked(false);
                 if (isMinimized()) {
                     // A minimised window reports no useful size: remember the restored one.
-                    WinHeight = rt::saturate16(qint64(qMax(MinWindowHeight, normalGeometry().height() *
+                    WinHeight = rt::saturate16(qint64(qMax(int(MinWindowHeight), normalGeometry().height() *
                                                                                 platform::screen().twipsPerPixelY())));
-                    WinWidth = rt::saturate16(qint64(qMax(MinWindowWidth, normalGeometry().width() *
+                    WinWidth = rt::saturate16(qint64(qMax(int(MinWindowWidth), normalGeometry().width() *
                                                                               platform::screen().twipsPerPixelX())));
                 } else {
                     ResizeGuard = 99;  // the raise below resizes again
@@ -438,7 +437,8 @@ void Startfrm::mOE_Click()
             ScratchNum = 0;
             return;
         }
-        SaveWindowSettings(*this);
+        windows::WidgetFrame frame(*this);
+        SaveWindowSettings(frame);
         platform::letPendingEventsRun();
         exiting_ = true;
         Timer2->stop();
@@ -450,7 +450,11 @@ void Startfrm::mOE_Click()
     ShowNormalPointer();
 }
 
-void Startfrm::Form_Unload() { SaveWindowSettings(*this); }
+void Startfrm::Form_Unload()
+{
+    windows::WidgetFrame frame(*this);
+    SaveWindowSettings(frame);
+}
 
 void Startfrm::closeEvent(QCloseEvent* event)
 {

@@ -9,7 +9,7 @@
 #include "common/settings_store.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QFrame>
 #include <QLabel>

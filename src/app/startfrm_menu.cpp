@@ -1,13 +1,10 @@
 // The main window's commands: big buttons, menus, help, about, web site, keys and popups.
 
-#include "app/about1.h"
-#include "app/forms.h"
 #include "app/startfrm.h"
-#include "calendar/calendar.h"
+
 #include "common/common1.h"
-#include "planner/zcalandar1.h"
 #include "platform/services.h"
-#include "todo/todo1.h"
+#include "windows/window_opener.h"
 
 #include <QAction>
 #include <QFrame>
@@ -95,16 +92,16 @@ void Startfrm::mFP_Click()
 {
     SSPanel2->hide();
     Timer2->stop();
-    Forms::Zcalandar1().Show();
+    windows::opener().show(windows::FormId::Zcalandar1);
 }
 
 void Startfrm::mFCal_Click()
 {
     ShowBusyPointer();
-    Forms::Calendar().Show();
+    windows::opener().show(windows::FormId::Calendar);
 }
 
-void Startfrm::mFToDo_Click() { Forms::ToDo1().Show(); }
+void Startfrm::mFToDo_Click() { windows::opener().show(windows::FormId::ToDo1); }
 
 void Startfrm::mHI_Click() { platform::help().showTopic(ProgramOverviewTopic); }
 
@@ -113,7 +110,7 @@ void Startfrm::mHBR_Click() { platform::help().showTopic(BackupAndRestoreTopic);
 void Startfrm::mHA_Click()
 {
     SetStatusText("About Quillory");
-    Forms::About1().ShowModal();
+    windows::opener().showModal(windows::FormId::About1);
     SetStatusText("Main Menu");
 }
 

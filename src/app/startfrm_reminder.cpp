@@ -7,7 +7,7 @@
 #include "data/day_record.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QFrame>
 #include <QLabel>

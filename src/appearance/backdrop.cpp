@@ -1,7 +1,6 @@
 #include "appearance/backdrop.h"
 
 #include "common/common1.h"
-#include "common/working_window.h"
 #include "platform/program_folder.h"
 #include "platform/runtime.h"
 
@@ -133,11 +132,9 @@ QPixmap loadWallpaperThumbnail(const QString& name, const QSize& size)
     return readPicture(name, size);
 }
 
-void applyBackdropOnLoad(QWidget& window, QLabel& image1)
+void applyBackdropOnLoad(QWidget& window, QLabel& image1, const QSize& area)
 {
-    // The picture covers the main window's area, which the working window takes over.
-    const QWidget* main = placement::mainWindow();
-    image1.setGeometry(QRect(QPoint(0, 0), main ? main->size() : window.size()));
+    image1.setGeometry(QRect(QPoint(0, 0), area));
     const settings::StoredVariant& setting = Common1::BackdropSetting;
     if (isWallpaperName(setting.toString())) {
         const QPixmap picture = loadWallpaper(setting.toString());

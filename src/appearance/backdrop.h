@@ -42,9 +42,9 @@ QPixmap loadWallpaperThumbnail(const QString& name, const QSize& size);
 
 // How a working window (planner, to-do list, calendar maker) shows the backdrop. `image1` is its
 // backdrop picture, placed at 0, 0; `window` the widget that carries its back colour.
-// On load: the picture is sized to the main window and takes the wallpaper, hidden; a colour
-// setting becomes the window's back colour.
-void applyBackdropOnLoad(QWidget& window, QLabel& image1);
+// On load: the picture is sized to `area` (the main window's size, which the working window takes
+// over) and takes the wallpaper, hidden; a colour setting becomes the window's back colour.
+void applyBackdropOnLoad(QWidget& window, QLabel& image1, const QSize& area);
 // On activation: a wallpaper setting shows the picture.
 void applyBackdropOnActivate(QLabel& image1);
 // Sets a widget's back colour (it fills its background with it). The colour passes to children

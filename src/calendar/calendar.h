@@ -1,7 +1,7 @@
 #pragma once
 // The calendar maker window.
 
-#include "appearance/stand_in_window.h"
+#include "windows/stand_in_window.h"
 
 class Calendar : public StandInWindow {
     Q_OBJECT

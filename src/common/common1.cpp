@@ -2,9 +2,7 @@
 
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
 
-#include <QWidget>
 
 namespace Common1 {
 
@@ -75,23 +73,23 @@ void EditFamilyName()
     FamilyName = answer;
 }
 
-void SaveWindowSettings(QWidget& mainWindow)
+void SaveWindowSettings(MainWindowFrame& mainWindow)
 {
     const bool maximised = mainWindow.isMaximized();
-    SmallScreenMode = maximised ? 0 : 9;
+    SmallScreenMode = maximised ? FullScreenDisplay : WindowedDisplay;
     if (!maximised) {
-        if (WinHeight < 9000) platform::setHeightTwips(mainWindow, 9000);
-        if (WinWidth < 12000) platform::setWidthTwips(mainWindow, 12000);
+        if (WinHeight < MinWindowHeight) mainWindow.setHeightTwips(MinWindowHeight);
+        if (WinWidth < MinWindowWidth) mainWindow.setWidthTwips(MinWindowWidth);
     }
     QString mode = "No";
-    if (SmallScreenMode == 9) {
+    if (SmallScreenMode == WindowedDisplay) {
         mode = "Yes";
-        WinHeight = rt::saturate16(qint64(platform::heightTwips(mainWindow)));
-        WinWidth = rt::saturate16(qint64(platform::widthTwips(mainWindow)));
+        WinHeight = rt::saturate16(qint64(mainWindow.heightTwips()));
+        WinWidth = rt::saturate16(qint64(mainWindow.widthTwips()));
     }
     settings::SettingsAccess file(settings::GColor3);
     file.writeString(settings::DisplayModeRec.record, mode);
-    if (SmallScreenMode != 0) {
+    if (SmallScreenMode != FullScreenDisplay) {
         file.writeInteger(settings::WinHeightRec.record, WinHeight);
         file.writeInteger(settings::WinWidthRec.record, WinWidth);
     }

@@ -8,24 +8,30 @@
 #include <QString>
 #include <QTime>
 
-class QWidget;
-
 namespace Common1 {
 
 using settings::StoredVariant;
 using Integer = qint16;
 
 // ---- Scratch values ----
-inline double ScratchNum = 0;     // loop counter, last answer (6 Yes, 7 No, 2 Cancel, 1 OK), backup year, -899 loading
+inline double ScratchNum = 0;     // the year handed to the backup window; LoadingMarker while a window loads
+inline constexpr double LoadingMarker = -899;  // option handlers then neither redraw nor store
 inline Integer ScratchInt = 0;    // a report's vertical print position; a loop counter
 
 // ---- Display and start-up ----
 inline QString DateStyle;         // "USA" month first, "OTHER" day first
-inline Integer SmallScreenMode = 0;  // 9 windowed at the saved size, 0 maximised
+inline Integer SmallScreenMode = 0;  // WindowedDisplay or FullScreenDisplay
+inline constexpr Integer WindowedDisplay = 9;    // windows of the saved size
+inline constexpr Integer FullScreenDisplay = 0;  // every window maximised
 inline Integer WinHeight = 0;     // twips, windowed display
 inline Integer WinWidth = 0;
-inline Integer SplashShown = 0;   // 99 once shown this run
-inline Integer ReminderFlag = 0;  // 21 when today's planner day holds entries
+// The windowed size is never applied below these (twips).
+inline constexpr Integer MinWindowHeight = 9000;
+inline constexpr Integer MinWindowWidth = 12000;
+inline Integer SplashShown = 0;   // SplashWasShown once shown this run
+inline constexpr Integer SplashWasShown = 99;
+inline Integer ReminderFlag = 0;  // TodayHasEntries when today's planner day holds entries
+inline constexpr Integer TodayHasEntries = 21;
 inline QString FamilyName;        // at most 15 characters
 
 // ---- Appearance ----
@@ -45,8 +51,14 @@ inline Integer PreviewNormalWidth = 0, PreviewNormalLeft = 0;
 inline Integer PrintAsOfDateOff = 0;
 
 // ---- Backup hand-over ----
-inline Integer BackupFileCode = 0;  // 30 back up to-do, 31 restore it, 32 back up a year file, 33 restore it
-inline Integer BackupMode = 0;      // 0 backup, 99 restore
+inline Integer BackupFileCode = 0;  // what the backup window is asked to do; 0 nothing
+inline constexpr Integer BackUpToDoFile = 30;
+inline constexpr Integer RestoreToDoFile = 31;
+inline constexpr Integer BackUpYearFile = 32;
+inline constexpr Integer RestoreYearFile = 33;
+inline Integer BackupMode = 0;      // BackupModeBackup or BackupModeRestore
+inline constexpr Integer BackupModeBackup = 0;
+inline constexpr Integer BackupModeRestore = 99;
 
 // ---- Pause state (PauseTwoSeconds alone) ----
 inline Integer PauseNow = 0, PauseStart = 0, PauseTarget = 0;
@@ -63,7 +75,19 @@ void ShowNormalPointer();
 void PauseTwoSeconds();
 // Asks for the family name and stores it in FamilyName and the family-name record.
 void EditFamilyName();
+// The main window as SaveWindowSettings sees it: its state and its outer size in twips. The window
+// layer gives the real window this shape, so this module needs no window of its own.
+class MainWindowFrame {
+public:
+    virtual ~MainWindowFrame() = default;
+    virtual bool isMaximized() const = 0;
+    virtual int heightTwips() const = 0;
+    virtual int widthTwips() const = 0;
+    virtual void setHeightTwips(int twips) = 0;
+    virtual void setWidthTwips(int twips) = 0;
+};
+
 // Stores the display mode and, in the windowed display, the main window's size.
-void SaveWindowSettings(QWidget& mainWindow);
+void SaveWindowSettings(MainWindowFrame& mainWindow);
 
 }  // namespace Common1

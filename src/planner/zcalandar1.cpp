@@ -5,10 +5,10 @@
 #include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "common/settings_store.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -193,17 +193,6 @@ void Zcalandar1::buildHiddenPanels()
     MonthView3->hide();
 }
 
-void Zcalandar1::resetWindowVariables()
-{
-    EntriesChanged = EntriesFound = CurRow = LoadingFlag = 0;
-    ColorsChanged = PanelColorDefault = PopupSource = ExitFlag = 0;
-    CalMonthsOpt = CalWeekNumOpt = CalStartDay = CalTodayOpt = 0;
-    RecurrenceType = AddedEntryCount = 0;
-    TmpStr.clear();
-    DayLoaded = false;
-    static_cast<data::PlannerDayState&>(*this) = data::PlannerDayState();
-}
-
 // ---- Load -------------------------------------------------------------------------------------
 
 void Zcalandar1::Form_Load()
@@ -212,7 +201,7 @@ void Zcalandar1::Form_Load()
     if (isVisible()) placeOverMainWindow();
     platform::letPendingEventsRun();
     PrintFontSize = StoredVariant::fromInteger(14);
-    appearance::applyBackdropOnLoad(*FormArea, *Image1);
+    appearance::applyBackdropOnLoad(*FormArea, *Image1, mainWindowArea());
 
     LoadingFlag = 99;
     Option7[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
@@ -326,8 +315,6 @@ void Zcalandar1::Form_Unload()
 {
     ColorsChanged = 0;
     Timer1->stop();
-    // The next opening starts as a new window would.
-    resetWindowVariables();
 }
 
 // ---- Key preview, focus, clicks and the pop-up ------------------------------------------------

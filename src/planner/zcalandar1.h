@@ -4,7 +4,7 @@
 //   zcalandar1_daysheet.cpp  loading, saving and clearing a day; the fourteen rows and the time list
 //   zcalandar1_commands.cpp  menus, keys, pop-up, command states, Utilities, Sort Time option
 
-#include "common/working_window.h"
+#include "windows/working_window.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 
@@ -185,7 +185,6 @@ private:
     void buildRows();             // zcalandar1_daysheet.cpp
     void buildMenus();            // zcalandar1_commands.cpp
     void buildSideToolbar();      // zcalandar1_commands.cpp
-    void resetWindowVariables();  // zcalandar1.cpp
     // Tells the user a day could not be written; the rows and the unsaved mark stay.
     void ReportSaveFailure(int year);
     // A key pressed in row box `box` (Enter moves the focus on); true when it was consumed.

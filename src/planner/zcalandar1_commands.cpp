@@ -10,6 +10,7 @@
 #include "data/time_sort.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "windows/window_opener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,10 +234,11 @@ void Zcalandar1::mUB_Click()
 {
     const bool asked = EntriesChanged == 1;
     if (asked) AskSaveBeforeNextAction();
-    ScratchNum = SelYear;
-    BackupMode = 0;
-    BackupFileCode = 32;
-    // The backup window is shown here, modally, once it is built; it sets both codes back to 0.
+    ScratchNum = SelYear;  // the year the backup window copies
+    BackupMode = BackupModeBackup;
+    BackupFileCode = BackUpYearFile;
+    // The backup window sets both codes back to 0 when it closes.
+    windows::opener().showModal(windows::FormId::Backup1);
     // The save question emptied the rows: show the day again, so that nothing typed into the
     // empty sheet can be saved over the day's stored entries. A save that failed kept the rows.
     if (asked && EntriesChanged == 0) LoadDay();
@@ -245,10 +247,10 @@ void Zcalandar1::mUB_Click()
 
 void Zcalandar1::mUR_Click()
 {
-    BackupMode = 99;
-    BackupFileCode = 33;
-    ScratchNum = SelYear;
-    // The backup window is shown here, modally, once it is built; it sets both codes back to 0.
+    BackupMode = BackupModeRestore;
+    BackupFileCode = RestoreYearFile;
+    ScratchNum = SelYear;  // the year the backup window restores
+    windows::opener().showModal(windows::FormId::Backup1);
     // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
     Form_Load();
     platform::letPendingEventsRun();

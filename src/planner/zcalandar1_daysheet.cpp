@@ -6,10 +6,10 @@
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The to-do list window.
 
-#include "appearance/stand_in_window.h"
+#include "windows/stand_in_window.h"
 #include "common/common1.h"
 
 class ToDo1 : public StandInWindow {

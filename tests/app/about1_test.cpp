@@ -1,8 +1,8 @@
 #include "app/about1.h"
 #include "app/startfrm.h"
 #include "common/common1.h"
-#include "common/working_window.h"
-#include "platform/window_geometry.h"
+#include "windows/working_window.h"
+#include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
 
 #include <QAction>
@@ -40,10 +40,6 @@ protected:
         about->Form_Load();
         about->show();
         settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
     // Centre points in twips of a window's outer rectangle.
     static QPoint centreTwips(const QWidget& w)

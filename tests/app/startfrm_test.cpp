@@ -5,9 +5,10 @@
 #include "common/settings_store.h"
 #include "data/day_record.h"
 #include "planner/zcalandar1.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
 #include "todo/todo1.h"
+#include "windows/window_opener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@ protected:
         ProgramTest::SetUp();
         Common1::ResetAll();
         Common1::SplashShown = 99;  // the splash has its own tests
+        Forms::installOpener();
     }
     void TearDown() override
     {
@@ -43,10 +45,6 @@ protected:
         window->Show();
         settle();
         return *window;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
     QByteArray record(const QString& file, int n, int length) { return fileBytes(file).mid((n - 1) * length, length); }
     static QByteArray stringRecord(const char* text)
@@ -516,6 +514,20 @@ TEST_F(StartfrmTest, ExitClosesOpenWorkingWindowsFirst)
     w.mOE_Click();
     EXPECT_TRUE(WorkingWindow::loadedWindows().isEmpty());
     EXPECT_FALSE(Forms::ToDo1().isVisible());
+}
+
+TEST_F(StartfrmTest, TheWindowOpenerOpensTheRealWindows)
+{
+    start();
+    windows::WindowOpener& opener = windows::opener();
+    EXPECT_FALSE(opener.isLoaded(windows::FormId::Zcalandar1));
+    opener.show(windows::FormId::Zcalandar1);
+    settle();
+    EXPECT_TRUE(opener.isLoaded(windows::FormId::Zcalandar1));
+    EXPECT_TRUE(Forms::Zcalandar1().isVisible());
+    Forms::Zcalandar1().close();
+    settle();
+    EXPECT_FALSE(opener.isLoaded(windows::FormId::Zcalandar1));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "appearance/backdrop.h"
 
 #include "common/common1.h"
-#include "common/working_window.h"
 #include "support/fixture.h"
 
 #include <QBuffer>
@@ -25,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        placement::setMainWindow(nullptr);
         ProgramTest::TearDown();
     }
 
@@ -138,9 +136,6 @@ TEST_F(BackdropTest, ThumbnailsAreDecodedSmall)
 
 TEST_F(BackdropTest, WorkingWindowShowsAWallpaperOnlyOnActivation)
 {
-    QWidget main;
-    main.resize(300, 200);
-    placement::setMainWindow(&main);
     QWidget window;
     window.resize(100, 100);
     QLabel image1(&window);
@@ -148,7 +143,7 @@ TEST_F(BackdropTest, WorkingWindowShowsAWallpaperOnlyOnActivation)
     const QColor before = window.palette().color(QPalette::Window);
 
     Common1::BackdropSetting = StoredVariant::fromString("WP4");
-    appearance::applyBackdropOnLoad(window, image1);
+    appearance::applyBackdropOnLoad(window, image1, QSize(300, 200));
     EXPECT_EQ(image1.geometry(), QRect(0, 0, 300, 200));
     EXPECT_FALSE(image1.pixmap().isNull());
     EXPECT_TRUE(image1.isHidden());
@@ -163,8 +158,8 @@ TEST_F(BackdropTest, WorkingWindowTakesAColourSetting)
     window.resize(120, 90);
     QLabel image1(&window);
     Common1::BackdropSetting = StoredVariant::fromLong(255);
-    appearance::applyBackdropOnLoad(window, image1);
-    EXPECT_EQ(image1.geometry(), QRect(0, 0, 120, 90));  // no main window: the window's own size
+    appearance::applyBackdropOnLoad(window, image1, window.size());
+    EXPECT_EQ(image1.geometry(), QRect(0, 0, 120, 90));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_TRUE(window.autoFillBackground());
     appearance::applyBackdropOnActivate(image1);
@@ -172,7 +167,7 @@ TEST_F(BackdropTest, WorkingWindowTakesAColourSetting)
 
     // A setting that is no colour leaves the window's colour as it was.
     Common1::BackdropSetting = StoredVariant::fromString("def");
-    appearance::applyBackdropOnLoad(window, image1);
+    appearance::applyBackdropOnLoad(window, image1, window.size());
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));
 }
 

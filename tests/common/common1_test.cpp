@@ -1,13 +1,23 @@
 #include "common/common1.h"
 
-#include "platform/window_geometry.h"
 #include "support/fixture.h"
 
-#include <QMainWindow>
 
 using testing_support::ProgramTest;
 
 namespace {
+
+// A main window reduced to what SaveWindowSettings sees of it.
+struct FakeFrame : Common1::MainWindowFrame {
+    bool maximised = false;
+    int height = 0;
+    int width = 0;
+    bool isMaximized() const override { return maximised; }
+    int heightTwips() const override { return height; }
+    int widthTwips() const override { return width; }
+    void setHeightTwips(int twips) override { height = twips; }
+    void setWidthTwips(int twips) override { width = twips; }
+};
 
 class Common1Test : public ProgramTest {
 protected:
@@ -118,10 +128,9 @@ TEST_F(Common1Test, EmptyFamilyNameWithNoOldNameIsStoredWithoutAQuestion)
 
 TEST_F(Common1Test, SaveWindowSettingsWindowedStoresModeAndSize)
 {
-    setScreen(19200, 10800, 10);  // whole pixels for the sizes below
-    QMainWindow window;
-    platform::setHeightTwips(window, 10000);
-    platform::setWidthTwips(window, 14000);
+    FakeFrame window;
+    window.height = 10000;
+    window.width = 14000;
     Common1::WinHeight = 10000;
     Common1::WinWidth = 14000;
     Common1::SaveWindowSettings(window);
@@ -135,9 +144,9 @@ TEST_F(Common1Test, SaveWindowSettingsWindowedStoresModeAndSize)
 
 TEST_F(Common1Test, SaveWindowSettingsRaisesASmallWindowToTheMinimum)
 {
-    QMainWindow window;
-    platform::setHeightTwips(window, 3000);
-    platform::setWidthTwips(window, 3000);
+    FakeFrame window;
+    window.height = 3000;
+    window.width = 3000;
     Common1::SaveWindowSettings(window);  // WinHeight and WinWidth are still 0
 
     EXPECT_EQ(Common1::WinHeight, 9000);
@@ -149,9 +158,8 @@ TEST_F(Common1Test, SaveWindowSettingsMaximisedLeavesTheStoredSize)
 {
     settings::WriteSettingInteger(settings::WinHeightRec, 9500);
     settings::WriteSettingInteger(settings::WinWidthRec, 12500);
-    QMainWindow window;
-    window.showMaximized();
-    ASSERT_TRUE(window.isMaximized());
+    FakeFrame window;
+    window.maximised = true;
     Common1::SaveWindowSettings(window);
 
     EXPECT_EQ(Common1::SmallScreenMode, 0);
@@ -166,9 +174,8 @@ TEST_F(Common1Test, SaveWindowSettingsMaximisedLeavesTheStoredSize)
 
 TEST_F(Common1Test, SaveWindowSettingsSaturatesAHugeWindow)
 {
-    setScreen(1920 * 30, 1080 * 30, 30);
-    QMainWindow window;
-    window.resize(1500, 1500);  // 45000 twips, beyond 16 bits
+    FakeFrame window;
+    window.height = window.width = 45000;  // beyond 16 bits
     Common1::WinHeight = 9000;
     Common1::WinWidth = 12000;
     Common1::SaveWindowSettings(window);

@@ -3,7 +3,7 @@
 #include "common/common1.h"
 #include "common/settings_store.h"
 #include "data/day_record.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "planner_fixture.h"
 #include "support/fixture.h"
 
@@ -64,8 +64,6 @@ protected:
         EXPECT_EQ(box.icon, icon);
     }
 
-    std::unique_ptr<QMainWindow> main;
-    std::unique_ptr<Zcalandar1> planner;
     QMenu* menuSeen = nullptr;
 };
 
@@ -191,10 +189,18 @@ TEST_F(PlannerCommandsTest, BackupAsksToSaveHandsTheYearOverAndShowsTheDayAgain)
 {
     saveToday("9:00 AM", "Dentist");
     Zcalandar1& p = open();
+    // What the backup window finds when it opens, and what it does when it closes.
+    QList<std::tuple<int, int, double>> handedOver;
+    opener().whileOpen = [&](windows::FormId) {
+        handedOver.append({Common1::BackupFileCode, Common1::BackupMode, Common1::ScratchNum});
+        Common1::BackupFileCode = Common1::BackupMode = 0;
+        return 0;
+    };
     p.mUB_Click();  // nothing changed: no question
-    EXPECT_EQ(Common1::BackupFileCode, 32);
-    EXPECT_EQ(Common1::BackupMode, 0);
-    EXPECT_EQ(Common1::ScratchNum, 2026);
+    ASSERT_EQ(opener().requests.size(), 1);
+    EXPECT_EQ(opener().requests[0].form, windows::FormId::Backup1);
+    EXPECT_TRUE(opener().requests[0].modal);
+    EXPECT_EQ(handedOver.value(0), std::make_tuple(32, 0, 2026.0));
 
     Common1::BackupFileCode = 0;
     QTest::keyClicks(p.Text2[0], "!");
@@ -202,9 +208,7 @@ TEST_F(PlannerCommandsTest, BackupAsksToSaveHandsTheYearOverAndShowsTheDayAgain)
     dialogs().expectMessage(platform::No);
     p.mUB_Click();
     expectMessage("Save changes/entries before next action?", "Quillory", Buttons::YesNo, Icon::Question);
-    EXPECT_EQ(Common1::BackupFileCode, 32);
-    EXPECT_EQ(Common1::BackupMode, 0);
-    EXPECT_EQ(Common1::ScratchNum, 2026);
+    EXPECT_EQ(handedOver.value(1), std::make_tuple(32, 0, 2026.0));
     EXPECT_EQ(p.EntriesChanged, 0);
     EXPECT_EQ(p.Text2[0]->text(), "Dentist");
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
@@ -219,10 +223,17 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
     QTest::keyClicks(p.Text2[0], "lost");
     ASSERT_EQ(p.EntriesChanged, 1);
 
+    int restoredCode = 0, restoredMode = 0;
+    opener().whileOpen = [&](windows::FormId form) {
+        EXPECT_EQ(form, windows::FormId::Backup1);
+        restoredCode = Common1::BackupFileCode;
+        restoredMode = Common1::BackupMode;
+        return 0;
+    };
     p.mUR_Click();
     EXPECT_TRUE(dialogs().shown().isEmpty());
-    EXPECT_EQ(Common1::BackupFileCode, 33);
-    EXPECT_EQ(Common1::BackupMode, 99);
+    EXPECT_EQ(restoredCode, 33);
+    EXPECT_EQ(restoredMode, 99);
     EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
     EXPECT_EQ(p.Text2[0]->text(), "Dentist");
     EXPECT_EQ(p.EntriesChanged, 0);

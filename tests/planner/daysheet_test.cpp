@@ -3,7 +3,7 @@
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 
 #include <QAction>
@@ -68,10 +68,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         settle();
         return *w;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
 
     // The user picks another date in the month calendar.

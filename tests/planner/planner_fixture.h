@@ -2,9 +2,11 @@
 // A planner window opened over a plain main window, as the main menu would open it.
 
 #include "common/common1.h"
-#include "common/working_window.h"
 #include "planner/zcalandar1.h"
 #include "support/fixture.h"
+#include "support/recording_opener.h"
+#include "windows/form_instance.h"
+#include "windows/working_window.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -16,6 +18,9 @@ protected:
         ProgramTest::SetUp();
         Common1::ResetAll();
         Common1::DateStyle = "USA";
+        auto opener = std::make_unique<testing_support::RecordingOpener>();
+        opener_ = opener.get();
+        windows::installOpener(std::move(opener));
         main = std::make_unique<QMainWindow>();
         main->setGeometry(100, 80, 800, 600);
         placement::setMainWindow(main.get());
@@ -23,26 +28,27 @@ protected:
     }
     void TearDown() override
     {
-        if (planner) {
+        if (Zcalandar1* planner = forms.existing()) {
             planner->EntriesChanged = 0;  // closing must not ask about rows a test left unsaved
             planner->close();
         }
-        planner.reset();
+        settle();
         main.reset();
         ProgramTest::TearDown();
     }
+    // Opens the planner as the main menu does: a window closed before opens as a new one.
     Zcalandar1& open()
     {
-        if (!planner) planner = std::make_unique<Zcalandar1>();
-        planner->Show();
+        Zcalandar1& planner = forms.get();
+        planner.Show();
         settle();
-        return *planner;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        return planner;
     }
 
+    // The other windows the planner asks for are recorded, not opened.
+    testing_support::RecordingOpener& opener() { return *opener_; }
+
     std::unique_ptr<QMainWindow> main;
-    std::unique_ptr<Zcalandar1> planner;
+    windows::FormInstance<Zcalandar1> forms;
+    testing_support::RecordingOpener* opener_ = nullptr;
 };

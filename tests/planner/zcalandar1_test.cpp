@@ -3,7 +3,7 @@
 #include "common/common1.h"
 #include "common/settings_store.h"
 #include "data/day_record.h"
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 #include "planner_fixture.h"
 #include "support/fixture.h"
 
@@ -123,11 +123,9 @@ TEST_F(PlannerWindowTest, ClosingWithUnsavedRowsAsksAndAReopenStartsClean)
     p.close();
     settle();
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
-    EXPECT_FALSE(p.isVisible());
-    EXPECT_EQ(p.EntriesChanged, 0);
+    EXPECT_EQ(forms.existing(), nullptr);  // closed windows are not kept
 
-    open();
-    EXPECT_EQ(p.Text2[0]->text(), "");
+    EXPECT_EQ(open().Text2[0]->text(), "");
 }
 
 TEST_F(PlannerWindowTest, ClosingWhenTheAskedForSaveFailsKeepsTheWindowOpen)
@@ -154,6 +152,33 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
     EXPECT_FALSE(p.DayLoaded);
     EXPECT_FALSE(p.Text1[0]->isEnabled());
     EXPECT_FALSE(p.Text2[13]->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlannerWindowTest, AWindowClosedInAnyStateOpensAsANewOne)
+{
+    QDir(folder()).mkdir(" 2026.Cal");  // today cannot be read: the load fails and shuts the commands
+    Zcalandar1& failed = open();
+    ASSERT_FALSE(failed.Command1->isEnabled());
+    ASSERT_FALSE(failed.mOS->isEnabled());
+    failed.SSPanel6->show();
+    failed.SSPanel80->show();
+    failed.close();
+    settle();
+    ASSERT_EQ(forms.existing(), nullptr);
+
+    QDir(folder()).rmdir(" 2026.Cal");
+    Zcalandar1& p = open();
+    EXPECT_TRUE(p.DayLoaded);
+    EXPECT_TRUE(p.Command1->isEnabled());
+    EXPECT_TRUE(p.mOS->isEnabled());
+    EXPECT_TRUE(p.Text2[0]->isEnabled());
+    EXPECT_TRUE(p.SSPanel6->isHidden());
+    EXPECT_TRUE(p.SSPanel80->isHidden());
+    EXPECT_EQ(p.EntriesChanged, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/month_view.h"
+#include "platform/widgets/month_view.h"
 
 #include "support/fixture.h"
 

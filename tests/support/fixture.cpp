@@ -2,6 +2,7 @@
 
 #include "platform/program_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -44,6 +45,14 @@ void ProgramTest::TearDown()
 void ProgramTest::setScreen(int widthTwips, int heightTwips, int tpp)
 {
     platform::install(std::unique_ptr<platform::Screen>(new FixedScreen(widthTwips, heightTwips, tpp)));
+}
+
+void ProgramTest::settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QString ProgramTest::folder() const { return dir_.path(); }

@@ -14,6 +14,10 @@ namespace testing_support {
 
 class ProgramTest : public ::testing::Test {
 protected:
+    // Lets queued window events run, as the event loop would between two user actions, and
+    // deletes the windows that closed meanwhile.
+    static void settle();
+
     void SetUp() override;
     void TearDown() override;
 

@@ -1,8 +1,8 @@
-#include "common/working_window.h"
+#include "windows/working_window.h"
 
 #include "common/common1.h"
 #include "platform/services.h"
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -113,7 +113,7 @@ void WorkingWindow::Show()
 void WorkingWindow::placeOverMainWindow()
 {
     QWidget* main = placement::mainWindow();
-    if (Common1::SmallScreenMode == 0 || !main) {
+    if (Common1::SmallScreenMode == Common1::FullScreenDisplay || !main) {
         setWindowState(Qt::WindowMaximized);
         return;
     }
@@ -169,4 +169,11 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
     loaded_ = false;
     event->accept();
     handBackToMainWindow();
+    emit unloaded();
+}
+
+QSize WorkingWindow::mainWindowArea() const
+{
+    const QWidget* main = placement::mainWindow();
+    return main ? main->size() : size();
 }

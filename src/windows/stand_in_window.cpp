@@ -1,4 +1,4 @@
-#include "appearance/stand_in_window.h"
+#include "windows/stand_in_window.h"
 
 #include "appearance/backdrop.h"
 #include "common/common1.h"
@@ -33,7 +33,7 @@ StandInWindow::StandInWindow(const QString& name, std::function<QString()> capti
 void StandInWindow::Form_Load()
 {
     setWindowTitle(caption_());
-    appearance::applyBackdropOnLoad(*FormArea, *Image1);
+    appearance::applyBackdropOnLoad(*FormArea, *Image1, mainWindowArea());
 }
 
 void StandInWindow::Form_Activate()

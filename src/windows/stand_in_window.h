@@ -3,7 +3,7 @@
 // of it: it takes the main window's place while open, shows the shared backdrop, centres its
 // panel, and hands the screen back when closed.
 
-#include "common/working_window.h"
+#include "windows/working_window.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/window_geometry.h"
+#include "platform/widgets/window_geometry.h"
 
 #include "platform/services.h"
 

@@ -49,6 +49,10 @@ public:
     void Show();
     bool isLoaded() const { return loaded_; }
 
+    // The closing has run and the window is gone from the screen; its owner deletes it (a closed
+    // window opens next time as a new one).
+    Q_SIGNAL void unloaded();
+
     // Every working window that is loaded now, so that Exit can close them through their own closing.
     static QList<WorkingWindow*> loadedWindows();
     // Closes every loaded working window; false when one of them refused (a cancelled save question).
@@ -69,6 +73,9 @@ protected:
 
     // Maximised in the full-screen display, else exactly over the main window.
     void placeOverMainWindow();
+    // The area the window's backdrop picture covers: the main window's size (the working window
+    // takes the main window's place), or the window's own without a main window.
+    QSize mainWindowArea() const;
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,9 @@
+#pragma once
+// The services whose production form is a window: message and input boxes, the colour dialog and
+// the help viewer. The program installs them once at start-up; tests install doubles instead.
+
+namespace platform {
+
+void installWidgetServices();
+
+}  // namespace platform
