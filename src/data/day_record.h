@@ -62,7 +62,7 @@ enum class DayReadStatus {
 };
 
 // Reads record `recordNumber` of the year file of `year` into `record`. Opening creates a
-// missing file with length 0, as the planner always has. On PastEnd and Error `record` becomes
+// missing file with length 0 (the Utilities menu looks at that length). On PastEnd and Error `record` becomes
 // an empty day; a caller about to write must treat Error as "leave this date alone".
 DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record);
 

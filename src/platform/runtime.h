@@ -1,6 +1,6 @@
 #pragma once
-// Text, number and date routines that behave as the original program's runtime did, so that
-// stored files, captions and report texts come out the same.
+// Text, number and date routines with the program's own rules for blanks, numbers and dates, so
+// that stored files, captions and report texts always come out in one form.
 
 #include <QByteArray>
 #include <QDate>
@@ -30,7 +30,7 @@ QString rtrim(const QString& text);
 // ---- Numbers -----------------------------------------------------------------------------
 // A number as text with the leading blank of a positive number (and of zero): 2013 -> " 2013",
 // -5 -> "-5", 2.5 -> " 2.5". Whole numbers have no decimals; others at most 15 significant digits.
-// As the original wrote them, a fraction has no zero before its point (0.5 -> " .5"), and very
+// A fraction has no zero before its point (0.5 -> " .5"), and very
 // large or small numbers use an exponent (1E+15 -> " 1E+15", 0.00001 -> " 1E-05").
 QString numberText(double value);
 // The same without the leading blank, as numbers are written in messages.
@@ -43,12 +43,12 @@ QString plainNumberText(double value);
 double leadingNumber(const QString& text);
 
 // 16-bit values are saturated at the 16-bit bounds, never wrapped. NaN gives 0; fractions are
-// rounded half to even, as the original's conversion to a whole number did.
+// rounded half to even.
 qint16 saturate16(double value);
 qint16 saturate16(qint64 value);
 
 // ---- Dates and times -----------------------------------------------------------------------
-// Formats in the original's patterns, with the locale's month and day names:
+// Formats in the program's date patterns, with the locale's month and day names:
 //   d dd ddd dddd        day, two-digit day, short and full day name
 //   m mm mmm mmmm        month, two-digit month, short and full month name
 //   yy yyyy              year
@@ -69,7 +69,7 @@ QString formatDate(const QDate& value, const QString& pattern, const QLocale& lo
 // A two-digit year is read within (thisYear - 50) ... (thisYear + 49).
 int expandTwoDigitYear(int twoDigitYear, int thisYear);
 
-// Reads a date text as the original runtime did: numeric dates ("12/25/2026", "25.12.26",
+// Reads a date text: numeric dates ("12/25/2026", "25.12.26",
 // "2026-12-25") in the locale's short-date order (when that order gives no date, the other of
 // month-first and day-first is tried, so "25/12/2026" reads in a month-first locale and
 // "12/25/2026" in a day-first one; a first number of three or four digits is the year; all

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-// Buttons, icons and answers keep the original numbering so callers compare answers as numbers.
+// Buttons, icons and answers have fixed numbers, so callers compare answers as numbers (6 Yes, 7 No, 2 Cancel).
 enum class Buttons { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class Icon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-// The model keeps the original line separator (a carriage return alone); only what is shown
+// Message texts separate their lines with a carriage return alone; only what is shown
 // turns it into a line break.
 QString displayText(QString text)
 {
