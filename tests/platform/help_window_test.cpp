@@ -50,6 +50,33 @@ bool clickLink(platform::HelpWindow& window, const QString& href)
     return false;
 }
 
+// A page's text as the reader sees it, blanks and line breaks folded to single blanks.
+QString readableText(const QString& path)
+{
+    QTextDocument page;
+    page.setHtml(resourceText(path));
+    return page.toPlainText().simplified();
+}
+
+TEST(HelpWindowPages, SortTimeSaysTimedEntriesComeFirstWithFirst)
+{
+    const struct {
+        const char* page;
+        const char* sentence;
+    } pages[] = {
+        {":/help/2003.html", "With Sort Time First the entries that have a time come first, before those without one; "
+                             "with Last they come after them."},
+        {":/help/3080.html", "with First the lines that have a time come first, before those without one; with Last "
+                             "they come after them."},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        const QString text = readableText(p.page);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(p.sentence))) << text.toStdString();
+        EXPECT_FALSE(text.contains("without a time come before")) << text.toStdString();
+    }
+}
+
 class HelpWindowTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::HelpWindow::instance().hide(); }
