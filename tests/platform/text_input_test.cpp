@@ -27,7 +27,8 @@ TEST(FileText, KeepsWhatTheFilesHoldAndReplacesTheRest)
     } cases[] = {
         {kForeign, kHeld},
         {QStringLiteral("\r\n"), QStringLiteral("  ")},
-        {QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?"), QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?")},
+        {QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?"),  // all in the code page: kept
+         QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?")},
         {QStringLiteral("x\U0001F600y"), QStringLiteral("x?y")},  // one '?' for a character outside the basic plane
         {QString(), QString()},
     };
