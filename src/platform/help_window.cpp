@@ -62,7 +62,7 @@ void HelpWindow::showTopic(int topic)
     if (asker == this) asker = nullptr;
     belongTo(modal);
     // Over the window that asked when it opens, or when another window asks; a window the user
-    // moved stays where it is while he reads on from the same window.
+    // moved stays where it is while help is asked for from the same window.
     if (!isVisible() || (asker && asker != lastAsker_)) placeOver(asker);
     if (asker) lastAsker_ = asker;
     setWindowState(windowState() & ~Qt::WindowMinimized);
