@@ -9,6 +9,7 @@
 #include "platform/widgets/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/widgets/text_input.h"
 #include "platform/widgets/window_geometry.h"
 
 #include <QAction>
@@ -101,11 +102,13 @@ void Zcalandar1::buildRows()
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setMaxLength(kTimeMaxLength);
         platform::placeTwips(Text1[i], kTimeLeft, kRowTops[i], kTimeWidth, kRowHeight);
+        platform::applyFileTextRule(*Text1[i]);
 
         Text2[i] = new QLineEdit(SSPanel1);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
         Text2[i]->setMaxLength(kEntryMaxLength);
         platform::placeTwips(Text2[i], kEntryLeft, kRowTops[i], kEntryWidth, kRowHeight);
+        platform::applyFileTextRule(*Text2[i]);
 
         // Only what the user does to a box marks the day changed; text the program puts in does not.
         connect(Text1[i], &QLineEdit::textEdited, this, [this] { RowEdited(); });
@@ -135,8 +138,8 @@ bool Zcalandar1::rowHoldsText(int row) const
 void Zcalandar1::ClearDayRows()
 {
     for (int i = 0; i < Rows; ++i) {
-        Text1[i]->setText(QString());
-        Text2[i]->setText(QString());
+        platform::setBoxText(*Text1[i], QString());
+        platform::setBoxText(*Text2[i], QString());
     }
 }
 
@@ -152,8 +155,8 @@ void Zcalandar1::TimeSortEntries()
     CurDay = data::TimeSortEntries(rows, sortTimeOption());
     platform::letPendingEventsRun();
     for (int r = 0; r < Rows; ++r) {
-        Text1[r]->setText(rows[r].time);
-        Text2[r]->setText(rows[r].entry);
+        platform::setBoxText(*Text1[r], rows[r].time);
+        platform::setBoxText(*Text2[r], rows[r].entry);
     }
 }
 
@@ -188,8 +191,8 @@ void Zcalandar1::LoadDay()
     const bool full = CurDay.isFull();
     if (full) {
         for (int i = 0; i < Rows; ++i) {
-            Text1[i]->setText(rt::rtrim(CurDay.SlotTime[i]));
-            Text2[i]->setText(rt::rtrim(CurDay.SlotText[i]));
+            platform::setBoxText(*Text1[i], rt::rtrim(CurDay.SlotTime[i]));
+            platform::setBoxText(*Text2[i], rt::rtrim(CurDay.SlotText[i]));
         }
     } else {
         ClearDayRows();

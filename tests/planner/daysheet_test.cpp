@@ -419,6 +419,47 @@ TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
     }
 }
 
+TEST_F(DaySheetTest, PastedTextShowsAndSavesAsTheYearFileHoldsIt)
+{
+    open();
+    for (QLineEdit* box : {w->Text1[0], w->Text2[0]}) {
+        box->setFocus();
+        QApplication::clipboard()->setText(box == w->Text1[0] ? "9:00\tAM" : "Tea\t\u2713 time\r\n");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(rows(), rowsOf({"9:00 AM|Tea ? time  "}));  // before saving, as it will be stored
+    EXPECT_EQ(w->EntriesChanged, 1);
+
+    dialogs().expectMessage(platform::OK);
+    w->Command1_Click();
+    EXPECT_EQ(record(kToday), savedRecord({{"9:00 AM", "Tea ? time"}}));
+}
+
+TEST_F(DaySheetTest, ALongEntryShowsItsStartAfterLoadSaveAndReopen)
+{
+    const QByteArray entry = "Board meeting - quarterly planning review, ro";
+    ASSERT_EQ(entry.size(), 45);
+    storeDay(kToday, {{"10:00 AM", entry}});
+    // The box shows the first character at its left edge.
+    auto showsStart = [this] {
+        QLineEdit* box = w->Text2[0];
+        box->grab();  // lays the text out as a paint would
+        return box->cursorPosition() == 0
+               && box->cursorPositionAt(QPoint(box->contentsRect().left() + 3, box->height() / 2)) == 0;
+    };
+    open();
+    EXPECT_EQ(w->Text2[0]->text(), QString::fromLatin1(entry));
+    EXPECT_TRUE(showsStart()) << "load";
+
+    dialogs().expectMessage(platform::OK);
+    w->Command1_Click();
+    EXPECT_TRUE(showsStart()) << "save";
+
+    pick(kToday.addDays(1));
+    pick(kToday);
+    EXPECT_TRUE(showsStart()) << "reopen";
+}
+
 // ---- Failures ------------------------------------------------------------------------------------
 
 TEST_F(DaySheetTest, AFailedSaveSaysSoAndLosesNothing)

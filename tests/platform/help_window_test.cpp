@@ -1,12 +1,16 @@
 #include "platform/widgets/help_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,33 @@ bool clickLink(platform::HelpWindow& window, const QString& href)
         }
     }
     return false;
+}
+
+// A page's text as the reader sees it, blanks and line breaks folded to single blanks.
+QString readableText(const QString& path)
+{
+    QTextDocument page;
+    page.setHtml(resourceText(path));
+    return page.toPlainText().simplified();
+}
+
+TEST(HelpWindowPages, SortTimeSaysTimedEntriesComeFirstWithFirst)
+{
+    const struct {
+        const char* page;
+        const char* sentence;
+    } pages[] = {
+        {":/help/2003.html", "With Sort Time First the entries that have a time come first, before those without one; "
+                             "with Last they come after them."},
+        {":/help/3080.html", "with First the lines that have a time come first, before those without one; with Last "
+                             "they come after them."},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        const QString text = readableText(p.page);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(p.sentence))) << text.toStdString();
+        EXPECT_FALSE(text.contains("without a time come before")) << text.toStdString();
+    }
 }
 
 class HelpWindowTest : public ::testing::Test {
@@ -130,6 +161,67 @@ TEST_F(HelpWindowTest, EscHidesTheWindow)
     window.showTopic(1000);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window, &esc);
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Shows a window at `where` and makes it the active one, as a user's click would.
+void showActive(QWidget& window, const QRect& where)
+{
+    window.setGeometry(where);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+TEST_F(HelpWindowTest, OpensOverTheWindowThatAsked)
+{
+    platform::HelpWindow& window = platform::HelpWindow::instance();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget middle, corner;
+    showActive(middle, QRect(screen.center() - QPoint(200, 150), QSize(400, 300)));
+    window.showTopic(1000);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.frameGeometry().center(), middle.frameGeometry().center());
+
+    // Asked from another window, it comes over that one, and stays whole on the screen.
+    showActive(corner, QRect(screen.bottomRight() - QPoint(300, 200), QSize(250, 150)));
+    window.showTopic(2003);
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_TRUE(window.frameGeometry().contains(corner.frameGeometry()));
+}
+
+// Keys and clicks a modal window blocks never reach the window they were meant for; Esc sent
+// through the window system is such a key, and it reaches the help window only if it is usable.
+TEST_F(HelpWindowTest, IsUsableOverAModalWindow)
+{
+    platform::HelpWindow& window = platform::HelpWindow::instance();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    showActive(main, screen.adjusted(20, 20, -20, -20));
+    window.showTopic(1000);  // open before the modal window, as well as opened from it
+
+    auto about = std::make_unique<QDialog>(&main);
+    about->setWindowModality(Qt::ApplicationModal);
+    showActive(*about, QRect(screen.center() - QPoint(150, 100), QSize(300, 200)));
+    ASSERT_EQ(QApplication::activeModalWidget(), about.get());
+
+    window.showTopic(1014);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.frameGeometry().center(), about->frameGeometry().center());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), about.get());  // the modal window is still up
+
+    // Open while the modal window goes, it outlives it and stays usable.
+    window.showTopic(1014);
+    about.reset();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.source(), QUrl("qrc:/help/1014.html"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }
 

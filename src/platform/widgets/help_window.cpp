@@ -1,8 +1,11 @@
 #include "platform/widgets/help_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 namespace platform {
 
@@ -54,10 +57,53 @@ void HelpWindow::loadTopic(int topic)
 void HelpWindow::showTopic(int topic)
 {
     loadTopic(topic);
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* asker = modal ? modal : QApplication::activeWindow();
+    if (asker == this) asker = nullptr;
+    belongTo(modal);
+    // Over the window that asked when it opens, or when another window asks; a window the user
+    // moved stays where it is while help is asked for from the same window.
+    if (!isVisible() || (asker && asker != lastAsker_)) placeOver(asker);
+    if (asker) lastAsker_ = asker;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::belongTo(QWidget* modal)
+{
+    // A modal window blocks every other window except those that are its own; as the modal
+    // window's transient the help window is one of them, and the desktop keeps it above it. Only
+    // the window-system link is made, not a parent widget, so the help window outlives the modal one.
+    create();
+    QWindow* owner = modal ? modal->window()->windowHandle() : nullptr;
+    QWindow* own = windowHandle();
+    if (!own || own->transientParent() == owner) return;
+    const bool shown = isVisible();
+    if (shown) hide();  // the desktop reads the link when the window is shown
+    own->setTransientParent(owner);
+    if (shown) show();
+    disconnect(ownerGone_);
+    if (owner) {
+        // When the modal window goes, the help window stands on its own again.
+        ownerGone_ = connect(owner, &QWindow::visibleChanged, this, [own, owner](bool visible) {
+            if (!visible && own->transientParent() == owner) own->setTransientParent(nullptr);
+        });
+    }
+}
+
+void HelpWindow::placeOver(const QWidget* asker)
+{
+    const QScreen* screen = asker && asker->screen() ? asker->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(asker ? asker->frameGeometry().center() : area.center());
+    // Whole on the screen where it fits, its title bar on it where it does not.
+    frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+    move(frame.topLeft());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)

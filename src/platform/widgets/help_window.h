@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTextBrowser>
 
@@ -24,7 +25,9 @@ public:
     // Puts the page of the topic in the window, or a short page saying there is none. The window
     // keeps its visibility; showTopic also shows it.
     void loadTopic(int topic);
-    // Loads the topic, then shows the window and brings it to the front.
+    // Loads the topic, then shows the window over the window that asked (the modal window that is
+    // up, else the active window) and brings it to the front. While a modal window of the program
+    // is up the help window belongs to it, so the modal window does not block it.
     void showTopic(int topic);
 
 protected:
@@ -33,6 +36,11 @@ protected:
 private:
     HelpWindow();
     void updateTitle();
+    void belongTo(QWidget* modal);
+    void placeOver(const QWidget* asker);
+
+    QPointer<QWidget> lastAsker_;
+    QMetaObject::Connection ownerGone_;
 };
 
 // The production help service: every topic request goes to the help window.
