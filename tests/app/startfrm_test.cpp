@@ -56,9 +56,9 @@ protected:
     }
     void storeDisplay(const QString& mode, qint16 height, qint16 width)
     {
-        settings::WriteSettingString(settings::DisplayModeRec, mode);
-        settings::WriteSettingInteger(settings::WinHeightRec, height);
-        settings::WriteSettingInteger(settings::WinWidthRec, width);
+        ASSERT_TRUE(settings::WriteSettingString(settings::DisplayModeRec, mode));
+        ASSERT_TRUE(settings::WriteSettingInteger(settings::WinHeightRec, height));
+        ASSERT_TRUE(settings::WriteSettingInteger(settings::WinWidthRec, width));
     }
     void saveToday(const QString& time, const QString& text, int slot = 0)
     {
@@ -114,7 +114,7 @@ TEST_F(StartfrmTest, WindowedDisplayRaisesTheStoredSizeAndCentres)
 
 TEST_F(StartfrmTest, FamilyNameShowsInTheCaption)
 {
-    settings::WriteSettingString(settings::FamilyNameRec, "Lee");
+    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
     Startfrm& w = start();
     EXPECT_EQ(w.windowTitle(), "Lee Quillory");
 
@@ -495,7 +495,7 @@ TEST_F(StartfrmTest, WorkingWindowClosedMinimisedHandsBackItsRestoredPosition)
 
 TEST_F(StartfrmTest, WorkingWindowsAreMaximisedInTheFullScreenDisplay)
 {
-    settings::WriteSettingString(settings::FamilyNameRec, "Lee");
+    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
     Startfrm& w = start();
     w.mFP->trigger();
     settle();

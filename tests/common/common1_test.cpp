@@ -86,7 +86,7 @@ TEST_F(Common1Test, FamilyNameCancelAsksBeforeDeleting)
 {
     struct Case { int answer; QString stored; };
     for (const Case& c : {Case{platform::No, "Smith"}, Case{platform::Yes, ""}}) {
-        settings::WriteSettingString(settings::FamilyNameRec, "Smith");
+        ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Smith"));
         dialogs().clear();
         dialogs().expectInput("");  // Cancel gives the empty string
         dialogs().expectMessage(c.answer);
@@ -147,8 +147,8 @@ TEST_F(Common1Test, SaveWindowSettingsRaisesASmallWindowToTheMinimum)
 
 TEST_F(Common1Test, SaveWindowSettingsMaximisedLeavesTheStoredSize)
 {
-    settings::WriteSettingInteger(settings::WinHeightRec, 9500);
-    settings::WriteSettingInteger(settings::WinWidthRec, 12500);
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::WinHeightRec, 9500));
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::WinWidthRec, 12500));
     QMainWindow window;
     window.showMaximized();
     ASSERT_TRUE(window.isMaximized());

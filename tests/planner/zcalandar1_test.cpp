@@ -73,8 +73,8 @@ TEST_F(PlannerWindowTest, DateCaptionInBothStyles)
 
 TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 {
-    settings::WriteSettingString(settings::PlannerSortTimeRec, "1");
-    settings::WriteSettingInteger(settings::CalStartDayRec, 0);
+    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 0));
     const QByteArray gcolor3 = fileBytes("GColor3.Fil");
     const QByteArray swr2 = fileBytes("SWR2.fil");
     Zcalandar1& p = open();
@@ -88,7 +88,7 @@ TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 
 TEST_F(PlannerWindowTest, StoredStartDayTwoIsMonday)
 {
-    settings::WriteSettingInteger(settings::CalStartDayRec, 2);
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 2));
     EXPECT_EQ(open().MonthView1->startOfWeek(), 2);
 }
 
