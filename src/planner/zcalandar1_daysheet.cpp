@@ -7,6 +7,7 @@
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "platform/month_view.h"
+#include "platform/program_folder.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/window_geometry.h"
@@ -181,6 +182,7 @@ void Zcalandar1::LoadDay()
             Text1[i]->setEnabled(false);
             Text2[i]->setEnabled(false);
         }
+        if (MonthView1->day() != 0) ReportReadFailure(SelYear);
         return;
     }
 
@@ -205,6 +207,14 @@ void Zcalandar1::LoadDay()
 
     platform::letPendingEventsRun();
     ShowSelectedDateCaption();
+}
+
+void Zcalandar1::ReportReadFailure(int year)
+{
+    ask(QStringLiteral("This day could not be read from the year file ")
+            + platform::ProgramFolder::path(data::PlannerYearFile(year))
+            + QStringLiteral(".\rThe day is not shown, and nothing will be saved to it."),
+        kQuestionTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
 }
 
 void Zcalandar1::ReportSaveFailure(int year)

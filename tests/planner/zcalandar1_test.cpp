@@ -150,6 +150,7 @@ TEST_F(PlannerWindowTest, ClosingWhenTheAskedForSaveFailsKeepsTheWindowOpen)
 TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
 {
     QDir(folder()).mkdir(" 2026.Cal");  // a folder where the year file should be
+    dialogs().expectMessage(platform::OK);  // the day could not be read
     Zcalandar1& p = open();
     EXPECT_FALSE(p.DayLoaded);
     EXPECT_FALSE(p.Text1[0]->isEnabled());
