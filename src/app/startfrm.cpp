@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <tuple>
+
 using namespace Common1;
 
 namespace {
@@ -150,12 +152,16 @@ void Startfrm::Form_Load()
     ProbeDateStyle();
     SetStatusText("Main Menu");
     QDir::setCurrent(platform::ProgramFolder::root());
+    if (!folderChecked_) {
+        folderChecked_ = true;
+        CheckProgramFolderWritable();
+    }
     ShowBusyPointer();
     // The help pages are built into the program, so there is no help file to point at.
     ResizeGuard = 99;
 
-    QString mode;
-    {
+    QString mode = heldDisplayMode_;  // a held mode comes with the sizes in memory
+    if (mode.isEmpty()) {
         settings::SettingsAccess file(settings::GColor3);
         file.readString(settings::DisplayModeRec.record, mode);
         file.readInteger(settings::WinHeightRec.record, WinHeight);
@@ -196,6 +202,16 @@ void Startfrm::Form_Load()
     PrintFontStrikethru = StoredVariant::fromBoolean(false);
     ResizeGuard = 0;
     ShowNormalPointer();
+}
+
+void Startfrm::CheckProgramFolderWritable()
+{
+    // Told once, at the start: otherwise every save fails on its own and the planner just shows shut rows.
+    if (platform::ProgramFolder::canWrite()) return;
+    platform::dialogs().message({"The program folder " + platform::ProgramFolder::root() +
+                                     " cannot be written.\rNothing can be saved until it can. Check the folder and "
+                                     "its permissions, then start Quillory again.",
+                                 "Quillory", platform::Buttons::OKOnly, platform::Icon::Critical});
 }
 
 void Startfrm::SetCaptionFromFamilyName()
@@ -286,6 +302,13 @@ void Startfrm::CheckScreenAndPlaceWindow()
     }
 }
 
+void Startfrm::holdDisplayModeUnlessStored(const QString& mode, bool stored)
+{
+    // Were the stored mode read back after a failed write, the user's choice would be undone; leaving the full-screen
+    // display would even read "No" again and maximise the window once more, over and over.
+    heldDisplayMode_ = stored ? QString() : mode;
+}
+
 void Startfrm::mO_Click()
 {
     if (SmallScreenMode == 9)
@@ -301,7 +324,7 @@ void Startfrm::mOPF_Click()
     if (mOPF->isChecked()) return;
     mOPS->setChecked(false);
     mOPF->setChecked(true);
-    settings::WriteSettingString(settings::DisplayModeRec, "No");
+    holdDisplayModeUnlessStored("No", settings::WriteSettingString(settings::DisplayModeRec, "No"));
     platform::letPendingEventsRun();
     Form_Load();
 }
@@ -311,7 +334,7 @@ void Startfrm::mOPS_Click()
     if (mOPS->isChecked()) return;
     mOPS->setChecked(true);
     mOPF->setChecked(false);
-    settings::WriteSettingString(settings::DisplayModeRec, "Yes");
+    holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
     Form_Load();
 }
 
@@ -328,9 +351,10 @@ void Startfrm::mOPDefault_Click()
                                                                              : screen.widthTwips() - 200));
     {
         settings::SettingsAccess file(settings::GColor3);
-        file.writeString(settings::DisplayModeRec.record, "Yes");
-        file.writeInteger(settings::WinHeightRec.record, WinHeight);
-        file.writeInteger(settings::WinWidthRec.record, WinWidth);
+        bool stored = file.writeString(settings::DisplayModeRec.record, "Yes");
+        stored = file.writeInteger(settings::WinHeightRec.record, WinHeight) && stored;
+        stored = file.writeInteger(settings::WinWidthRec.record, WinWidth) && stored;
+        holdDisplayModeUnlessStored("Yes", stored);
     }
     platform::letPendingEventsRun();
     Form_Load();
@@ -353,15 +377,16 @@ void Startfrm::Form_Resize()
         mOPF->setChecked(!normal);
         if (maximised) {
             {
+                // Silent on purpose: the windowed size is only remembered here, and is written again at Exit.
                 settings::SettingsAccess file(settings::GColor3);
-                file.writeInteger(settings::WinHeightRec.record, WinHeight);
-                file.writeInteger(settings::WinWidthRec.record, WinWidth);
+                std::ignore = file.writeInteger(settings::WinHeightRec.record, WinHeight);
+                std::ignore = file.writeInteger(settings::WinWidthRec.record, WinWidth);
             }
             platform::letPendingEventsRun();
             SmallScreenMode = 0;
         } else {
-            QString mode;
-            settings::ReadSettingString(settings::DisplayModeRec, mode);
+            QString mode = heldDisplayMode_;
+            if (mode.isEmpty()) settings::ReadSettingString(settings::DisplayModeRec, mode);
             if (mode == "No") {
                 // Leaving the full-screen display by restoring or minimising switches to the
                 // windowed display at the stored size.
@@ -370,7 +395,7 @@ void Startfrm::Form_Resize()
                 ResizeGuard = 99;
                 mOPS->setChecked(true);
                 mOPF->setChecked(false);
-                settings::WriteSettingString(settings::DisplayModeRec, "Yes");
+                holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
                 platform::letPendingEventsRun();
                 SmallScreenMode = 9;
                 Form_Load();

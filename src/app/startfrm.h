@@ -36,6 +36,8 @@ public:
     void Form_Unload();
     void LoadStartupState();
     void ProbeDateStyle();
+    // One message when no file can be written in the program folder.
+    void CheckProgramFolderWritable();
     void SetCaptionFromFamilyName();
     void SetStatusText(const QString& text);
     QString statusText() const;
@@ -149,4 +151,11 @@ private:
 
     bool loaded_ = false;
     bool exiting_ = false;
+    bool folderChecked_ = false;  // the program folder is checked once per run, at the first load
+    // A display mode asked for that could not be stored: it holds for this run in place of the stored one.
+    QString heldDisplayMode_;
+    void holdDisplayModeUnlessStored(const QString& mode, bool stored);
+    // The backdrop chosen could not be stored: the one held in memory is shown until the program
+    // closes, and a reload of the window does not put the stored one back.
+    bool backdropUnsaved_ = false;
 };

@@ -172,7 +172,7 @@ QColor Startfrm::backColor() const { return FormArea->palette().color(QPalette::
 void Startfrm::LoadMainBackground()
 {
     // A failed read leaves the setting as it was.
-    settings::ReadSettingVariant(settings::BackdropRec, Common1::BackdropSetting);
+    if (!backdropUnsaved_) settings::ReadSettingVariant(settings::BackdropRec, Common1::BackdropSetting);
     StoredVariant& setting = Common1::BackdropSetting;
     // Neither fallback is written back: the file keeps what it holds until a button saves.
     if (setting.isEmpty() || (setting.isString() && setting.toString().isEmpty()))
@@ -191,7 +191,10 @@ void Startfrm::LoadMainBackground()
 void Startfrm::SaveMainBackground()
 {
     if (BackdropChoice == ChoiceDefault) Common1::BackdropSetting = StoredVariant::fromString(QStringLiteral("Def"));
-    settings::WriteSettingVariant(settings::BackdropRec, Common1::BackdropSetting);
+    backdropUnsaved_ = !settings::WriteSettingVariant(settings::BackdropRec, Common1::BackdropSetting);
+    if (backdropUnsaved_)
+        platform::dialogs().message({"The background could not be saved.\rIt is shown until Quillory is closed.",
+                                     "Background Selector", platform::Buttons::OKOnly, platform::Icon::Exclamation});
 }
 
 void Startfrm::mOBC_Click()

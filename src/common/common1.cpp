@@ -4,6 +4,8 @@
 #include "platform/services.h"
 
 
+#include <tuple>
+
 namespace Common1 {
 
 void ResetAll()
@@ -69,7 +71,13 @@ void EditFamilyName()
         ScratchNum = 0;
     }
     if (answer.size() >= 16) answer = answer.left(15);
-    settings::WriteSettingString(settings::FamilyNameRec, answer);
+    if (!settings::WriteSettingString(settings::FamilyNameRec, answer)) {
+        // A name that was not stored would be gone at the next start: keep the one that is.
+        platform::dialogs().message({"The family name could not be saved.\rThe name stays as it was. Check that the "
+                                     "program folder can be written, then try again.",
+                                     "Family Name", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+        return;
+    }
     FamilyName = answer;
 }
 
@@ -87,11 +95,12 @@ void SaveWindowSettings(MainWindowFrame& mainWindow)
         WinHeight = rt::saturate16(qint64(mainWindow.heightTwips()));
         WinWidth = rt::saturate16(qint64(mainWindow.widthTwips()));
     }
+    // Silent on purpose: the program is closing; a display not stored only means the next start opens as before.
     settings::SettingsAccess file(settings::GColor3);
-    file.writeString(settings::DisplayModeRec.record, mode);
+    std::ignore = file.writeString(settings::DisplayModeRec.record, mode);
     if (SmallScreenMode != FullScreenDisplay) {
-        file.writeInteger(settings::WinHeightRec.record, WinHeight);
-        file.writeInteger(settings::WinWidthRec.record, WinWidth);
+        std::ignore = file.writeInteger(settings::WinHeightRec.record, WinHeight);
+        std::ignore = file.writeInteger(settings::WinWidthRec.record, WinWidth);
     }
 }
 

@@ -73,7 +73,8 @@ void ShowNormalPointer();
 // Waits until the clock's second has advanced by two (mod 60): between one and two seconds.
 // Sleeps rather than spins, takes no window events, and never waits on past a missed second.
 void PauseTwoSeconds();
-// Asks for the family name and stores it in FamilyName and the family-name record.
+// Asks for the family name and stores it in the family-name record and FamilyName. A name that
+// cannot be stored is told in a message and FamilyName keeps the stored one.
 void EditFamilyName();
 // The main window as SaveWindowSettings sees it: its state and its outer size in twips. The window
 // layer gives the real window this shape, so this module needs no window of its own.

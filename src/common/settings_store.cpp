@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 namespace settings {
@@ -238,7 +239,7 @@ SettingsAccess::SettingsAccess(const SettingsFile& file)
     : file_(std::make_unique<platform::RecordFile>(platform::ProgramFolder::path(QString::fromLatin1(file.name)),
                                                   file.recordLength))
 {
-    file_->open();
+    std::ignore = file_->open();  // silent on purpose: a file that did not open fails each read and write itself
 }
 
 SettingsAccess::~SettingsAccess() = default;

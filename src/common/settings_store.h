@@ -113,11 +113,11 @@ public:
     SettingsAccess& operator=(const SettingsAccess&) = delete;
 
     bool readString(int record, QString& value);
-    bool writeString(int record, const QString& value);
+    [[nodiscard]] bool writeString(int record, const QString& value);
     bool readInteger(int record, qint16& value);
-    bool writeInteger(int record, qint16 value);
+    [[nodiscard]] bool writeInteger(int record, qint16 value);
     bool readVariant(int record, StoredVariant& value);
-    bool writeVariant(int record, const StoredVariant& value);
+    [[nodiscard]] bool writeVariant(int record, const StoredVariant& value);
 
 private:
     std::unique_ptr<platform::RecordFile> file_;
@@ -125,18 +125,30 @@ private:
 
 // The six operations.
 bool ReadSettingString(const SettingsFile& file, int record, QString& value);
-bool WriteSettingString(const SettingsFile& file, int record, const QString& value);
+[[nodiscard]] bool WriteSettingString(const SettingsFile& file, int record, const QString& value);
 bool ReadSettingInteger(const SettingsFile& file, int record, qint16& value);
-bool WriteSettingInteger(const SettingsFile& file, int record, qint16 value);
+[[nodiscard]] bool WriteSettingInteger(const SettingsFile& file, int record, qint16 value);
 bool ReadSettingVariant(const SettingsFile& file, int record, StoredVariant& value);
-bool WriteSettingVariant(const SettingsFile& file, int record, const StoredVariant& value);
+[[nodiscard]] bool WriteSettingVariant(const SettingsFile& file, int record, const StoredVariant& value);
 
 // The same, by key.
 inline bool ReadSettingString(const SettingKey& k, QString& v) { return ReadSettingString(k.file, k.record, v); }
-inline bool WriteSettingString(const SettingKey& k, const QString& v) { return WriteSettingString(k.file, k.record, v); }
+[[nodiscard]] inline bool WriteSettingString(const SettingKey& k, const QString& v)
+{
+    return WriteSettingString(k.file, k.record, v);
+}
 inline bool ReadSettingInteger(const SettingKey& k, qint16& v) { return ReadSettingInteger(k.file, k.record, v); }
-inline bool WriteSettingInteger(const SettingKey& k, qint16 v) { return WriteSettingInteger(k.file, k.record, v); }
-inline bool ReadSettingVariant(const SettingKey& k, StoredVariant& v) { return ReadSettingVariant(k.file, k.record, v); }
-inline bool WriteSettingVariant(const SettingKey& k, const StoredVariant& v) { return WriteSettingVariant(k.file, k.record, v); }
+[[nodiscard]] inline bool WriteSettingInteger(const SettingKey& k, qint16 v)
+{
+    return WriteSettingInteger(k.file, k.record, v);
+}
+inline bool ReadSettingVariant(const SettingKey& k, StoredVariant& v)
+{
+    return ReadSettingVariant(k.file, k.record, v);
+}
+[[nodiscard]] inline bool WriteSettingVariant(const SettingKey& k, const StoredVariant& v)
+{
+    return WriteSettingVariant(k.file, k.record, v);
+}
 
 }  // namespace settings

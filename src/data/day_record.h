@@ -68,7 +68,7 @@ DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record);
 
 // Writes `record` whole as record `recordNumber` of the year file of `year`. Records passed
 // over read as empty days. False when the file cannot be written or the numbers are out of range.
-bool StoreDayRecord(int year, int recordNumber, const DayRecord& record);
+[[nodiscard]] bool StoreDayRecord(int year, int recordNumber, const DayRecord& record);
 
 // Sixteen work elements of which 0 to 13 stand for slots 1 to 14. A null text is an element
 // never set and reads as an empty text.
@@ -100,7 +100,7 @@ struct PlannerDayState {
     // `date`'s year file, setting SelYear and SelRecNo. `date` is the date the hidden calendar
     // MonthView3 shows. True when the record was written; the caller then clears EntriesChanged
     // and counts the write in AddedEntryCount. False leaves the file as it was.
-    bool WriteDayRecord(const QDate& date, SortTimeOption option);
+    [[nodiscard]] bool WriteDayRecord(const QDate& date, SortTimeOption option);
 };
 
 }  // namespace data

@@ -51,15 +51,15 @@ public:
     bool isKnown(const QString& candidate) const;
 
     // Stores a candidate that is not known yet, exactly as given, and rewrites the file.
-    NameChange add(const QString& candidate);
+    [[nodiscard]] NameChange add(const QString& candidate);
 
     // Removes the first name that equals the text once both are trimmed at both ends and
     // upper-cased, then rewrites the file (also when nothing was found). Nothing happens at all
     // while no names are held.
-    NameChange remove(const QString& text);
+    [[nodiscard]] NameChange remove(const QString& text);
 
 private:
-    bool write() const;
+    [[nodiscard]] bool write() const;
 
     QStringList names_;
     bool readFailed_ = false;

@@ -52,9 +52,9 @@ platform::ReadResult readMonthFile(const QString& key, MonthData& month);
 
 // Writes all 317 lines at once; false when the file could not be written, which leaves the old
 // file as it was. Line breaks inside a line's text are dropped so no later line moves.
-bool writeMonthFile(const QString& key, const MonthData& month);
+[[nodiscard]] bool writeMonthFile(const QString& key, const MonthData& month);
 
 // Deletes the month's file; true when no such file remains (a missing file included).
-bool deleteMonthFile(const QString& key);
+[[nodiscard]] bool deleteMonthFile(const QString& key);
 
 }  // namespace data

@@ -66,6 +66,6 @@ void SortCalendarLinesByTime(std::array<QString, CalendarDayLines>& lines, SortT
 // file is First.
 SortTimeOption ReadSortTimeChoice(const settings::SettingKey& key);
 // Stores "0" for First, "1" for Last. False when the settings file cannot be written.
-bool WriteSortTimeChoice(const settings::SettingKey& key, SortTimeOption option);
+[[nodiscard]] bool WriteSortTimeChoice(const settings::SettingKey& key, SortTimeOption option);
 
 }  // namespace data

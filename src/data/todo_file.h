@@ -39,7 +39,7 @@ platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path = toDoFile
 
 // Writes all 1500 lines at once; false when the file could not be written, which leaves the old
 // file as it was. Line breaks inside a value are dropped so no later field moves.
-bool writeToDoFile(const ToDoRows& rows, const QString& path = toDoFilePath());
+[[nodiscard]] bool writeToDoFile(const ToDoRows& rows, const QString& path = toDoFilePath());
 
 // The text of a to-do date as the grid shows and the file keeps it: "dddd - mmm d, yy", or
 // "dddd - d mmm yy" when the date style is "OTHER" (Tuesday - Mar 5, 13 / Tuesday - 5 Mar 13).

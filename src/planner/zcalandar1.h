@@ -187,6 +187,8 @@ private:
     void buildSideToolbar();      // zcalandar1_commands.cpp
     // Tells the user a day could not be written; the rows and the unsaved mark stay.
     void ReportSaveFailure(int year);
+    // Tells the user the day shown could not be read; its rows stay empty and shut.
+    void ReportReadFailure(int year);
     // A key pressed in row box `box` (Enter moves the focus on); true when it was consumed.
     bool handleRowKey(QLineEdit* box, QKeyEvent* key);
 

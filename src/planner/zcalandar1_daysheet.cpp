@@ -6,6 +6,7 @@
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
+#include "platform/program_folder.h"
 #include "platform/widgets/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -184,6 +185,7 @@ void Zcalandar1::LoadDay()
             Text1[i]->setEnabled(false);
             Text2[i]->setEnabled(false);
         }
+        if (MonthView1->day() != 0) ReportReadFailure(SelYear);
         return;
     }
 
@@ -208,6 +210,14 @@ void Zcalandar1::LoadDay()
 
     platform::letPendingEventsRun();
     ShowSelectedDateCaption();
+}
+
+void Zcalandar1::ReportReadFailure(int year)
+{
+    ask(QStringLiteral("This day could not be read from the year file ")
+            + platform::ProgramFolder::path(data::PlannerYearFile(year))
+            + QStringLiteral(".\rThe day is not shown, and nothing will be saved to it."),
+        kQuestionTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
 }
 
 void Zcalandar1::ReportSaveFailure(int year)

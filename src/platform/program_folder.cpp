@@ -1,6 +1,9 @@
 #include "platform/program_folder.h"
 
+#include "platform/quoted_file.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -31,6 +34,14 @@ QString ProgramFolder::root()
 }
 
 void ProgramFolder::setRoot(const QString& folder) { currentRoot() = QDir(folder).absolutePath(); }
+
+bool ProgramFolder::canWrite()
+{
+    const QString probe = QDir(root()).filePath(QStringLiteral(".Quillory-write-check"));
+    if (!writeLines(probe, {QByteArrayLiteral("check")})) return false;
+    QFile::remove(probe);
+    return true;
+}
 
 QString ProgramFolder::path(const QString& bareName) { return resolveIn(root(), bareName); }
 

@@ -17,6 +17,10 @@ public:
     // Points the program at another folder (tests use a fresh temporary folder).
     static void setRoot(const QString& folder);
 
+    // Whether a file can be created in the folder in force (creating the folder when missing):
+    // a small file is written there through the file layer and removed again.
+    static bool canWrite();
+
     // Full path of a bare file name inside the program folder.
     static QString path(const QString& bareName);
     // Full path of a bare name inside any folder, with the same case rule.

@@ -1,5 +1,6 @@
 #include "platform/quoted_file.h"
 
+#include "platform/file_faults.h"
 #include "platform/runtime.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ ReadResult readLines(const QString& path, QList<QByteArray>& lines)
 {
     lines.clear();
     if (!QFileInfo::exists(path)) return ReadResult::Missing;
+    if (FileFaults::strike(FileFaults::Read)) return ReadResult::Error;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return ReadResult::Error;
     const QByteArray bytes = file.readAll();
@@ -56,13 +58,18 @@ QByteArray quoteField(const QString& value)
 
 bool writeLines(const QString& path, const QList<QByteArray>& lines)
 {
+    if (FileFaults::strike(FileFaults::OpenForWriting)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     for (const QByteArray& line : lines) {
-        if (file.write(line) != line.size() || file.write("\r\n", 2) != 2) {
+        if (FileFaults::strike(FileFaults::Write) || file.write(line) != line.size() || file.write("\r\n", 2) != 2) {
             file.cancelWriting();
             return false;
         }
+    }
+    if (FileFaults::strike(FileFaults::Commit)) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

@@ -25,7 +25,7 @@ QByteArray quoteField(const QString& value);
 
 // Writes the whole file at once, each line followed by CR LF, through a temporary file renamed
 // over the old one: a failed write leaves the old file whole and returns false.
-bool writeLines(const QString& path, const QList<QByteArray>& lines);
-bool writeQuotedLines(const QString& path, const QStringList& values);
+[[nodiscard]] bool writeLines(const QString& path, const QList<QByteArray>& lines);
+[[nodiscard]] bool writeQuotedLines(const QString& path, const QStringList& values);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/record_file.h"
 
+#include "platform/file_faults.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -23,7 +25,7 @@ bool RecordFile::open()
     close();
     if (length_ < 1) return false;
     // ReadWrite creates a missing file and never truncates an existing one.
-    if (file_.open(QIODevice::ReadWrite)) {
+    if (!FileFaults::strike(FileFaults::OpenForWriting) && file_.open(QIODevice::ReadWrite)) {
         writable_ = true;
         return true;
     }
@@ -49,7 +51,7 @@ qint64 RecordFile::size() const { return file_.size(); }
 
 RecordFile::ReadStatus RecordFile::read(int n, QByteArray& record)
 {
-    if (!file_.isOpen() || n < 1) return ReadStatus::Error;
+    if (!file_.isOpen() || n < 1 || FileFaults::strike(FileFaults::Read)) return ReadStatus::Error;
     const qint64 offset = qint64(n - 1) * length_;
     const qint64 end = file_.size();
     if (offset >= end) {
@@ -72,7 +74,7 @@ RecordFile::ReadStatus RecordFile::read(int n, QByteArray& record)
 
 bool RecordFile::write(int n, const QByteArray& data)
 {
-    if (!isWritable() || n < 1 || data.size() > length_) return false;
+    if (!isWritable() || n < 1 || data.size() > length_ || FileFaults::strike(FileFaults::Write)) return false;
     const qint64 offset = qint64(n - 1) * length_;
     const qint64 end = file_.size();
 

@@ -19,7 +19,7 @@ public:
 
     // Opens for reading and writing, creating a missing file; a file that cannot be written
     // is still opened for reading. False when it can be neither read nor created.
-    bool open();
+    [[nodiscard]] bool open();
     bool isOpen() const;
     bool isWritable() const;
     void close();
@@ -35,7 +35,7 @@ public:
 
     // Writes `data` (at most L bytes; longer data is refused) at record n, followed by zero bytes
     // up to L. False when the file is not writable, n < 1, or the write fails.
-    bool write(int n, const QByteArray& data);
+    [[nodiscard]] bool write(int n, const QByteArray& data);
 
 private:
     QFile file_;

@@ -3,6 +3,7 @@
 #include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "common/settings_store.h"
+#include "platform/file_faults.h"
 #include "support/fixture.h"
 
 #include <QFrame>
@@ -270,6 +271,57 @@ TEST_F(BackgroundSelectorTest, UseDefaultStoresDefAndShowsTheDefaultColour)
     EXPECT_TRUE(w->Image1->isHidden());
     EXPECT_EQ(w->BackdropChoice, 0);
     EXPECT_FALSE(selectorOpen());
+}
+
+TEST_F(BackgroundSelectorTest, AChoiceThatCannotBeSavedIsToldAndShownUntilTheProgramCloses)
+{
+    enum Choice { Colour, Default, Wallpaper };
+    for (Choice choice : {Colour, Default, Wallpaper}) {
+        SCOPED_TRACE(choice);
+        storeBackdrop(StoredVariant::fromString("WP2"));
+        const QByteArray stored = backdropRecord();
+        w = std::make_unique<Startfrm>();
+        w->LoadMainBackground();
+        dialogs().clear();
+        w->mOBC_Click();
+        if (choice == Wallpaper) w->Image3_Click(4);
+        if (choice == Colour) dialogs().expectColor(QColor(0, 0x80, 0x40));
+        dialogs().expectMessage(platform::OK);
+        platform::FileFaults::failNext(platform::FileFaults::Write);
+        w->Command1_Click(choice == Colour ? 0 : choice == Default ? 1 : 2);
+
+        const platform::MessageBox& box = dialogs().lastMessage();
+        EXPECT_EQ(box.text, "The background could not be saved.\rIt is shown until Quillory is closed.");
+        EXPECT_EQ(box.title, "Background Selector");
+        EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
+        EXPECT_EQ(box.icon, platform::Icon::Exclamation);
+        EXPECT_EQ(dialogs().shown().size(), choice == Colour ? 2 : 1);
+        EXPECT_EQ(backdropRecord(), stored);
+        EXPECT_FALSE(selectorOpen());
+        EXPECT_EQ(w->BackdropChoice, 0);
+
+        // Reloading the window (a change of display mode does) keeps the choice on screen.
+        for (int load = 0; load < 2; ++load) {
+            switch (choice) {
+            case Colour:
+                EXPECT_EQ(Common1::BackdropSetting, StoredVariant::fromLong(0x408000));
+                EXPECT_EQ(w->backColor(), QColor(0, 0x80, 0x40));
+                EXPECT_TRUE(w->Image1->isHidden());
+                break;
+            case Default:
+                EXPECT_EQ(Common1::BackdropSetting, StoredVariant::fromLong(appearance::ButtonFaceColorNumber));
+                EXPECT_EQ(w->backColor(), buttonFace());
+                EXPECT_TRUE(w->Image1->isHidden());
+                break;
+            case Wallpaper:
+                EXPECT_EQ(Common1::BackdropSetting, StoredVariant::fromString("WP5"));
+                EXPECT_FALSE(w->Image1->isHidden());
+                break;
+            }
+            w->LoadMainBackground();
+        }
+        EXPECT_EQ(dialogs().shown().size(), choice == Colour ? 2 : 1);
+    }
 }
 
 TEST_F(BackgroundSelectorTest, PreviewStaysWhenTheMenuClosesTheSelector)

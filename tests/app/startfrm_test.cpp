@@ -5,6 +5,8 @@
 #include "common/settings_store.h"
 #include "data/day_record.h"
 #include "planner/zcalandar1.h"
+#include "platform/file_faults.h"
+#include "platform/program_folder.h"
 #include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
 #include "todo/todo1.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -54,9 +57,9 @@ protected:
     }
     void storeDisplay(const QString& mode, qint16 height, qint16 width)
     {
-        settings::WriteSettingString(settings::DisplayModeRec, mode);
-        settings::WriteSettingInteger(settings::WinHeightRec, height);
-        settings::WriteSettingInteger(settings::WinWidthRec, width);
+        ASSERT_TRUE(settings::WriteSettingString(settings::DisplayModeRec, mode));
+        ASSERT_TRUE(settings::WriteSettingInteger(settings::WinHeightRec, height));
+        ASSERT_TRUE(settings::WriteSettingInteger(settings::WinWidthRec, width));
     }
     void saveToday(const QString& time, const QString& text, int slot = 0)
     {
@@ -112,7 +115,7 @@ TEST_F(StartfrmTest, WindowedDisplayRaisesTheStoredSizeAndCentres)
 
 TEST_F(StartfrmTest, FamilyNameShowsInTheCaption)
 {
-    settings::WriteSettingString(settings::FamilyNameRec, "Lee");
+    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
     Startfrm& w = start();
     EXPECT_EQ(w.windowTitle(), "Lee Quillory");
 
@@ -122,6 +125,77 @@ TEST_F(StartfrmTest, FamilyNameShowsInTheCaption)
     EXPECT_EQ(w.windowTitle(), "Quillory");
     EXPECT_EQ(w.statusText(), "Main Menu");
     EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(2), QByteArray(2, '\0'));
+}
+
+TEST_F(StartfrmTest, AFamilyNameThatCannotBeSavedLeavesTheCaptionAsItWas)
+{
+    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
+    Startfrm& w = start();
+    dialogs().expectInput("Jones");
+    dialogs().expectMessage(platform::OK);
+    platform::FileFaults::failNext(platform::FileFaults::Write);
+    w.mON_Click();
+    EXPECT_EQ(dialogs().lastMessage().title, "Family Name");
+    EXPECT_EQ(w.windowTitle(), "Lee Quillory");
+    EXPECT_EQ(Common1::FamilyName, "Lee");
+    EXPECT_EQ(w.statusText(), "Main Menu");
+}
+
+TEST_F(StartfrmTest, AProgramFolderThatCannotBeWrittenIsToldOnceAtTheStart)
+{
+    platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 1000);
+    dialogs().expectMessage(platform::OK);
+    Startfrm& w = start();
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const platform::MessageBox& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "The program folder " + folder() +
+                            " cannot be written.\rNothing can be saved until it can. Check the folder and its "
+                            "permissions, then start Quillory again.");
+    EXPECT_EQ(box.title, "Quillory");
+    EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
+    EXPECT_EQ(box.icon, platform::Icon::Critical);
+    EXPECT_EQ(w.statusText(), "Main Menu");
+
+    // The load runs again for a change of display mode; the message does not.
+    w.mOPS_Click();
+    settle();
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(StartfrmTest, TheFolderCheckLeavesNothingBehindInAWritableFolder)
+{
+    start();
+    EXPECT_TRUE(platform::ProgramFolder::canWrite());
+    EXPECT_FALSE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).contains(".Quillory-write-check"));
+}
+
+TEST_F(StartfrmTest, ADisplayModeThatCannotBeStoredHoldsForTheRun)
+{
+    storeDisplay("No", 9600, 13000);
+    const QByteArray stored = fileBytes("GColor3.Fil");
+    platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 1000);
+    dialogs().expectMessage(platform::OK);  // the program folder cannot be written
+    Startfrm& w = start();
+    ASSERT_TRUE(w.isMaximized());
+
+    // Leaving the full-screen display reads no stale "No" back, so it does not maximise again.
+    w.showNormal();
+    settle();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(Common1::SmallScreenMode, 9);
+    EXPECT_NEAR(platform::heightTwips(w), 9600, 150);
+
+    w.mOPF_Click();
+    settle();
+    EXPECT_TRUE(w.isMaximized());
+    w.mOPS_Click();
+    settle();
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_TRUE(w.mOPS->isChecked());
+    EXPECT_EQ(fileBytes("GColor3.Fil"), stored);
+    EXPECT_EQ(dialogs().shown().size(), 1);
 }
 
 TEST_F(StartfrmTest, DateStyleFollowsTheLocale)
@@ -493,7 +567,7 @@ TEST_F(StartfrmTest, WorkingWindowClosedMinimisedHandsBackItsRestoredPosition)
 
 TEST_F(StartfrmTest, WorkingWindowsAreMaximisedInTheFullScreenDisplay)
 {
-    settings::WriteSettingString(settings::FamilyNameRec, "Lee");
+    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
     Startfrm& w = start();
     w.mFP->trigger();
     settle();

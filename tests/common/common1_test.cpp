@@ -1,5 +1,6 @@
 #include "common/common1.h"
 
+#include "platform/file_faults.h"
 #include "support/fixture.h"
 
 
@@ -96,7 +97,7 @@ TEST_F(Common1Test, FamilyNameCancelAsksBeforeDeleting)
 {
     struct Case { int answer; QString stored; };
     for (const Case& c : {Case{platform::No, "Smith"}, Case{platform::Yes, ""}}) {
-        settings::WriteSettingString(settings::FamilyNameRec, "Smith");
+        ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Smith"));
         dialogs().clear();
         dialogs().expectInput("");  // Cancel gives the empty string
         dialogs().expectMessage(c.answer);
@@ -115,6 +116,33 @@ TEST_F(Common1Test, FamilyNameCancelAsksBeforeDeleting)
         EXPECT_EQ(q.buttons, platform::Buttons::YesNo);
         EXPECT_EQ(q.icon, platform::Icon::Question);
         EXPECT_EQ(q.defaultButton, 2);
+    }
+}
+
+TEST_F(Common1Test, AFamilyNameThatCannotBeSavedIsToldAndTheOldOneStays)
+{
+    struct Case { QString answer; int deleteAnswer; };
+    // A new name, and the old one deleted.
+    for (const Case& c : {Case{"Jones", 0}, Case{"", platform::Yes}}) {
+        ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Smith"));
+        const QByteArray stored = fileBytes("KOLVNAME.FIL");
+        Common1::FamilyName = "Smith";
+        dialogs().clear();
+        dialogs().expectInput(c.answer);
+        if (c.deleteAnswer) dialogs().expectMessage(c.deleteAnswer);
+        dialogs().expectMessage(platform::OK);
+        platform::FileFaults::failNext(platform::FileFaults::Write);
+        Common1::EditFamilyName();
+
+        EXPECT_EQ(Common1::FamilyName, "Smith");
+        EXPECT_EQ(fileBytes("KOLVNAME.FIL"), stored);
+        ASSERT_EQ(dialogs().shown().size(), c.deleteAnswer ? 3 : 2);
+        const platform::MessageBox& box = dialogs().lastMessage();
+        EXPECT_EQ(box.text, "The family name could not be saved.\rThe name stays as it was. Check that the program "
+                            "folder can be written, then try again.");
+        EXPECT_EQ(box.title, "Family Name");
+        EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
+        EXPECT_EQ(box.icon, platform::Icon::Exclamation);
     }
 }
 
@@ -156,8 +184,8 @@ TEST_F(Common1Test, SaveWindowSettingsRaisesASmallWindowToTheMinimum)
 
 TEST_F(Common1Test, SaveWindowSettingsMaximisedLeavesTheStoredSize)
 {
-    settings::WriteSettingInteger(settings::WinHeightRec, 9500);
-    settings::WriteSettingInteger(settings::WinWidthRec, 12500);
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::WinHeightRec, 9500));
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::WinWidthRec, 12500));
     FakeFrame window;
     window.maximised = true;
     Common1::SaveWindowSettings(window);

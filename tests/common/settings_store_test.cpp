@@ -3,6 +3,7 @@
 
 #include "common/settings_store.h"
 
+#include "platform/file_faults.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -294,23 +295,37 @@ TEST_F(SettingsStoreTest, RandomBytesNeverCrashAReadOrChangeTheFile)
     }
 }
 
-TEST_F(SettingsStoreTest, AReadOnlySettingsFileIsReadButNotWritten)
+TEST_F(SettingsStoreTest, ASettingsFileThatCannotBeWrittenIsReadButNotWritten)
 {
     ASSERT_TRUE(WriteSettingString(DisplayModeRec, "Yes"));
     const QByteArray before = fileBytes("GColor3.Fil");
-    ASSERT_TRUE(QFile::setPermissions(path("GColor3.Fil"), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                                              QFileDevice::ReadOther));
-    {
-        QFile probe(path("GColor3.Fil"));
-        if (probe.open(QIODevice::WriteOnly | QIODevice::Append))
-            GTEST_SKIP() << "file permissions are not enforced for this user";
-    }
+    // Every opening of the file finds it read-only.
+    platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 100);
     QString mode;
     EXPECT_TRUE(ReadSettingString(DisplayModeRec, mode));
     EXPECT_EQ(mode, "Yes");
     EXPECT_FALSE(WriteSettingString(DisplayModeRec, "No"));
     EXPECT_FALSE(WriteSettingInteger(WinHeightRec, 9000));
+    EXPECT_FALSE(WriteSettingVariant(BackdropRec, StoredVariant::fromLong(5)));
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
+    EXPECT_FALSE(fileExists("GKOLV1.Fil")) << "a missing file is not created";
+
+    // A write that fails once the file is open leaves the other records of the same opening alone.
+    platform::FileFaults::disarm();
+    platform::FileFaults::failNext(platform::FileFaults::Write, 1, 1);
+    {
+        SettingsAccess file(GColor3);
+        EXPECT_TRUE(file.writeInteger(WinHeightRec.record, 9100));
+        EXPECT_FALSE(file.writeInteger(WinWidthRec.record, 12100));
+        EXPECT_TRUE(file.writeString(DisplayModeRec.record, "No"));
+    }
+    qint16 height = 0, width = 0;
+    EXPECT_TRUE(ReadSettingInteger(WinHeightRec, height));
+    EXPECT_TRUE(ReadSettingInteger(WinWidthRec, width));
+    EXPECT_TRUE(ReadSettingString(DisplayModeRec, mode));
+    EXPECT_EQ(height, 9100);
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(mode, "No");
 }
 
 TEST_F(SettingsStoreTest, BadRecordNumbersAndAnUnopenableFileFailQuietly)

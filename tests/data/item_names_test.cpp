@@ -112,7 +112,7 @@ TEST_F(ItemNameTest, AtMostFiveThousandNamesAreHeld)
     EXPECT_EQ(bytes.count("\r\n"), 5000);
     EXPECT_TRUE(bytes.endsWith("\"N5000\"\r\n"));
 
-    names.remove("N1");
+    EXPECT_EQ(names.remove("N1").outcome, NameOutcome::Deleted);
     EXPECT_EQ(names.add("New").outcome, NameOutcome::Added);
     EXPECT_EQ(names.count(), 5000);
     EXPECT_EQ(names.names().last(), "New");
@@ -138,7 +138,7 @@ TEST_F(ItemNameTest, FileIsFoundWhateverTheCaseOfItsName)
     writeFile("todoname.Fil", quoted({"Apples"}));
     ItemNames names;
     ASSERT_EQ(names.load(), ReadResult::Ok);
-    names.add("Pears");
+    EXPECT_TRUE(names.add("Pears").saved);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"todoname.Fil"});
     EXPECT_EQ(fileBytes("todoname.Fil"), "\"Apples\"\r\n\"Pears\"\r\n");
 }

@@ -3,6 +3,7 @@
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
+#include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 
@@ -491,26 +492,56 @@ TEST_F(DaySheetTest, AFailedSaveSaysSoAndLosesNothing)
     }
 }
 
-TEST_F(DaySheetTest, AFailedLoadLeavesNoDayToSaveOver)
+TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
 {
-    breakYearFile();
-    open();  // no message: the rows simply stay shut
-    EXPECT_FALSE(w->DayLoaded);
-    EXPECT_EQ(rows(), rowsOf({}));
-    EXPECT_FALSE(boxesEnabled());
-    EXPECT_FALSE(w->Command1->isEnabled());
-    EXPECT_EQ(dialogs().shown().size(), 0);
+    enum How { FolderInTheWay, ReadFails };
+    for (How how : {FolderInTheWay, ReadFails}) {
+        SCOPED_TRACE(how);
+        const QDate failing = how == FolderInTheWay ? kToday : kToday.addDays(1);
+        storeDay(failing, {{"9:00 AM", "Kept"}});
+        dialogs().clear();
+        if (how == FolderInTheWay) {
+            breakYearFile();
+            dialogs().expectMessage(platform::OK);
+            open();
+        } else {
+            open();
+            platform::FileFaults::failNext(platform::FileFaults::Read);
+            dialogs().expectMessage(platform::OK);
+            pick(failing);
+        }
+        const QByteArray bytes = how == ReadFails ? fileBytes(kYearFile) : QByteArray();
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        expectBox(dialogs().lastMessage(),
+                  "This day could not be read from the year file " + path(kYearFile) +
+                      ".\rThe day is not shown, and nothing will be saved to it.",
+                  "Quillory", platform::Buttons::OKOnly, platform::Icon::Critical);
+        EXPECT_FALSE(w->DayLoaded);
+        EXPECT_EQ(rows(), rowsOf({}));
+        EXPECT_FALSE(boxesEnabled());
+        EXPECT_FALSE(w->Command1->isEnabled());
 
-    // Nothing is written and nothing is reported.
-    EXPECT_FALSE(w->SaveDay());
-    EXPECT_FALSE(w->SaveCurrentDay());
-    EXPECT_EQ(dialogs().shown().size(), 0);
-    EXPECT_TRUE(QFileInfo(path(kYearFile)).isDir());
-
-    // Another year's day loads and opens the rows again.
-    pick(QDate(2027, 1, 5));
-    EXPECT_TRUE(w->DayLoaded);
-    EXPECT_TRUE(boxesEnabled());
+        // Nothing is written and nothing more is reported.
+        EXPECT_FALSE(w->SaveDay());
+        EXPECT_FALSE(w->SaveCurrentDay());
+        EXPECT_EQ(dialogs().shown().size(), 1);
+        if (how == FolderInTheWay) {
+            EXPECT_TRUE(QFileInfo(path(kYearFile)).isDir());
+            // Another year's day loads and opens the rows again.
+            pick(QDate(2027, 1, 5));
+        } else {
+            EXPECT_EQ(fileBytes(kYearFile), bytes);
+            // The next read goes through: the day loads once another date has been shown.
+            pick(kToday);
+            pick(failing);
+            EXPECT_EQ(rows(), rowsOf({"9:00 AM|Kept"}));
+        }
+        EXPECT_TRUE(w->DayLoaded);
+        EXPECT_TRUE(boxesEnabled());
+        EXPECT_EQ(dialogs().shown().size(), 1);
+        w.reset();
+        QDir(folder()).rmdir(kYearFile);
+    }
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST_F(PlannerWindowTest, DateCaptionInBothStyles)
 
 TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 {
-    settings::WriteSettingString(settings::PlannerSortTimeRec, "1");
-    settings::WriteSettingInteger(settings::CalStartDayRec, 0);
+    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 0));
     const QByteArray gcolor3 = fileBytes("GColor3.Fil");
     const QByteArray swr2 = fileBytes("SWR2.fil");
     Zcalandar1& p = open();
@@ -88,7 +88,7 @@ TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 
 TEST_F(PlannerWindowTest, StoredStartDayTwoIsMonday)
 {
-    settings::WriteSettingInteger(settings::CalStartDayRec, 2);
+    ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 2));
     EXPECT_EQ(open().MonthView1->startOfWeek(), 2);
 }
 
@@ -148,6 +148,7 @@ TEST_F(PlannerWindowTest, ClosingWhenTheAskedForSaveFailsKeepsTheWindowOpen)
 TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
 {
     QDir(folder()).mkdir(" 2026.Cal");  // a folder where the year file should be
+    dialogs().expectMessage(platform::OK);  // the day could not be read
     Zcalandar1& p = open();
     EXPECT_FALSE(p.DayLoaded);
     EXPECT_FALSE(p.Text1[0]->isEnabled());
@@ -161,6 +162,7 @@ namespace {
 TEST_F(PlannerWindowTest, AWindowClosedInAnyStateOpensAsANewOne)
 {
     QDir(folder()).mkdir(" 2026.Cal");  // today cannot be read: the load fails and shuts the commands
+    dialogs().expectMessage(platform::OK);  // the day could not be read
     Zcalandar1& failed = open();
     ASSERT_FALSE(failed.Command1->isEnabled());
     ASSERT_FALSE(failed.mOS->isEnabled());

@@ -1,5 +1,6 @@
 // Random-access record files and quoted-line text files.
 
+#include "platform/file_faults.h"
 #include "platform/quoted_file.h"
 #include "platform/record_file.h"
 
@@ -12,17 +13,11 @@
 #include <utility>
 #include <vector>
 
+using platform::FileFaults;
 using platform::ReadResult;
 using platform::RecordFile;
 
 namespace {
-
-// Permissions mean nothing to root; a test that relies on them asks the file system first.
-bool permissionsEnforced(const QString& readOnlyPath)
-{
-    QFile probe(readOnlyPath);
-    return !probe.open(QIODevice::WriteOnly | QIODevice::Append);
-}
 
 QByteArray zeros(int n) { return QByteArray(n, '\0'); }
 
@@ -126,13 +121,10 @@ TEST_F(RecordFileTest, AFileThatCanBeNeitherReadNorCreatedDoesNotOpen)
     EXPECT_FALSE(directory.open());
 }
 
-TEST_F(RecordFileTest, AReadOnlyFileOpensForReadingAndRefusesWrites)
+TEST_F(RecordFileTest, AFileThatCannotBeWrittenOpensForReadingAndRefusesWrites)
 {
     writeFile("R.Fil", "abcdefghij");
-    ASSERT_TRUE(QFile::setPermissions(path("R.Fil"), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                                         QFileDevice::ReadOther));
-    if (!permissionsEnforced(path("R.Fil"))) GTEST_SKIP() << "file permissions are not enforced for this user";
-
+    FileFaults::failNext(FileFaults::OpenForWriting);
     RecordFile file(path("R.Fil"), 5);
     ASSERT_TRUE(file.open());
     EXPECT_FALSE(file.isWritable());
@@ -143,6 +135,35 @@ TEST_F(RecordFileTest, AReadOnlyFileOpensForReadingAndRefusesWrites)
     EXPECT_FALSE(file.write(5, "x"));
     file.close();
     EXPECT_EQ(fileBytes("R.Fil"), "abcdefghij");
+
+    // A missing file that cannot be created does not open, and nothing appears.
+    FileFaults::failNext(FileFaults::OpenForWriting);
+    RecordFile missing(path("New.Fil"), 5);
+    EXPECT_FALSE(missing.open());
+    EXPECT_FALSE(fileExists("New.Fil"));
+}
+
+TEST_F(RecordFileTest, AFailedWriteOrReadLeavesTheFileAndTheRecordAsTheyWere)
+{
+    writeFile("R.Fil", "abcdefghij");
+    RecordFile file(path("R.Fil"), 5);
+    ASSERT_TRUE(file.open());
+
+    // Two writes go through, the next two fail, then writing works again.
+    FileFaults::failNext(FileFaults::Write, 2, 2);
+    EXPECT_TRUE(file.write(1, "AB"));
+    EXPECT_TRUE(file.write(2, "CD"));
+    EXPECT_FALSE(file.write(1, "xx"));
+    EXPECT_FALSE(file.write(9, "far")) << "no gap is filled either";
+    EXPECT_EQ(fileBytes("R.Fil"), "AB" + zeros(3) + "CD" + zeros(3));
+    EXPECT_TRUE(file.write(3, "EF"));
+
+    FileFaults::failNext(FileFaults::Read);
+    QByteArray record("keep");
+    EXPECT_EQ(file.read(1, record), RecordFile::ReadStatus::Error);
+    EXPECT_EQ(record, "keep");
+    EXPECT_EQ(file.read(1, record), RecordFile::ReadStatus::Read);
+    EXPECT_EQ(record, "AB" + zeros(3));
 }
 
 // ---- Quoted-line files ----------------------------------------------------------------------
@@ -244,24 +265,33 @@ TEST_F(QuotedFileTest, AFailedWriteReturnsFalseAndLeavesNothingHalfWritten)
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "no temporary file left";
 }
 
-TEST_F(QuotedFileTest, AFailedWriteLeavesTheOldFileWhole)
+TEST_F(QuotedFileTest, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole)
 {
-    ASSERT_TRUE(QDir(folder()).mkdir("Locked"));
-    const QString target = path("Locked/T.FIL");
-    {
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\"old\"\r\n");
+    struct Case {
+        FileFaults::Step step;
+        int after;
+    };
+    // Failing at the start, part-way through the lines, or at the rename over the old file.
+    for (const Case& c : {Case{FileFaults::OpenForWriting, 0}, Case{FileFaults::Write, 0},
+                          Case{FileFaults::Write, 2}, Case{FileFaults::Commit, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.step << " after " << c.after);
+        writeFile("T.FIL", "\"old\"\r\n");
+        FileFaults::failNext(c.step, 1, c.after);
+        EXPECT_FALSE(platform::writeQuotedLines(path("T.FIL"), {"new", "lines", "more", "still"}));
+        EXPECT_EQ(fileBytes("T.FIL"), "\"old\"\r\n");
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"T.FIL"}) << "no temporary file";
+        // The fault was used up: the next write goes through.
+        EXPECT_TRUE(platform::writeQuotedLines(path("T.FIL"), {"new"}));
+        EXPECT_EQ(fileBytes("T.FIL"), "\"new\"\r\n");
     }
-    ASSERT_TRUE(QFile::setPermissions(path("Locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool enforced = permissionsEnforced(path("Locked/probe"));
-    if (enforced) {
-        EXPECT_FALSE(platform::writeQuotedLines(target, {"new", "lines"}));
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), "\"old\"\r\n");
-        EXPECT_EQ(QDir(path("Locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"T.FIL"});
-    }
-    QFile::setPermissions(path("Locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!enforced) GTEST_SKIP() << "folder permissions are not enforced for this user";
+}
+
+TEST_F(QuotedFileTest, AFailedReadIsAnErrorAndGivesNoLines)
+{
+    writeFile("T.FIL", "\"a\"\r\n");
+    FileFaults::failNext(FileFaults::Read);
+    QList<QByteArray> lines{"stale"};
+    EXPECT_EQ(platform::readLines(path("T.FIL"), lines), ReadResult::Error);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(platform::readLines(path("T.FIL"), lines), ReadResult::Ok);
 }

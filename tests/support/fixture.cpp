@@ -1,5 +1,6 @@
 #include "support/fixture.h"
 
+#include "platform/file_faults.h"
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@ namespace testing_support {
 
 void ProgramTest::SetUp()
 {
+    platform::FileFaults::disarm();
     ASSERT_TRUE(dir_.isValid());
     platform::ProgramFolder::setRoot(dir_.path());
     setLocale("en_US");
@@ -38,6 +40,7 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
+    platform::FileFaults::disarm();
     // Every queued answer should have been used; a leftover means a box the test expected never came.
     EXPECT_EQ(dialogs_->pendingCount(), 0) << "queued dialog answers were not used";
 }

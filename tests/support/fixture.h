@@ -2,6 +2,7 @@
 // The fixture every test of the program uses: a fresh program folder, a fixed clock (Saturday,
 // December 12, 2026, 9:05:00), a fixed 1920 x 1080 pixel screen at 15 twips per pixel, scripted
 // dialogs and recorded pointer, help, browser and clipboard. Locale en_US unless a test sets another.
+// The file layer's fault seam (platform::FileFaults) is disarmed before and after every test.
 
 #include "support/doubles.h"
 
