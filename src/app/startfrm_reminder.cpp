@@ -73,7 +73,7 @@ void Startfrm::CheckTodaysReminder()
     if (!ReminderDay.isFull()) return;
     for (const QString& text : ReminderDay.SlotText) {
         if (!rt::rtrim(text).isEmpty()) {
-            ReminderFlag = 21;
+            ReminderFlag = TodayHasEntries;
             return;
         }
     }

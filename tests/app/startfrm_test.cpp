@@ -131,7 +131,7 @@ TEST_F(StartfrmTest, DateStyleFollowsTheLocale)
     Startfrm w;
     for (const auto& c : cases) {
         setLocale(c.locale);
-        w.ProbeDateStyle();
+        w.probeDateStyle();
         EXPECT_EQ(Common1::DateStyle, c.style) << c.locale;
     }
 }
