@@ -172,6 +172,17 @@ TEST_F(About1Test, F1AnywhereOpensTheProgramOverview)
     EXPECT_TRUE(about->isVisible());
 }
 
+TEST_F(About1Test, EscDoesNotCloseTheWindow)
+{
+    open();
+    for (QWidget* target : {static_cast<QWidget*>(about->Command1), static_cast<QWidget*>(about.get())}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(about->isVisible());
+    }
+    EXPECT_EQ(about->result(), 0);
+}
+
 TEST_F(About1Test, PlacedBelowTheCentreOfAWindowedMainWindow)
 {
     QMainWindow main;
