@@ -198,7 +198,11 @@ void Startfrm::Form_Load()
             showMaximized();
         } else {
             // What the restore button gives back: the program's own windowed size, on the screen.
-            if (!(windowState() & Qt::WindowMaximized)) placement::placeAtWindowedSize(*this);
+            if (!(windowState() & Qt::WindowMaximized)) {
+                placement::placeAtWindowedSize(*this);
+                if (frameGeometry().size() == geometry().size())
+                    pendingOuterSize_ = QSize(qMax(WinWidth, MinWindowWidth), qMax(WinHeight, MinWindowHeight));
+            }
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         }
     }
@@ -269,14 +273,18 @@ void Startfrm::Form_Activate()
 void Startfrm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+    if (event->type() == QEvent::WindowStateChange) {
+        applyOuterSizeOnceFramed();
+        Form_Resize();
+    }
 }
 
 void Startfrm::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     // Some window managers frame the window without moving or resizing it.
-    if (pendingOuterSize_.isValid()) QTimer::singleShot(0, this, [this] { applyOuterSizeOnceFramed(); });
+    if (pendingOuterSize_.isValid() && !(windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] { applyOuterSizeOnceFramed(); });
     // A repaint hands the focus back to the main window once the program has no active window
     // (a message box or another of its windows has just closed). Queued, and never while a
     // modal window is open or the window is minimised, so it cannot take the focus away from
@@ -308,16 +316,18 @@ void Startfrm::CheckScreenAndPlaceWindow()
         platform::moveTwips(*this, screen.widthTwips() / 2 - platform::widthTwips(*this) / 2,
                             screen.heightTwips() / 2 - platform::heightTwips(*this) / 2);
         // Before the window manager has framed the window these are its inner size and place.
-        if (frameGeometry().size() == geometry().size()) pendingOuterSize_ = QSize(WinWidth, WinHeight);
+        pendingOuterSize_ = frameGeometry().size() == geometry().size() ? QSize(WinWidth, WinHeight) : QSize();
     }
 }
 
 void Startfrm::applyOuterSizeOnceFramed()
 {
-    if (!pendingOuterSize_.isValid() || frameGeometry().size() == geometry().size()) return;
+    // A window maximised from the start waits until it is restored.
+    if (!pendingOuterSize_.isValid() || frameGeometry().size() == geometry().size() ||
+        windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
     const QSize outer = pendingOuterSize_;
     pendingOuterSize_ = QSize();
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     const ScopedValue<Integer> guard(ResizeGuard, LoadRunning);
     const platform::Screen& screen = platform::screen();
     platform::setWidthTwips(*this, outer.width());

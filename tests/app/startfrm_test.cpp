@@ -434,10 +434,10 @@ TEST_F(StartfrmTest, RestoringTheFirstMaximisedWindowGivesTheWindowedSizeCentred
     w.showNormal();
     settle();
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_NEAR(platform::heightTwips(w), 9000, 150);
-    EXPECT_NEAR(platform::widthTwips(w), 12000, 150);
-    EXPECT_GE(w.frameGeometry().top(), 0);
-    EXPECT_GE(w.frameGeometry().left(), 0);
+    EXPECT_EQ(platform::heightTwips(w), 9000);
+    EXPECT_EQ(platform::widthTwips(w), 12000);
+    EXPECT_EQ(w.frameGeometry().center(), QRect(0, 0, 1920, 1080).center());
+    EXPECT_EQ(Common1::WinHeight, 9000);
 }
 
 TEST_F(StartfrmTest, DraggingTheWindowSmallerRaisesItToTheMinimum)
