@@ -448,7 +448,8 @@ void Startfrm::Form_Resize()
                         const ScopedValue<Integer> guard(ResizeGuard, LoadRunning);  // the raise resizes again
                         if (platform::heightTwips(*this) < MinWindowHeight)
                             platform::setHeightTwips(*this, MinWindowHeight);
-                        if (platform::widthTwips(*this) < MinWindowWidth) platform::setWidthTwips(*this, MinWindowWidth);
+                        if (platform::widthTwips(*this) < MinWindowWidth)
+                            platform::setWidthTwips(*this, MinWindowWidth);
                     }
                     WinHeight = rt::saturate16(qint64(platform::heightTwips(*this)));
                     WinWidth = rt::saturate16(qint64(platform::widthTwips(*this)));

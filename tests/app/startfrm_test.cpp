@@ -300,8 +300,9 @@ TEST_F(StartfrmTest, RightClickPopupOnlyOverTheBackgroundAndTheReminder)
                                                            w.Label4, w.Label5, w.Command2, w.Command3})
         EXPECT_TRUE(popsUp(target)) << target->objectName().toStdString();
     w.mOBC_Click();
-    for (QWidget* target : std::initializer_list<QWidget*>{w.Panel3D7, w.Panel3D7Caption, w.SSCommand1[0], w.SSCommand1[5],
-                                                           w.Label6, w.SSPanel4, w.Command1[3], w.Image3[0], w.menuBar()})
+    for (QWidget* target : std::initializer_list<QWidget*>{w.Panel3D7, w.Panel3D7Caption, w.SSCommand1[0],
+                                                           w.SSCommand1[5], w.Label6, w.SSPanel4, w.Command1[3],
+                                                           w.Image3[0], w.menuBar()})
         EXPECT_FALSE(popsUp(target)) << target->objectName().toStdString();
 }
 

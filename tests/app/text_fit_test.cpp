@@ -79,7 +79,8 @@ TEST_F(TextFitTest, ReminderFitsTheLongestDatesAndTimes)
     EXPECT_TRUE(textFits(*w.Label2, "September 30, 2026"));
     EXPECT_TRUE(textFits(*w.Label2, "30 September 2026"));
     for (int minute = 0; minute < 24 * 60; ++minute) {
-        const QString text = rt::formatDate(QDateTime(QDate(2026, 12, 12), QTime(minute / 60, minute % 60)), "h:nn AM/PM");
+        const QDateTime at(QDate(2026, 12, 12), QTime(minute / 60, minute % 60));
+        const QString text = rt::formatDate(at, "h:nn AM/PM");
         ASSERT_TRUE(textFits(*w.Label4, text)) << text.toStdString();
     }
 }
