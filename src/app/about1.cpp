@@ -72,7 +72,7 @@ QPixmap toolkitBadge(const QSize& size)
 
 }  // namespace
 
-QString About1::CreditsText()
+QString About1::creditsText()
 {
     return QStringLiteral(
         "Quillory 5.0 Credits\r"
@@ -86,7 +86,7 @@ QString About1::CreditsText()
         "Thank you for using Quillory.");
 }
 
-QString About1::VersionText()
+QString About1::versionText()
 {
     return QStringLiteral(
         "Quillory is written by Quillory Software.\r"
@@ -183,7 +183,7 @@ About1::About1(QWidget* parent)
     connect(mOOK, &QAction::triggered, this, [this] { mOOK_Click(); });
 }
 
-int About1::ShowModal()
+int About1::showModal()
 {
     Form_Load();
     return exec();
@@ -224,9 +224,9 @@ void About1::Command1_KeyDown(int key)
     const QString code = platform::dialogs().input({"Enter Code Now", "Code Box", QString()}).toUpper();
     QString text;
     if (code == "KIWO")
-        text = CreditsText();
+        text = creditsText();
     else if (code == "QUANDEL" || code == "TORVEX")
-        text = VersionText();
+        text = versionText();
     else
         return;
     platform::dialogs().message({text, "Software Information", platform::Buttons::OKOnly, platform::Icon::Information, 1});
@@ -276,6 +276,11 @@ void About1::keyPressEvent(QKeyEvent* event)
     // The window's help context: F1 anywhere in it opens the program overview.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         platform::help().showTopic(HelpContextId);
+        return;
+    }
+    // The window closes only by its OK button or its pop-up, not by Esc.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -19,7 +19,7 @@ public:
     explicit About1(QWidget* parent = nullptr);
 
     // Load, then the modal showing; returns when the window has been closed.
-    int ShowModal();
+    int showModal();
 
     void Form_Load();
     void Form_Activate();
@@ -36,8 +36,8 @@ public:
     // The second web site, reached from the picture that acknowledges the toolkit.
     static constexpr const char* ToolkitWebSiteAddress = "https://www.qt.io";
     // The two boxes behind the access codes; lines separated by a carriage return alone.
-    static QString CreditsText();
-    static QString VersionText();
+    static QString creditsText();
+    static QString versionText();
 
     QFrame* SSPanel1 = nullptr;
     std::array<QLabel*, 2> Label1{};  // 0 name and version, 1 rights notice

@@ -40,14 +40,14 @@ public:
         case windows::FormId::Zcalandar1: Zcalandar1().Show(); break;
         case windows::FormId::ToDo1: ToDo1().Show(); break;
         case windows::FormId::Calendar: Calendar().Show(); break;
-        case windows::FormId::About1: About1().ShowModal(); break;
+        case windows::FormId::About1: About1().showModal(); break;
         case windows::FormId::Backup1: break;  // not part of the program yet
         }
     }
     int showModal(windows::FormId form) override
     {
         switch (form) {
-        case windows::FormId::About1: return About1().ShowModal();
+        case windows::FormId::About1: return About1().showModal();
         case windows::FormId::Backup1: return 0;  // not part of the program yet
         default: show(form); return 0;
         }

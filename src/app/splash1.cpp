@@ -58,7 +58,7 @@ Splash1::Splash1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     MakerName = overlayText(this, "Quillory Software", QRect(255, 234, 160, 28));
 }
 
-int Splash1::ShowModal()
+int Splash1::showModal()
 {
     Form_Load();
     return exec();
@@ -102,11 +102,11 @@ void Splash1::queuePauses(int delayMs)
     QTimer::singleShot(delayMs, this, [this] {
         if (!pausesPending_ || !isVisible()) return;
         pausesPending_ = false;
-        RunPausesAndClose();
+        runPausesAndClose();
     });
 }
 
-void Splash1::RunPausesAndClose()
+void Splash1::runPausesAndClose()
 {
     platform::letPendingEventsRun();
     Common1::PauseTwoSeconds();

@@ -14,7 +14,7 @@ public:
     explicit Splash1(QWidget* parent = nullptr);
 
     // Load, then the modal showing; returns when the window has closed itself.
-    int ShowModal();
+    int showModal();
 
     // Centres the window on the screen and lets pending window events run.
     void Form_Load();
@@ -31,7 +31,7 @@ protected:
 
 private:
     // Two pauses with the window on screen, then the window closes, ending the modal showing.
-    void RunPausesAndClose();
+    void runPausesAndClose();
     void queuePauses(int delayMs);
 
     QPixmap picture_;

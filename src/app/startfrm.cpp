@@ -37,6 +37,25 @@ constexpr int DefaultWindowHeight = 11200;
 constexpr int DefaultWindowWidth = 15100;
 constexpr int TitlePanelOffset = 245;
 
+// Gives a variable a value for as long as the guard lives, and the value it had before on every
+// way out of the scope.
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& variable, T value) : variable_(variable), saved_(variable) { variable_ = value; }
+    ~ScopedValue() { variable_ = saved_; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& variable_;
+    T saved_;
+};
+
+bool isMinimised(const QWidget& w) { return w.windowState() & Qt::WindowMinimized; }
+// Qt keeps the maximised flag while a maximised window is minimised: that window is not maximised.
+bool isMaximisedNow(const QWidget& w) { return w.isMaximized() && !isMinimised(w); }
+
 }  // namespace
 
 const char* const Startfrm::WebSiteAddress = "https://quillory.example.com";
@@ -69,13 +88,12 @@ Startfrm::Startfrm()
     new ActivationHook(this, [this] {
         if (!exiting_) Form_Activate();
     });
-    // Key preview and the right-button popups: the window sees its controls' events first.
-    qApp->installEventFilter(this);
+    buildKeysAndPopups();
 }
 
 // ---- Helpers ------------------------------------------------------------------------------
 
-void Startfrm::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
+void Startfrm::setStatusText(const QString& text) { statusBar()->showMessage(text); }
 
 QString Startfrm::statusText() const { return statusBar()->currentMessage(); }
 
@@ -103,7 +121,7 @@ void Startfrm::buildTitlePanel()
         {2, "&To Do List", 7560, 2760, 3100, 1400, 14},
         {4, "&Help", 2280, 5640, 3105, 1140, 14},
         {5, "E&xit", 7560, 5640, 3105, 1140, 14},
-        {6, "&Calendar Maker", 7560, 1080, 3100, 1395, 14},
+        {6, "Calendar &Maker", 7560, 1080, 3100, 1395, 14},
     };
     for (const Button& b : buttons) {
         auto* button = new QPushButton(b.caption, Panel3D7);
@@ -117,6 +135,9 @@ void Startfrm::buildTitlePanel()
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
         SSCommand1[b.index] = button;
     }
+    // Alt+H belongs to the Help menu, which must open at the first press; the Help button keeps
+    // its caption and is reached by click, Tab and Enter.
+    SSCommand1[4]->setShortcut(QKeySequence());
     Label6 = new QLabel("Version 5.0", Panel3D7);
     Label6->setObjectName("Label6");
     Label6->setAlignment(Qt::AlignCenter);
@@ -135,12 +156,12 @@ void Startfrm::Show()
         Form_Load();
     }
     if (windowState() & Qt::WindowMaximized)
-        platform::showMaximizedOnScreen(*this);
+        showMaximized();
     else
         showNormal();
 }
 
-void Startfrm::ProbeDateStyle()
+void Startfrm::probeDateStyle()
 {
     // The locale puts the month first when 30 September 2006 in its short form starts with 9.
     const QDate probe = rt::parseDate("09/30/06", platform::clock().today().year()).value_or(QDate(2006, 9, 30));
@@ -149,16 +170,16 @@ void Startfrm::ProbeDateStyle()
 
 void Startfrm::Form_Load()
 {
-    ProbeDateStyle();
-    SetStatusText("Main Menu");
+    probeDateStyle();
+    setStatusText("Main Menu");
     QDir::setCurrent(platform::ProgramFolder::root());
     if (!folderChecked_) {
         folderChecked_ = true;
-        CheckProgramFolderWritable();
+        checkProgramFolderWritable();
     }
     ShowBusyPointer();
     // The help pages are built into the program, so there is no help file to point at.
-    ResizeGuard = 99;
+    const ScopedValue<Integer> guard(ResizeGuard, LoadRunning);
 
     QString mode = heldDisplayMode_;  // a held mode comes with the sizes in memory
     if (mode.isEmpty()) {
@@ -168,7 +189,7 @@ void Startfrm::Form_Load()
         file.readInteger(settings::WinWidthRec.record, WinWidth);
     }
     if (mode.left(3) == "Yes") {
-        SmallScreenMode = 9;
+        SmallScreenMode = WindowedDisplay;
         if (isVisible())
             showNormal();
         else
@@ -178,11 +199,18 @@ void Startfrm::Form_Load()
         platform::setHeightTwips(*this, WinHeight);
         platform::setWidthTwips(*this, WinWidth);
     } else {
-        SmallScreenMode = 0;
-        if (isVisible())
-            platform::showMaximizedOnScreen(*this);
-        else
+        SmallScreenMode = FullScreenDisplay;
+        if (isVisible()) {
+            showMaximized();
+        } else {
+            // What the restore button gives back: the program's own windowed size, on the screen.
+            if (!(windowState() & Qt::WindowMaximized)) {
+                placement::placeAtWindowedSize(*this);
+                if (frameGeometry().size() == geometry().size())
+                    pendingOuterSize_ = QSize(qMax(WinWidth, MinWindowWidth), qMax(WinHeight, MinWindowHeight));
+            }
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        }
     }
 
     CheckScreenAndPlaceWindow();
@@ -190,21 +218,20 @@ void Startfrm::Form_Load()
     CheckScreenAndPlaceWindow();
     LoadStartupState();
 
-    if (SplashShown == 0) {
-        Forms::Splash1().ShowModal();
+    if (SplashShown != SplashWasShown) {
+        Forms::Splash1().showModal();
         platform::letPendingEventsRun();
-        SplashShown = 99;
+        SplashShown = SplashWasShown;
     }
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
         appearance::setBackColor(*SSPanel4, *face);
     CheckTodaysReminder();
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);
-    ResizeGuard = 0;
     ShowNormalPointer();
 }
 
-void Startfrm::CheckProgramFolderWritable()
+void Startfrm::checkProgramFolderWritable()
 {
     // Told once, at the start: otherwise every save fails on its own and the planner just shows shut rows.
     if (platform::ProgramFolder::canWrite()) return;
@@ -214,7 +241,7 @@ void Startfrm::CheckProgramFolderWritable()
                                  "Quillory", platform::Buttons::OKOnly, platform::Icon::Critical});
 }
 
-void Startfrm::SetCaptionFromFamilyName()
+void Startfrm::setCaptionFromFamilyName()
 {
     setWindowTitle(FamilyName.isEmpty() ? QString("Quillory") : FamilyName + " Quillory");
 }
@@ -223,7 +250,7 @@ void Startfrm::LoadStartupState()
 {
     FamilyName.clear();
     settings::ReadSettingString(settings::FamilyNameRec, FamilyName);
-    SetCaptionFromFamilyName();
+    setCaptionFromFamilyName();
     LoadMainBackground();
 }
 
@@ -232,30 +259,29 @@ void Startfrm::LoadStartupState()
 void Startfrm::Form_Activate()
 {
     auto tickFromState = [this] {
-        SmallScreenMode = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized) ? 0 : 9;
-        mOPS->setChecked(SmallScreenMode == 9);
-        mOPF->setChecked(SmallScreenMode != 9);
+        SmallScreenMode =
+            windowState() & (Qt::WindowMaximized | Qt::WindowMinimized) ? FullScreenDisplay : WindowedDisplay;
+        mOPS->setChecked(SmallScreenMode == WindowedDisplay);
+        mOPF->setChecked(SmallScreenMode != WindowedDisplay);
     };
     tickFromState();
     ShowBusyPointer();
-    ProbeDateStyle();
-    SetCaptionFromFamilyName();
-    SetStatusText("Main Menu");
+    probeDateStyle();
+    setCaptionFromFamilyName();
+    setStatusText("Main Menu");
     if (auto color = appearance::backdropColor(BackdropSetting)) setBackColor(*color);
     Image1->setGeometry(FormArea->rect());
     platform::letPendingEventsRun();
     const int ty = qMax(1, platform::screen().twipsPerPixelY());
     SSPanel2->move(SSPanel2->x(), qRound(60.0 / ty));
-    if (ReminderFlag == 21) {
+    if (ReminderFlag == TodayHasEntries) {
         SSPanel2->show();
         SSPanel2->raise();
         Timer2->start();
     }
-    ScratchInt = 0;
     QDir::setCurrent(platform::ProgramFolder::root());
     activateWindow();
     ShowNormalPointer();
-    ScratchNum = 0;
     tickFromState();
     platform::letPendingEventsRun();
 }
@@ -263,12 +289,18 @@ void Startfrm::Form_Activate()
 void Startfrm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+    if (event->type() == QEvent::WindowStateChange) {
+        applyOuterSizeOnceFramed();
+        Form_Resize();
+    }
 }
 
 void Startfrm::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
+    // Some window managers frame the window without moving or resizing it.
+    if (pendingOuterSize_.isValid() && !(windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] { applyOuterSizeOnceFramed(); });
     // A repaint hands the focus back to the main window once the program has no active window
     // (a message box or another of its windows has just closed). Queued, and never while a
     // modal window is open or the window is minimised, so it cannot take the focus away from
@@ -294,11 +326,13 @@ void Startfrm::CheckScreenAndPlaceWindow()
         mOPF_Click();
         return;
     }
-    if (SmallScreenMode == 9) {
+    if (SmallScreenMode == WindowedDisplay) {
         platform::setWidthTwips(*this, WinWidth);
         platform::setHeightTwips(*this, WinHeight);
         platform::moveTwips(*this, screen.widthTwips() / 2 - platform::widthTwips(*this) / 2,
                             screen.heightTwips() / 2 - platform::heightTwips(*this) / 2);
+        // Before the window manager has framed the window these are its inner size and place.
+        pendingOuterSize_ = frameGeometry().size() == geometry().size() ? QSize(WinWidth, WinHeight) : QSize();
     }
 }
 
@@ -309,9 +343,31 @@ void Startfrm::holdDisplayModeUnlessStored(const QString& mode, bool stored)
     heldDisplayMode_ = stored ? QString() : mode;
 }
 
+void Startfrm::applyOuterSizeOnceFramed()
+{
+    // A window maximised from the start waits until it is restored.
+    if (!pendingOuterSize_.isValid() || frameGeometry().size() == geometry().size() ||
+        windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    const QSize outer = pendingOuterSize_;
+    pendingOuterSize_ = QSize();
+    const ScopedValue<Integer> guard(ResizeGuard, LoadRunning);
+    const platform::Screen& screen = platform::screen();
+    platform::setWidthTwips(*this, outer.width());
+    platform::setHeightTwips(*this, outer.height());
+    platform::moveTwips(*this, screen.widthTwips() / 2 - platform::widthTwips(*this) / 2,
+                        screen.heightTwips() / 2 - platform::heightTwips(*this) / 2);
+}
+
+void Startfrm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    applyOuterSizeOnceFramed();
+}
+
 void Startfrm::mO_Click()
 {
-    if (SmallScreenMode == 9)
+    if (SmallScreenMode == WindowedDisplay)
         mOPS->setChecked(true);
     else
         mOPF->setChecked(true);
@@ -364,15 +420,16 @@ void Startfrm::mOPDefault_Click()
 void Startfrm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    applyOuterSizeOnceFramed();
     Form_Resize();
 }
 
 void Startfrm::Form_Resize()
 {
-    if (loaded_ && ResizeGuard != 99 && !exiting_) {
-        const bool maximised = isMaximized();
+    if (loaded_ && ResizeGuard != LoadRunning && !exiting_) {
+        const bool maximised = isMaximisedNow(*this);
         const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-        SmallScreenMode = normal ? 9 : 0;
+        SmallScreenMode = normal ? WindowedDisplay : FullScreenDisplay;
         mOPS->setChecked(normal);
         mOPF->setChecked(!normal);
         if (maximised) {
@@ -383,7 +440,7 @@ void Startfrm::Form_Resize()
                 std::ignore = file.writeInteger(settings::WinWidthRec.record, WinWidth);
             }
             platform::letPendingEventsRun();
-            SmallScreenMode = 0;
+            SmallScreenMode = FullScreenDisplay;
         } else {
             QString mode = heldDisplayMode_;
             if (mode.isEmpty()) settings::ReadSettingString(settings::DisplayModeRec, mode);
@@ -392,32 +449,37 @@ void Startfrm::Form_Resize()
                 // windowed display at the stored size.
                 hide();
                 platform::letPendingEventsRun();
-                ResizeGuard = 99;
-                mOPS->setChecked(true);
-                mOPF->setChecked(false);
-                holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
-                platform::letPendingEventsRun();
-                SmallScreenMode = 9;
-                Form_Load();
+                {
+                    const ScopedValue<Integer> guard(ResizeGuard, LoadRunning);
+                    mOPS->setChecked(true);
+                    mOPF->setChecked(false);
+                    holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
+                    platform::letPendingEventsRun();
+                    SmallScreenMode = WindowedDisplay;
+                    Form_Load();
+                }
                 showNormal();
             } else {
                 mOPS->setChecked(true);
                 mOPF->setChecked(false);
-                if (isMinimized()) {
+                if (isMinimised(*this)) {
                     // A minimised window reports no useful size: remember the restored one.
                     WinHeight = rt::saturate16(qint64(qMax(int(MinWindowHeight), normalGeometry().height() *
                                                                                 platform::screen().twipsPerPixelY())));
                     WinWidth = rt::saturate16(qint64(qMax(int(MinWindowWidth), normalGeometry().width() *
                                                                               platform::screen().twipsPerPixelX())));
                 } else {
-                    ResizeGuard = 99;  // the raise below resizes again
-                    if (platform::heightTwips(*this) < MinWindowHeight) platform::setHeightTwips(*this, MinWindowHeight);
-                    if (platform::widthTwips(*this) < MinWindowWidth) platform::setWidthTwips(*this, MinWindowWidth);
-                    ResizeGuard = 0;
+                    {
+                        const ScopedValue<Integer> guard(ResizeGuard, LoadRunning);  // the raise resizes again
+                        if (platform::heightTwips(*this) < MinWindowHeight)
+                            platform::setHeightTwips(*this, MinWindowHeight);
+                        if (platform::widthTwips(*this) < MinWindowWidth)
+                            platform::setWidthTwips(*this, MinWindowWidth);
+                    }
                     WinHeight = rt::saturate16(qint64(platform::heightTwips(*this)));
                     WinWidth = rt::saturate16(qint64(platform::widthTwips(*this)));
                 }
-                SmallScreenMode = 9;
+                SmallScreenMode = WindowedDisplay;
             }
         }
     }
@@ -441,27 +503,24 @@ void Startfrm::layoutContents()
 
 void Startfrm::mON_Click()
 {
-    SetStatusText("Family Name");
+    setStatusText("Family Name");
     platform::letPendingEventsRun();
     EditFamilyName();
     platform::letPendingEventsRun();
-    SetCaptionFromFamilyName();
+    setCaptionFromFamilyName();
     platform::letPendingEventsRun();
-    SetStatusText("Main Menu");
+    setStatusText("Main Menu");
 }
 
 void Startfrm::mOE_Click()
 {
     ShowNormalPointer();
-    ScratchNum = platform::dialogs().message({"Do you wish to Exit Quillory?", "Exit", platform::Buttons::YesNoCancel,
-                                              platform::Icon::Question, 1});
-    if (ScratchNum == double(platform::Yes)) {
+    const int answer = platform::dialogs().message({"Do you wish to Exit Quillory?", "Exit",
+                                                    platform::Buttons::YesNoCancel, platform::Icon::Question, 1});
+    if (answer == platform::Yes) {
         // Any open working window closes through its own closing first, so its save questions
         // run; a window that stays open (its question cancelled) stops the exit.
-        if (!WorkingWindow::closeAll()) {
-            ScratchNum = 0;
-            return;
-        }
+        if (!WorkingWindow::closeAll()) return;
         windows::WidgetFrame frame(*this);
         SaveWindowSettings(frame);
         platform::letPendingEventsRun();
@@ -470,7 +529,6 @@ void Startfrm::mOE_Click()
         QCoreApplication::quit();
         return;
     }
-    ScratchNum = 0;
     platform::letPendingEventsRun();
     ShowNormalPointer();
 }

@@ -35,11 +35,11 @@ public:
     void Form_Resize();
     void Form_Unload();
     void LoadStartupState();
-    void ProbeDateStyle();
+    void probeDateStyle();
     // One message when no file can be written in the program folder.
-    void CheckProgramFolderWritable();
-    void SetCaptionFromFamilyName();
-    void SetStatusText(const QString& text);
+    void checkProgramFolderWritable();
+    void setCaptionFromFamilyName();
+    void setStatusText(const QString& text);
     QString statusText() const;
 
     // ---- Display mode and window size ----
@@ -61,8 +61,11 @@ public:
     void mHBR_Click();
     void mHA_Click();
     void mHWeb_Click();
-    // Right button released over a control that carries the Options popup.
+    // The right button over a control that carries the Options popup.
     void ShowOptionsPopup(const QPoint& globalPos);
+    // Keys of the whole window, whichever control has the focus: F1 help, Esc exit.
+    void Form_KeyDown(int key);
+    void Form_KeyPress(int keyAscii);
 
     // ---- Reminder of today's entries ----
     void CheckTodaysReminder();
@@ -124,13 +127,17 @@ public:
     QAction* mHWeb = nullptr;
 
     // ---- Window variables ----
-    Integer ResizeGuard = 0;
+    Integer ResizeGuard = 0;  // LoadRunning while the load runs: resizes then leave the display mode alone
+    static constexpr Integer LoadRunning = 99;
     Integer ReminderChecked = 0;
     Integer ReminderRecNo = 0;
     data::DayRecord ReminderDay;
-    Integer BackdropChoice = 0;
+    Integer BackdropChoice = 0;  // which button chose the backdrop, until it is stored
+    static constexpr Integer ChoiceDefault = 1;
+    static constexpr Integer ChoiceWallpaper = 2;
     QString PendingBackdrop;
-    Integer BackdropSelectorOpen = 0;
+    Integer BackdropSelectorOpen = 0;  // SelectorOpen while the Background Selector shows
+    static constexpr Integer SelectorOpen = 88;
 
     // The maker's web site, opened from the Help menu and the about window.
     static const char* const WebSiteAddress;
@@ -140,14 +147,18 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildTitlePanel();
     void buildMenus();
     void buildReminderPanel();
     void buildBackgroundSelector();
+    void buildKeysAndPopups();
     void layoutContents();
+    // A windowed size applied before the window manager framed the window is applied again once
+    // the frame is known, so the window's outer size is the stored one.
+    void applyOuterSizeOnceFramed();
 
     bool loaded_ = false;
     bool exiting_ = false;
@@ -158,4 +169,5 @@ private:
     // The backdrop chosen could not be stored: the one held in memory is shown until the program
     // closes, and a reload of the window does not put the stored one back.
     bool backdropUnsaved_ = false;
+    QSize pendingOuterSize_;  // twips; invalid when nothing waits for the frame
 };

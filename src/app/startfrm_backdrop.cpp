@@ -36,10 +36,6 @@ constexpr int ButtonGap = 90;
 constexpr int PanelWidth = ThumbLeft + 4 * ThumbWidth + 3 * ThumbGap + ThumbLeft;
 constexpr int PanelHeight = ButtonTop + 2 * ButtonHeight + ButtonGap + 180;
 
-constexpr int SelectorOpen = 88;
-constexpr int ChoiceDefault = 1;
-constexpr int ChoiceWallpaper = 2;
-
 // Label1 keeps the platform's default back colour for labels, the system button-face colour;
 // it is the main window's default backdrop.
 constexpr qint32 Label1BackColorNumber = appearance::ButtonFaceColorNumber;
@@ -202,12 +198,10 @@ void Startfrm::mOBC_Click()
     Common1::ShowBusyPointer();
     // Loaded even when this call only closes the selector again.
     for (int n = 1; n <= int(Image3.size()); ++n) {
-        Common1::ScratchNum = n;
         QLabel* thumbnail = Image3[n - 1];
         thumbnail->setPixmap(appearance::loadWallpaperThumbnail(wallpaperName(n), thumbnail->size()));
         setAppearance(thumbnail, 1);
     }
-    Common1::ScratchNum = int(Image3.size()) + 1;
     platform::letPendingEventsRun();
     Shape2->hide();
 
@@ -217,14 +211,13 @@ void Startfrm::mOBC_Click()
         return;
     }
 
-    SetStatusText("Background Selector");
+    setStatusText("Background Selector");
     // Marked without upper-casing: a hand-written "wp3" is a wallpaper elsewhere but not here.
     const QString text = Common1::BackdropSetting.toString();
     if (text.left(2) == QLatin1String("WP")) {
         Image1->show();
-        Common1::ScratchNum = rt::leadingNumber(text.mid(2)) - 1;
         // A number outside 1 to 16 points at no thumbnail, so nothing is marked.
-        const int k = rt::saturate16(Common1::ScratchNum);
+        const int k = rt::saturate16(rt::leadingNumber(text.mid(2)) - 1);
         if (k >= 0 && k < int(Image3.size())) {
             setAppearance(Image3[k], 0);
             frameThumbnail(Shape2, Image3[k]);
@@ -247,11 +240,7 @@ void Startfrm::Image3_Click(int index)
     if (index < 0 || index >= int(Image3.size())) return;
     Command1[2]->setEnabled(true);
     Shape2->hide();
-    for (int i = 0; i < int(Image3.size()); ++i) {
-        Common1::ScratchNum = i;
-        setAppearance(Image3[i], 1);
-    }
-    Common1::ScratchNum = int(Image3.size());
+    for (QLabel* thumbnail : Image3) setAppearance(thumbnail, 1);
     frameThumbnail(Shape2, Image3[index]);
     PendingBackdrop.clear();
     setAppearance(Image3[index], 0);
@@ -285,13 +274,13 @@ void Startfrm::Command1_Click(int index)
             platform::letPendingEventsRun();
             reshowSetting(*this);
             platform::letPendingEventsRun();
-            SetStatusText("Main Menu");
+            setStatusText("Main Menu");
             return;
         }
         Common1::BackdropSetting = StoredVariant::fromLong(appearance::numberFromColor(*chosen));
         setBackColor(*chosen);
         BackdropChoice = 0;
-        SetStatusText("Main Menu");
+        setStatusText("Main Menu");
         SaveMainBackground();
         break;
     }
@@ -303,7 +292,7 @@ void Startfrm::Command1_Click(int index)
         SaveMainBackground();
         // Stored as "Def", but held as the colour's number so other windows can apply it.
         Common1::BackdropSetting = StoredVariant::fromLong(Label1BackColorNumber);
-        SetStatusText("Main Menu");
+        setStatusText("Main Menu");
         break;
     }
     case 2:  // "Use &Above Background"
@@ -314,14 +303,13 @@ void Startfrm::Command1_Click(int index)
             // The selector may have been reopened since the preview, which hides the picture
             // under a colour setting: show what was stored, not what happens to be on screen.
             reshowSetting(*this);
-            SetStatusText("Main Menu");
+            setStatusText("Main Menu");
         }
         break;
     case 3:  // "&Cancel"
         reshowSetting(*this);
-        Common1::ScratchNum = 0;
         platform::letPendingEventsRun();
-        SetStatusText("Main Menu");
+        setStatusText("Main Menu");
         break;
     default:
         return;
@@ -335,10 +323,6 @@ void Startfrm::CloseBackgroundSelector()
     if (BackdropSelectorOpen != SelectorOpen) return;
     SSPanel4->hide();
     // The pictures are held only while the selector is open.
-    for (int i = 0; i < int(Image3.size()); ++i) {
-        Common1::ScratchNum = i;
-        Image3[i]->clear();
-    }
-    Common1::ScratchNum = int(Image3.size());
+    for (QLabel* thumbnail : Image3) thumbnail->clear();
     BackdropSelectorOpen = 0;
 }

@@ -9,11 +9,10 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace Common1;
@@ -23,6 +22,7 @@ namespace {
 constexpr int ProgramOverviewTopic = 1000;
 constexpr int BackgroundSelectorTopic = 1001;
 constexpr int BackupAndRestoreTopic = 1005;
+constexpr int EscapeKeyAscii = 27;
 }  // namespace
 
 void Startfrm::buildMenus()
@@ -109,48 +109,51 @@ void Startfrm::mHBR_Click() { platform::help().showTopic(BackupAndRestoreTopic);
 
 void Startfrm::mHA_Click()
 {
-    SetStatusText("About Quillory");
+    setStatusText("About Quillory");
     windows::opener().showModal(windows::FormId::About1);
-    SetStatusText("Main Menu");
+    setStatusText("Main Menu");
 }
 
 void Startfrm::mHWeb_Click()
 {
     ShowNormalPointer();
-    SetStatusText("Launching Web Site");
+    setStatusText("Launching Web Site");
     platform::browser().open(WebSiteAddress);
-    SetStatusText("Main Menu");
+    setStatusText("Main Menu");
 }
 
 void Startfrm::ShowOptionsPopup(const QPoint& globalPos) { mO->popup(globalPos); }
 
-bool Startfrm::eventFilter(QObject* watched, QEvent* event)
+void Startfrm::buildKeysAndPopups()
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !isLoaded()) return QMainWindow::eventFilter(watched, event);
+    // Window shortcuts reach the window whichever of its controls has the focus.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { Form_KeyDown(Qt::Key_F1); });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { Form_KeyPress(EscapeKeyAscii); });
 
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1) {
-            platform::help().showTopic(SSPanel4->isVisible() ? BackgroundSelectorTopic : ProgramOverviewTopic);
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            // Esc always asks the exit question, whatever panel is open.
-            mOE_Click();
-            return true;
-        }
+    // The Options popup belongs to the window background, the backdrop picture and the reminder
+    // panel (whose labels and buttons pass their context menus on to it).
+    for (QWidget* area : {FormArea, static_cast<QWidget*>(SSPanel2)}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this,
+                [this, area](const QPoint& pos) { ShowOptionsPopup(area->mapToGlobal(pos)); });
     }
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const bool carriesPopup = widget == FormArea || widget == Image1 || widget == SSPanel2 ||
-                                  SSPanel2->isAncestorOf(widget);
-        if (carriesPopup) {
-            ShowOptionsPopup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            return true;
-        }
-        // Everything else (the title panel, the big buttons, the selector) has no popup, and its
-        // click must not reach the window background behind it.
-        if (widget != this && FormArea->isAncestorOf(widget)) return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    // The title panel and the Background Selector have none, and must not pass it to the background.
+    Panel3D7->setContextMenuPolicy(Qt::PreventContextMenu);
+    SSPanel4->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void Startfrm::Form_KeyDown(int key)
+{
+    if (key == Qt::Key_F1)
+        platform::help().showTopic(SSPanel4->isVisible() ? BackgroundSelectorTopic : ProgramOverviewTopic);
+}
+
+void Startfrm::Form_KeyPress(int keyAscii)
+{
+    // Esc always asks the exit question, whatever panel is open.
+    if (keyAscii == EscapeKeyAscii) mOE_Click();
 }

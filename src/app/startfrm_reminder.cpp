@@ -16,6 +16,11 @@
 
 using namespace Common1;
 
+namespace {
+// Wide enough for the longest date ("September 30, 2026") beside the clock ("10:00 PM").
+constexpr int ReminderPanelWidth = 3600;
+}  // namespace
+
 void Startfrm::buildReminderPanel()
 {
     SSPanel2 = new QFrame(FormArea);
@@ -23,36 +28,36 @@ void Startfrm::buildReminderPanel()
     SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel2->setLineWidth(2);
     SSPanel2->setAutoFillBackground(true);
-    platform::placeTwips(SSPanel2, 60, 60, 2850, 1560);
+    platform::placeTwips(SSPanel2, 60, 60, ReminderPanelWidth, 1560);
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
         appearance::setBackColor(*SSPanel2, *face);
     SSPanel2->hide();
 
     Label5 = new QLabel(SSPanel2);  // lies over the panel and takes its right-clicks
     Label5->setObjectName("Label5");
-    platform::placeTwips(Label5, 60, 135, 3015, 1380);
+    platform::placeTwips(Label5, 60, 135, ReminderPanelWidth - 120, 1380);
     SSPanel2Caption = new QLabel("Quillory Reminder", SSPanel2);
     SSPanel2Caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont bold = SSPanel2Caption->font();
     bold.setBold(true);
     SSPanel2Caption->setFont(bold);
-    platform::placeTwips(SSPanel2Caption, 30, 30, 2790, 300);
+    platform::placeTwips(SSPanel2Caption, 30, 30, ReminderPanelWidth - 60, 300);
     Label2 = new QLabel(SSPanel2);
     Label2->setObjectName("Label2");
-    platform::placeTwips(Label2, 215, 345, 1400, 286);
+    platform::placeTwips(Label2, 215, 345, 2100, 286);
     Label4 = new QLabel(SSPanel2);
     Label4->setObjectName("Label4");
-    platform::placeTwips(Label4, 1930, 345, 730, 286);
+    platform::placeTwips(Label4, 2430, 345, 1000, 286);
     Label3 = new QLabel("You have an appointment or activity listed for today.", SSPanel2);
     Label3->setObjectName("Label3");
     Label3->setWordWrap(true);
-    platform::placeTwips(Label3, 255, 560, 2310, 658);
+    platform::placeTwips(Label3, 255, 560, ReminderPanelWidth - 510, 658);
     Command2 = new QPushButton("&View", SSPanel2);
     Command2->setObjectName("Command2");
-    platform::placeTwips(Command2, 255, 1200, 1100, 300);
+    platform::placeTwips(Command2, 450, 1200, 1100, 300);
     Command3 = new QPushButton("&Close", SSPanel2);
     Command3->setObjectName("Command3");
-    platform::placeTwips(Command3, 1500, 1200, 1100, 300);
+    platform::placeTwips(Command3, ReminderPanelWidth - 450 - 1100, 1200, 1100, 300);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
@@ -73,7 +78,7 @@ void Startfrm::CheckTodaysReminder()
     if (!ReminderDay.isFull()) return;
     for (const QString& text : ReminderDay.SlotText) {
         if (!rt::rtrim(text).isEmpty()) {
-            ReminderFlag = 21;
+            ReminderFlag = TodayHasEntries;
             return;
         }
     }

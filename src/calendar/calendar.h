@@ -6,5 +6,5 @@
 class Calendar : public StandInWindow {
     Q_OBJECT
 public:
-    Calendar() : StandInWindow("Calendar Maker", [] { return QString("Calendar Maker"); }, 230, 60) {}
+    Calendar() : StandInWindow("Calendar Maker", [] { return QString("Calendar Maker"); }, 500, 60) {}
 };

@@ -10,7 +10,7 @@ public:
     ToDo1()
         : StandInWindow("To Do List",
                         [] { return Common1::FamilyName.isEmpty() ? QString("To Do List") : Common1::FamilyName + " To Do List"; },
-                        160, 30)
+                        500, 30)
     {
     }
 };

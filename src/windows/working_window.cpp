@@ -29,6 +29,16 @@ bool noteFormActivated(const QWidget* form)
     return returned;
 }
 
+void placeAtWindowedSize(QWidget& window)
+{
+    const platform::Screen& screen = platform::screen();
+    const int height = qMax(int(Common1::WinHeight), int(Common1::MinWindowHeight));
+    const int width = qMax(int(Common1::WinWidth), int(Common1::MinWindowWidth));
+    platform::setHeightTwips(window, height);
+    platform::setWidthTwips(window, width);
+    platform::moveTwips(window, screen.widthTwips() / 2 - width / 2, screen.heightTwips() / 2 - height / 2);
+}
+
 }  // namespace placement
 
 ActivationHook::ActivationHook(QWidget* window, std::function<void()> activate)
@@ -103,7 +113,7 @@ void WorkingWindow::Show()
         Form_Load();
     }
     if (windowState() & Qt::WindowMaximized)
-        platform::showMaximizedOnScreen(*this);
+        showMaximized();
     else
         showNormal();
     raise();
@@ -114,6 +124,7 @@ void WorkingWindow::placeOverMainWindow()
 {
     QWidget* main = placement::mainWindow();
     if (Common1::SmallScreenMode == Common1::FullScreenDisplay || !main) {
+        if (!(windowState() & Qt::WindowMaximized)) placement::placeAtWindowedSize(*this);
         setWindowState(Qt::WindowMaximized);
         return;
     }

@@ -19,6 +19,10 @@ QWidget* mainWindow();
 // window's activation runs; false when it only gets the focus back from one of its own boxes.
 bool noteFormActivated(const QWidget* form);
 
+// Gives a window that is about to be maximised the program's windowed size (never below the
+// minimum), centred on the screen: the size and place its restore button gives back.
+void placeAtWindowedSize(QWidget& window);
+
 }  // namespace placement
 
 // Runs a window's activation, queued, when the window is shown and when the user comes back to

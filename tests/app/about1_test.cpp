@@ -120,7 +120,7 @@ TEST_F(About1Test, AccessCodesOpenTheirBoxes)
         EXPECT_EQ(shown[0].input.preset, "");
         if (c.box != None) {
             const platform::MessageBox& box = shown[1].message;
-            EXPECT_EQ(box.text, c.box == Credits ? About1::CreditsText() : About1::VersionText());
+            EXPECT_EQ(box.text, c.box == Credits ? About1::creditsText() : About1::versionText());
             EXPECT_EQ(box.title, "Software Information");
             EXPECT_EQ(box.icon, platform::Icon::Information);
             EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
@@ -131,8 +131,8 @@ TEST_F(About1Test, AccessCodesOpenTheirBoxes)
 
 TEST_F(About1Test, BoxTextsSayWhatTheyMustInCarriageReturnLines)
 {
-    const QString credits = About1::CreditsText();
-    const QString version = About1::VersionText();
+    const QString credits = About1::creditsText();
+    const QString version = About1::versionText();
     for (const QString& text : {credits, version}) {
         EXPECT_FALSE(text.contains('\n'));
         EXPECT_GE(text.count('\r'), 2);
@@ -170,6 +170,17 @@ TEST_F(About1Test, F1AnywhereOpensTheProgramOverview)
     QTest::keyClick(about->Command1, Qt::Key_F2);
     EXPECT_EQ(help().topics, (QList<int>{1000, 1000}));
     EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(About1Test, EscDoesNotCloseTheWindow)
+{
+    open();
+    for (QWidget* target : {static_cast<QWidget*>(about->Command1), static_cast<QWidget*>(about.get())}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(about->isVisible());
+    }
+    EXPECT_EQ(about->result(), 0);
 }
 
 TEST_F(About1Test, PlacedBelowTheCentreOfAWindowedMainWindow)
@@ -221,7 +232,7 @@ TEST_F(About1Test, ShowModalLoadsAndReturnsWhenOkCloses)
             about->done(-1);
         }
     });
-    EXPECT_EQ(about->ShowModal(), QDialog::Accepted);
+    EXPECT_EQ(about->showModal(), QDialog::Accepted);
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(about->Label1[0]->text(), "Quillory\nVersion 5.0");
     expectPlacedBelowCentreOf(main);

@@ -78,7 +78,7 @@ TEST_F(Splash1Test, ClosesByItselfAfterTwoPauses)
     const QDateTime before = clock().now();
     Splash1 splash;
     watchdog(splash);
-    EXPECT_EQ(splash.ShowModal(), 0);
+    EXPECT_EQ(splash.showModal(), 0);
     EXPECT_FALSE(splash.isVisible());
     const qint64 paused = before.msecsTo(clock().now());
     EXPECT_GE(paused, 2000);
@@ -104,7 +104,7 @@ TEST_F(Splash1Test, PausesStartOnShowingNotOnLoad)
     splash.removeEventFilter(&blocker);
     const qint64 first = clock().sleptMs();
     watchdog(splash);
-    splash.ShowModal();
+    splash.showModal();
     EXPECT_GE(clock().sleptMs() - first, 2000);
 }
 

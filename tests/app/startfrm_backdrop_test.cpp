@@ -59,7 +59,7 @@ protected:
             if (w->Image3[i]->property("Appearance").toInt() == 0) marked.append(i);
         return marked;
     }
-    bool selectorOpen() const { return !w->SSPanel4->isHidden() && w->BackdropSelectorOpen == 88; }
+    bool selectorOpen() const { return !w->SSPanel4->isHidden() && w->BackdropSelectorOpen == Startfrm::SelectorOpen; }
     static QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
     std::unique_ptr<Startfrm> w;
@@ -348,7 +348,6 @@ TEST_F(BackgroundSelectorTest, CancelShowsTheSettingAgain)
     w->Command1_Click(3);
     EXPECT_TRUE(w->Image1->isHidden());
     EXPECT_EQ(w->backColor(), QColor(255, 0, 0));
-    EXPECT_EQ(Common1::ScratchNum, 0);
     EXPECT_EQ(w->statusText(), "Main Menu");
     EXPECT_FALSE(selectorOpen());
     EXPECT_TRUE(backdropRecord().startsWith(bytes({0x03, 0x00, 0xFF, 0x00, 0x00, 0x00})));

@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenuBar>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -32,7 +34,7 @@ protected:
     {
         ProgramTest::SetUp();
         Common1::ResetAll();
-        Common1::SplashShown = 99;  // the splash has its own tests
+        Common1::SplashShown = Common1::SplashWasShown;  // the splash has its own tests
         Forms::installOpener();
     }
     void TearDown() override
@@ -81,7 +83,7 @@ TEST_F(StartfrmTest, FirstStartInAnEmptyFolder)
 {
     Startfrm& w = start();
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(Common1::SmallScreenMode, 0);
+    EXPECT_EQ(Common1::SmallScreenMode, Common1::FullScreenDisplay);
     EXPECT_EQ(w.windowTitle(), "Quillory");
     EXPECT_EQ(w.statusText(), "Main Menu");
     EXPECT_FALSE(w.SSPanel2->isVisible());
@@ -103,7 +105,7 @@ TEST_F(StartfrmTest, WindowedDisplayRaisesTheStoredSizeAndCentres)
     storeDisplay("Yes", 5000, 20000);
     Startfrm& w = start();
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(Common1::SmallScreenMode, 9);
+    EXPECT_EQ(Common1::SmallScreenMode, Common1::WindowedDisplay);
     // Within a frame's width: sizes are set before the window has its frame, in whole pixels.
     const int frame = 150;
     EXPECT_NEAR(platform::heightTwips(w), 9000, frame);
@@ -205,7 +207,7 @@ TEST_F(StartfrmTest, DateStyleFollowsTheLocale)
     Startfrm w;
     for (const auto& c : cases) {
         setLocale(c.locale);
-        w.ProbeDateStyle();
+        w.probeDateStyle();
         EXPECT_EQ(Common1::DateStyle, c.style) << c.locale;
     }
 }
@@ -227,7 +229,7 @@ TEST_F(StartfrmTest, DefaultScreenSizeDependsOnTheScreen)
         EXPECT_EQ(h, c.height);
         EXPECT_EQ(wd, c.width);
         EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
-        EXPECT_EQ(Common1::SmallScreenMode, 9);
+        EXPECT_EQ(Common1::SmallScreenMode, Common1::WindowedDisplay);
         EXPECT_FALSE(w.isMaximized());
         // The load raises what it applies to the minimum windowed size.
         EXPECT_GE(platform::heightTwips(w), 9000);
@@ -251,6 +253,7 @@ TEST_F(StartfrmTest, SmallScreenGivesTheMessageFourTimesAndFullScreen)
               "function properly!");
     EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(4), stringRecord("No"));
+    EXPECT_EQ(w.ResizeGuard, 0);  // the nested loads hand the guard back
 }
 
 TEST_F(StartfrmTest, ScreenOfExactlyEightHundredBySixHundredIsEnough)
@@ -269,7 +272,7 @@ TEST_F(StartfrmTest, ExitAnswers)
     for (int answer : {int(platform::No), int(platform::Cancel)}) {
         dialogs().expectMessage(answer);
         w.mOE_Click();
-        EXPECT_EQ(Common1::ScratchNum, 0);
+        EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(fileBytes("GColor3.Fil"), before);
     }
     const platform::MessageBox& box = dialogs().lastMessage();
@@ -318,7 +321,7 @@ TEST_F(StartfrmTest, F1OpensTheTopicOfWhatIsInFront)
     Startfrm& w = start();
     QTest::keyClick(w.SSCommand1[2], Qt::Key_F1);
     w.mOBC_Click();
-    QTest::keyClick(w.SSCommand1[2], Qt::Key_F1);
+    QTest::keyClick(w.Command1[0], Qt::Key_F1);
     w.mOBC_Click();  // closes the selector again
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(help().topics, (QList<int>{1000, 1001, 1000}));
@@ -356,19 +359,67 @@ TEST_F(StartfrmTest, MenusInOrder)
 TEST_F(StartfrmTest, RightClickPopupOnlyOverTheBackgroundAndTheReminder)
 {
     Startfrm& w = start();
+    // The right button asks the control under the pointer for its context menu, as the window
+    // system does.
     auto popsUp = [&](QWidget* target) {
-        QTest::mouseClick(target, Qt::RightButton, {}, QPoint(2, 2));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(target, &event);
         const bool shown = w.mO->isVisible();
         w.mO->hide();
         return shown;
     };
-    EXPECT_TRUE(popsUp(w.FormArea));
-    EXPECT_FALSE(popsUp(w.Panel3D7));
-    EXPECT_FALSE(popsUp(w.SSCommand1[0]));
-    EXPECT_FALSE(popsUp(w.Label6));
+    w.Image1->show();
     w.SSPanel2->show();
-    EXPECT_TRUE(popsUp(w.Label5));
-    EXPECT_TRUE(popsUp(w.Label3));
+    for (QWidget* target : std::initializer_list<QWidget*>{w.FormArea, w.Image1, w.SSPanel2, w.Label2, w.Label3,
+                                                           w.Label4, w.Label5, w.Command2, w.Command3})
+        EXPECT_TRUE(popsUp(target)) << target->objectName().toStdString();
+    w.mOBC_Click();
+    for (QWidget* target : std::initializer_list<QWidget*>{w.Panel3D7, w.Panel3D7Caption, w.SSCommand1[0],
+                                                           w.SSCommand1[5], w.Label6, w.SSPanel4, w.Command1[3],
+                                                           w.Image3[0], w.menuBar()})
+        EXPECT_FALSE(popsUp(target)) << target->objectName().toStdString();
+}
+
+TEST_F(StartfrmTest, MenuAccessKeysOpenTheirMenuAtTheFirstPress)
+{
+    Startfrm& w = start();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct { Qt::Key key; QMenu* menu; } cases[] = {{Qt::Key_O, w.mO}, {Qt::Key_P, w.mDI}, {Qt::Key_H, w.mHe}};
+    for (const auto& c : cases) {
+        QTest::keyClick(w.SSCommand1[0], c.key, Qt::AltModifier);
+        EXPECT_TRUE(c.menu->isVisible()) << c.menu->title().toStdString();
+        QTest::keyClick(c.menu, Qt::Key_Escape);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // The Help button keeps its caption and its click.
+    EXPECT_EQ(w.SSCommand1[4]->text(), "&Help");
+    w.SSCommand1[4]->click();
+    EXPECT_EQ(help().topics, QList<int>{1000});
+}
+
+TEST_F(StartfrmTest, NoTwoControlsShareAnAccessKey)
+{
+    saveToday("", "Dentist");
+    Startfrm& w = start();
+    auto clashes = [&] {
+        QStringList seen, twice;
+        auto note = [&](const QKeySequence& key) {
+            if (key.isEmpty()) return;
+            const QString text = key.toString();
+            (seen.contains(text) ? twice : seen) << text;
+        };
+        for (QMenu* menu : {w.mO, w.mDI, w.mHe}) note(QKeySequence::mnemonic(menu->title()));
+        for (QAbstractButton* button : w.findChildren<QAbstractButton*>())
+            if (button->isVisible()) note(button->shortcut());
+        return twice;
+    };
+    ASSERT_TRUE(w.SSPanel2->isVisible());
+    EXPECT_EQ(clashes(), QStringList());
+    w.Command3_Click();
+    w.mOBC_Click();
+    EXPECT_EQ(clashes(), QStringList());
 }
 
 TEST_F(StartfrmTest, MaximisingRemembersTheWindowedSizeButNotTheMode)
@@ -378,7 +429,7 @@ TEST_F(StartfrmTest, MaximisingRemembersTheWindowedSizeButNotTheMode)
     const QByteArray mode = record("GColor3.Fil", 35, 20);
     w.showMaximized();
     settle();
-    EXPECT_EQ(Common1::SmallScreenMode, 0);
+    EXPECT_EQ(Common1::SmallScreenMode, Common1::FullScreenDisplay);
     EXPECT_TRUE(w.mOPF->isChecked());
     EXPECT_EQ(record("GColor3.Fil", 35, 20), mode);  // still "Yes" until the program ends
     qint16 h = 0;
@@ -395,10 +446,73 @@ TEST_F(StartfrmTest, RestoringFromFullScreenSwitchesToTheStoredWindowedSize)
     settle();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(Common1::SmallScreenMode, 9);
+    EXPECT_EQ(Common1::SmallScreenMode, Common1::WindowedDisplay);
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     EXPECT_NEAR(platform::heightTwips(w), 9600, 150);
     EXPECT_NEAR(platform::widthTwips(w), 13000, 150);
+}
+
+// The stored windowed size is the window's outer size; a window framed after the load applied
+// the size must not grow by the frame at every run.
+TEST_F(StartfrmTest, WindowedSizeRoundTripsThroughRuns)
+{
+    const struct { qint16 height, width; } cases[] = {{9000, 12000}, {9600, 13050}};
+    for (const auto& c : cases) {
+        storeDisplay("Yes", c.height, c.width);
+        for (int run = 1; run <= 3; ++run) {
+            SCOPED_TRACE(testing::Message() << c.height << " x " << c.width << ", run " << run);
+            Common1::ResetAll();
+            Common1::SplashShown = Common1::SplashWasShown;
+            Startfrm& w = start();
+            ASSERT_NE(w.frameGeometry().size(), w.geometry().size());  // framed
+            EXPECT_EQ(platform::heightTwips(w), c.height);
+            EXPECT_EQ(platform::widthTwips(w), c.width);
+            dialogs().expectMessage(platform::Yes);
+            w.mOE_Click();
+            qint16 h = 0, wd = 0;
+            settings::ReadSettingInteger(settings::WinHeightRec, h);
+            settings::ReadSettingInteger(settings::WinWidthRec, wd);
+            EXPECT_EQ(h, c.height);
+            EXPECT_EQ(wd, c.width);
+            window.reset();
+        }
+    }
+}
+
+TEST_F(StartfrmTest, MinimisingInFullScreenSwitchesToTheWindowedDisplay)
+{
+    storeDisplay("No", 9600, 13050);
+    Startfrm& w = start();
+    ASSERT_TRUE(w.isMaximized());
+    w.showMinimized();
+    settle();
+    EXPECT_EQ(Common1::SmallScreenMode, Common1::WindowedDisplay);
+    EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    EXPECT_TRUE(w.mOPS->isChecked());
+    EXPECT_EQ(platform::heightTwips(w), 9600);
+    EXPECT_EQ(platform::widthTwips(w), 13050);
+}
+
+// A first start opens maximised; its restore button must give the program's windowed size on the
+// screen, not a window as large as the screen.
+TEST_F(StartfrmTest, RestoringTheFirstMaximisedWindowGivesTheWindowedSizeCentred)
+{
+    Startfrm& w = start();
+    ASSERT_TRUE(w.isMaximized());
+    const QRect normal = w.normalGeometry();
+    EXPECT_EQ(normal.width(), 12000 / 15);
+    EXPECT_EQ(normal.height(), 9000 / 15);
+    EXPECT_EQ(normal.center(), QRect(0, 0, 1920, 1080).center());
+
+    w.showNormal();
+    settle();
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(platform::heightTwips(w), 9000);
+    EXPECT_EQ(platform::widthTwips(w), 12000);
+    EXPECT_EQ(w.frameGeometry().center(), QRect(0, 0, 1920, 1080).center());
+    EXPECT_EQ(Common1::WinHeight, 9000);
 }
 
 TEST_F(StartfrmTest, DraggingTheWindowSmallerRaisesItToTheMinimum)
@@ -420,7 +534,7 @@ TEST_F(StartfrmTest, ReminderShowsForAnEntryInAnySlot)
 {
     saveToday("", "Dentist", 13);
     Startfrm& w = start();
-    EXPECT_EQ(Common1::ReminderFlag, 21);
+    EXPECT_EQ(Common1::ReminderFlag, Common1::TodayHasEntries);
     EXPECT_TRUE(w.SSPanel2->isVisible());
     EXPECT_TRUE(w.Timer2->isActive());
     EXPECT_EQ(w.Label2->text(), "December 12, 2026");
@@ -446,7 +560,7 @@ TEST_F(StartfrmTest, NoReminderWithoutAnEntryText)
     const struct { const char* time; const char* text; } cases[] = {{"", ""}, {"9:00 AM", ""}, {"", "   "}};
     for (const auto& c : cases) {
         Common1::ResetAll();
-        Common1::SplashShown = 99;
+        Common1::SplashShown = Common1::SplashWasShown;
         saveToday(c.time, c.text);
         Startfrm& w = start();
         EXPECT_EQ(Common1::ReminderFlag, 0) << c.time << "|" << c.text;
@@ -486,7 +600,7 @@ TEST_F(StartfrmTest, OpeningThePlannerHidesTheReminderUntilTheMainWindowIsBack)
     settle();
     EXPECT_FALSE(w.SSPanel2->isVisible());
     EXPECT_FALSE(w.isVisible());  // the planner took the main window's place
-    EXPECT_EQ(Common1::ReminderFlag, 21);
+    EXPECT_EQ(Common1::ReminderFlag, Common1::TodayHasEntries);
     Forms::Zcalandar1().close();
     settle();
     EXPECT_TRUE(w.isVisible());
@@ -514,7 +628,7 @@ TEST_F(StartfrmTest, DisplayModeReRunNeitherRepeatsTheCheckNorTheSplash)
     w.mOPS_Click();
     settle();
     EXPECT_EQ(Common1::ReminderFlag, 0);
-    EXPECT_EQ(Common1::SmallScreenMode, 9);
+    EXPECT_EQ(Common1::SmallScreenMode, Common1::WindowedDisplay);
     EXPECT_FALSE(w.isMaximized());
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     // Full Screen Display when it is already ticked does nothing.
@@ -548,6 +662,27 @@ TEST_F(StartfrmTest, WorkingWindowTakesTheMainWindowsPlaceAndHandsItBack)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.frameGeometry().topLeft(), before.topLeft() + QPoint(30, 20));
     EXPECT_EQ(w.frameGeometry().size(), before.size());
+}
+
+TEST_F(StartfrmTest, WorkingWindowsCentreTheirPanelWithTheToolbarHidden)
+{
+    storeDisplay("Yes", 9000, 12000);
+    Startfrm& w = start();
+    const int mainHeight = platform::heightTwips(w);
+    const int mainWidth = platform::widthTwips(w);
+    auto expectCentred = [&](StandInWindow& working, int horizontalOffset) {
+        const QFrame& panel = *working.Panel3D1;
+        EXPECT_EQ(panel.y(), (mainHeight / 2 - panel.height() * 15 / 2 - 500) / 15);
+        EXPECT_EQ(panel.x(), (mainWidth / 2 - panel.width() * 15 / 2 - horizontalOffset) / 15);
+    };
+    w.mFToDo->trigger();
+    settle();
+    expectCentred(Forms::ToDo1(), 30);
+    Forms::ToDo1().close();
+    settle();
+    w.mFCal->trigger();
+    settle();
+    expectCentred(Forms::Calendar(), 60);
 }
 
 TEST_F(StartfrmTest, WorkingWindowClosedMinimisedHandsBackItsRestoredPosition)

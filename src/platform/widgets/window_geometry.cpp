@@ -2,7 +2,6 @@
 
 #include "platform/services.h"
 
-#include <QScreen>
 #include <QWidget>
 
 namespace platform {
@@ -38,12 +37,6 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(qRound(double(left) / tppX()), qRound(double(top) / tppY()), qRound(double(width) / tppX()),
                         qRound(double(height) / tppY()));
-}
-
-void showMaximizedOnScreen(QWidget& window)
-{
-    if (QScreen* s = window.screen()) window.setGeometry(s->availableGeometry());
-    window.showMaximized();
 }
 
 }  // namespace platform

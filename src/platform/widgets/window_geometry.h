@@ -16,7 +16,4 @@ void moveTwips(QWidget& window, int leftTwips, int topTwips);
 // Places a child widget at a position and size given in twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
-// Shows a window maximised; it also fills the screen where no window manager maximises it.
-void showMaximizedOnScreen(QWidget& window);
-
 }  // namespace platform
