@@ -65,10 +65,9 @@ void EditFamilyName()
          "To Delete name,\rclick Cancel or press <Esc> key.",
          "Family Name", FamilyName});
     if (answer.isEmpty() && !FamilyName.isEmpty()) {
-        ScratchNum = platform::dialogs().message({"Delete Family Name - " + FamilyName + "?", "Family Name",
-                                                  platform::Buttons::YesNo, platform::Icon::Question, 2});
-        if (ScratchNum != double(platform::Yes)) answer = FamilyName;
-        ScratchNum = 0;
+        const int deleteIt = platform::dialogs().message({"Delete Family Name - " + FamilyName + "?", "Family Name",
+                                                          platform::Buttons::YesNo, platform::Icon::Question, 2});
+        if (deleteIt != platform::Yes) answer = FamilyName;
     }
     if (answer.size() >= 16) answer = answer.left(15);
     if (!settings::WriteSettingString(settings::FamilyNameRec, answer)) {

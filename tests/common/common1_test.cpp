@@ -107,7 +107,6 @@ TEST_F(Common1Test, FamilyNameCancelAsksBeforeDeleting)
         QString stored = "unread";
         ASSERT_TRUE(settings::ReadSettingString(settings::FamilyNameRec, stored));
         EXPECT_EQ(stored, c.stored);
-        EXPECT_EQ(Common1::ScratchNum, 0);
         ASSERT_EQ(dialogs().shown().size(), 2);
         EXPECT_EQ(dialogs().shown()[0].input.preset, "Smith");
         const platform::MessageBox& q = dialogs().lastMessage();
