@@ -387,7 +387,8 @@ void Startfrm::Form_Resize()
                                                                               platform::screen().twipsPerPixelX())));
                 } else {
                     ResizeGuard = 99;  // the raise below resizes again
-                    if (platform::heightTwips(*this) < MinWindowHeight) platform::setHeightTwips(*this, MinWindowHeight);
+                    if (platform::heightTwips(*this) < MinWindowHeight)
+                        platform::setHeightTwips(*this, MinWindowHeight);
                     if (platform::widthTwips(*this) < MinWindowWidth) platform::setWidthTwips(*this, MinWindowWidth);
                     ResizeGuard = 0;
                     WinHeight = rt::saturate16(qint64(platform::heightTwips(*this)));

@@ -133,10 +133,19 @@ bool WriteSettingVariant(const SettingsFile& file, int record, const StoredVaria
 
 // The same, by key.
 inline bool ReadSettingString(const SettingKey& k, QString& v) { return ReadSettingString(k.file, k.record, v); }
-inline bool WriteSettingString(const SettingKey& k, const QString& v) { return WriteSettingString(k.file, k.record, v); }
+inline bool WriteSettingString(const SettingKey& k, const QString& v)
+{
+    return WriteSettingString(k.file, k.record, v);
+}
 inline bool ReadSettingInteger(const SettingKey& k, qint16& v) { return ReadSettingInteger(k.file, k.record, v); }
 inline bool WriteSettingInteger(const SettingKey& k, qint16 v) { return WriteSettingInteger(k.file, k.record, v); }
-inline bool ReadSettingVariant(const SettingKey& k, StoredVariant& v) { return ReadSettingVariant(k.file, k.record, v); }
-inline bool WriteSettingVariant(const SettingKey& k, const StoredVariant& v) { return WriteSettingVariant(k.file, k.record, v); }
+inline bool ReadSettingVariant(const SettingKey& k, StoredVariant& v)
+{
+    return ReadSettingVariant(k.file, k.record, v);
+}
+inline bool WriteSettingVariant(const SettingKey& k, const StoredVariant& v)
+{
+    return WriteSettingVariant(k.file, k.record, v);
+}
 
 }  // namespace settings
