@@ -229,7 +229,8 @@ void About1::Command1_KeyDown(int key)
         text = versionText();
     else
         return;
-    platform::dialogs().message({text, "Software Information", platform::Buttons::OKOnly, platform::Icon::Information, 1});
+    platform::dialogs().message(
+        {text, "Software Information", platform::Buttons::OKOnly, platform::Icon::Information, 1});
 }
 
 void About1::Command1_MouseUp(Qt::MouseButton button, const QPoint& globalPos)

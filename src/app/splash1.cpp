@@ -1,36 +1,19 @@
 #include "app/splash1.h"
 
 #include "common/common1.h"
-#include "platform/process_clock.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // How long a shown window may wait for its first paint before the pauses start regardless:
 // a window that is never exposed must not hold up the start-up.
 constexpr int PaintWaitMs = 500;
-
-
-// The start-up benchmark (tools/bench_startup.sh) sets QUILLORY_REPORT_FIRST_PAINT: the splash is
-// the program's first painted window, so once it is on screen the time is reported and the
-// program ends at once, before the pauses.
-void reportFirstPaintAndExit()
-{
-    std::printf("%.1f\n", platform::msSinceProcessStart());
-    std::fflush(stdout);
-    std::_Exit(0);
-}
 
 QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
 {
@@ -89,11 +72,6 @@ void Splash1::paintEvent(QPaintEvent* event)
     if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
     painter.end();
     // Queued, so that the window reaches the screen before anything blocks the thread.
-    if (!firstPaintDone_) {
-        firstPaintDone_ = true;
-        if (qEnvironmentVariableIsSet("QUILLORY_REPORT_FIRST_PAINT"))
-            QTimer::singleShot(0, this, &reportFirstPaintAndExit);
-    }
     if (pausesPending_) queuePauses(0);
 }
 

@@ -36,5 +36,4 @@ private:
 
     QPixmap picture_;
     bool pausesPending_ = false;  // set by each showing, cleared when its pauses start
-    bool firstPaintDone_ = false;
 };

@@ -53,7 +53,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
         QLabel::mouseReleaseEvent(event);
         if (click && onClick_) onClick_();
@@ -140,8 +141,8 @@ void Startfrm::buildBackgroundSelector()
         thumbnail->setScaledContents(true);
         thumbnail->setCursor(Qt::PointingHandCursor);
         setAppearance(thumbnail, 1);
-        platform::placeTwips(thumbnail, ThumbLeft + (i % 4) * (ThumbWidth + ThumbGap), ThumbTop + (i / 4) * (ThumbHeight + ThumbGap),
-                   ThumbWidth, ThumbHeight);
+        platform::placeTwips(thumbnail, ThumbLeft + (i % 4) * (ThumbWidth + ThumbGap),
+                             ThumbTop + (i / 4) * (ThumbHeight + ThumbGap), ThumbWidth, ThumbHeight);
         Image3[i] = thumbnail;
     }
 

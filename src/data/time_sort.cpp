@@ -43,8 +43,10 @@ QString TimeClassPrefix(const QString& time, SortTimeOption option)
 
     const bool twelve = hour == 12;
     const bool tenOrMore = hour >= 10;
-    if (suffix == QLatin1String("AM")) return twelve ? QStringLiteral("ad") : tenOrMore ? QStringLiteral("am") : QStringLiteral("ae");
-    if (suffix == QLatin1String("PM")) return twelve ? QStringLiteral("bb") : tenOrMore ? QStringLiteral("zz") : QStringLiteral("pm");
+    if (suffix == QLatin1String("AM"))
+        return twelve ? QStringLiteral("ad") : tenOrMore ? QStringLiteral("am") : QStringLiteral("ae");
+    if (suffix == QLatin1String("PM"))
+        return twelve ? QStringLiteral("bb") : tenOrMore ? QStringLiteral("zz") : QStringLiteral("pm");
     if (twelve) return QStringLiteral("ac");
     if (tenOrMore) return QStringLiteral("ab");
     return option == SortTimeOption::Last ? QStringLiteral("aa") : QString();
@@ -151,7 +153,8 @@ SortTimeOption ReadSortTimeChoice(const settings::SettingKey& key)
 
 bool WriteSortTimeChoice(const settings::SettingKey& key, SortTimeOption option)
 {
-    return settings::WriteSettingString(key, option == SortTimeOption::Last ? QStringLiteral("1") : QStringLiteral("0"));
+    return settings::WriteSettingString(key,
+                                        option == SortTimeOption::Last ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace data

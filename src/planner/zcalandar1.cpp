@@ -276,7 +276,8 @@ void Zcalandar1::Form_Activate()
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
     SetStatusText(windowTitle());
-    MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2, SSPanel2->height() / 2 - MonthView1->height() / 2);
+    MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2,
+                     SSPanel2->height() / 2 - MonthView1->height() / 2);
     ShowNormalPointer();
 }
 

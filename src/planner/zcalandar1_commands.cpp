@@ -288,7 +288,8 @@ void Zcalandar1::Option7_Click(int index)
     platform::letPendingEventsRun();
     const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
     if (!data::WriteSortTimeChoice(settings::PlannerSortTimeRec, option)) {
-        platform::dialogs().message({"The Sort Time choice could not be saved.\rIt is used until the planner is closed.",
-                                     "Sort Time", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+        platform::dialogs().message(
+            {"The Sort Time choice could not be saved.\rIt is used until the planner is closed.", "Sort Time",
+             platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
 }

@@ -301,8 +301,8 @@ void Zcalandar1::Command1_Click()
     EntriesFound = anyRowHoldsText(*this) ? 1 : 0;
     ScratchNum = 0;
     if (EntriesFound == 0)
-        ScratchNum = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"), QStringLiteral("Save"),
-                         platform::Buttons::YesNo, platform::Icon::Information, 2);
+        ScratchNum = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"),
+                         QStringLiteral("Save"), platform::Buttons::YesNo, platform::Icon::Information, 2);
     EntriesFound = 0;
     if (ScratchNum != kNo && SaveDay()) EntriesChanged = 0;
     ScratchNum = 0;

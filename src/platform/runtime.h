@@ -73,8 +73,9 @@ int expandTwoDigitYear(int twoDigitYear, int thisYear);
 // "2026-12-25") in the locale's short-date order (when that order gives no date, the other of
 // month-first and day-first is tried, so "25/12/2026" reads in a month-first locale and
 // "12/25/2026" in a day-first one; a first number of three or four digits is the year; all
-// three numbers are needed, "12/25" is no date), and texts with a month name ("Dec 25, 26", "25 December 2026", "Friday - Dec 25, 26")
-// in either order; day names are ignored wherever they stand ("12/25/2026 - Fri" reads too).
+// three numbers are needed, "12/25" is no date), and texts with a month name ("Dec 25, 26",
+// "25 December 2026", "Friday - Dec 25, 26") in either order; day names are ignored wherever
+// they stand ("12/25/2026 - Fri" reads too).
 // A month name with a year alone is the first of that month ("December 2026"); with a day
 // alone, that day in thisYear. Two-digit years are read with thisYear; other years must lie in
 // 100 ... 9999. Impossible dates (Feb 30, month 13), unknown words and any other text give nullopt.

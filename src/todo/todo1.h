@@ -8,9 +8,10 @@ class ToDo1 : public StandInWindow {
     Q_OBJECT
 public:
     ToDo1()
-        : StandInWindow("To Do List",
-                        [] { return Common1::FamilyName.isEmpty() ? QString("To Do List") : Common1::FamilyName + " To Do List"; },
-                        500, 30)
+        : StandInWindow(
+            "To Do List",
+            [] { return Common1::FamilyName.isEmpty() ? QString("To Do List") : Common1::FamilyName + " To Do List"; },
+            500, 30)
     {
     }
 };

@@ -44,7 +44,8 @@ protected:
     // Centre points in twips of a window's outer rectangle.
     static QPoint centreTwips(const QWidget& w)
     {
-        return {platform::leftTwips(w) + platform::widthTwips(w) / 2, platform::topTwips(w) + platform::heightTwips(w) / 2};
+        return {platform::leftTwips(w) + platform::widthTwips(w) / 2,
+                platform::topTwips(w) + platform::heightTwips(w) / 2};
     }
     // Within one pixel (15 twips) of rounding; once shown, also half of what the frame added.
     void expectPlacedBelowCentreOf(const QWidget& main)

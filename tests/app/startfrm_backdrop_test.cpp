@@ -87,7 +87,8 @@ TEST_F(BackgroundSelectorTest, StartUpReadsEachStoredForm)
     const Case cases[] = {
         {StoredVariant::fromLong(255), StoredVariant::fromLong(255), false, QColor(255, 0, 0)},
         {StoredVariant::fromString(""), StoredVariant::fromLong(16711680), false, Blue},
-        {StoredVariant::fromString("Def"), StoredVariant::fromLong(appearance::ButtonFaceColorNumber), false, buttonFace()},
+        {StoredVariant::fromString("Def"), StoredVariant::fromLong(appearance::ButtonFaceColorNumber), false,
+         buttonFace()},
         {StoredVariant::fromString("Def   "), StoredVariant::fromLong(appearance::ButtonFaceColorNumber), false,
          buttonFace()},
         // Not the default and no colour: the window keeps the colour it had.

@@ -347,7 +347,8 @@ TEST_F(StartfrmTest, MenusInOrder)
         for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->text());
         return list;
     };
-    EXPECT_EQ(captions(w.mO), (QStringList{"&Background Selector", "&Program Display", "-", "&Family Name", "-", "E&xit"}));
+    EXPECT_EQ(captions(w.mO),
+              (QStringList{"&Background Selector", "&Program Display", "-", "&Family Name", "-", "E&xit"}));
     EXPECT_EQ(captions(w.mOP),
               (QStringList{"&Full Screen Display", "&Smaller Screen Display", "-", "&Default Screen Size"}));
     EXPECT_EQ(captions(w.mDI).size(), 5);

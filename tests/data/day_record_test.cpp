@@ -123,7 +123,8 @@ TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
         {SortTimeOption::First, {{"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}, {"", "Lunch"}}},
         {SortTimeOption::Last, {{"", "Lunch"}, {"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}}},
         // A time ending in a blank has no AM or PM: no class under First, the untimed class under Last.
-        {SortTimeOption::Last, {{"9:30 AM", "Early"}, {"", "Lunch"}, {"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}}},
+        {SortTimeOption::Last,
+         {{"9:30 AM", "Early"}, {"", "Lunch"}, {"9:00 AM", "Gym"}, {"12:00 PM", "Review"}, {"3:00 PM", "Call Bob"}}},
     };
     for (const auto& c : cases) {
         PlannerDayState s;

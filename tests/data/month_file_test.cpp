@@ -15,7 +15,8 @@ using settings::StoredVariant;
 namespace {
 
 const QByteArray EmptyLine = "\"\"\r\n";
-const QByteArray DefaultFontLines = "\"Times New Roman\"\r\n8\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n-2147483640\r\n";
+const QByteArray DefaultFontLines =
+    "\"Times New Roman\"\r\n8\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n-2147483640\r\n";
 
 class MonthFileTest : public testing_support::ProgramTest {
 protected:
@@ -51,8 +52,9 @@ TEST_F(MonthFileTest, DaysAndLinesKeepTheirPlacesAndReadBack)
     month.text[1][0] = "day 2 line 1";
     month.text[29][9] = "  day 30, line 10  ";
     month.text[30][9] = "day 31 kept for a 30-day month";
-    month.font = {StoredVariant::fromString("Arial"), StoredVariant::fromSingle(10.5f), StoredVariant::fromBoolean(true),
-                  StoredVariant::fromBoolean(false), StoredVariant::fromBoolean(true), StoredVariant::fromBoolean(false),
+    month.font = {StoredVariant::fromString("Arial"), StoredVariant::fromSingle(10.5f),
+                  StoredVariant::fromBoolean(true),   StoredVariant::fromBoolean(false),
+                  StoredVariant::fromBoolean(true),   StoredVariant::fromBoolean(false),
                   StoredVariant::fromLong(255)};
     ASSERT_TRUE(data::writeMonthFile("202611", month));
     const QList<QByteArray> lines = fileBytes("202611.Fil").split('\n');

@@ -83,8 +83,10 @@ TEST(TimeSortKey, ComparesAsciiLettersWithoutCaseAndNothingElse)
     };
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const auto& c : cases) {
-        EXPECT_EQ(sign(data::CompareTimeSortKeys(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.sign) << c.a << " " << c.b;
-        EXPECT_EQ(sign(data::CompareTimeSortKeys(QString::fromUtf8(c.b), QString::fromUtf8(c.a))), -c.sign) << c.b << " " << c.a;
+        EXPECT_EQ(sign(data::CompareTimeSortKeys(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.sign)
+            << c.a << " " << c.b;
+        EXPECT_EQ(sign(data::CompareTimeSortKeys(QString::fromUtf8(c.b), QString::fromUtf8(c.a))), -c.sign)
+            << c.b << " " << c.a;
     }
 }
 
@@ -92,7 +94,8 @@ TEST(TimeSortKey, ComparesAsciiLettersWithoutCaseAndNothingElse)
 
 TEST(TimeSort, OrdersTheDayByClassThenTimeText)
 {
-    const QStringList ladder{"", "11:00 PM", "3:00 PM", "12:00 PM", "10:30 AM", "1:00 AM", "12:15 AM", "12", "14:00", "9:00"};
+    const QStringList ladder{"",        "11:00 PM", "3:00 PM", "12:00 PM", "10:30 AM",
+                             "1:00 AM", "12:15 AM", "12",      "14:00",    "9:00"};
     const struct {
         const char* what;
         QStringList times;
@@ -231,8 +234,12 @@ class TimeSortChoice : public ProgramTest {};
 TEST_F(TimeSortChoice, ReadsTheLeadingNumberOfItsRecord)
 {
     EXPECT_EQ(data::ReadSortTimeChoice(settings::PlannerSortTimeRec), First) << "no file";
-    const struct { const char* text; SortTimeOption option; } cases[] = {
-        {"", First}, {"0", First}, {"1", Last}, {" 1", Last}, {"1 Last", Last}, {"2", First}, {"-1", First}, {"Last", First},
+    const struct {
+        const char* text;
+        SortTimeOption option;
+    } cases[] = {
+        {"", First},      {"0", First}, {"1", Last},   {" 1", Last},
+        {"1 Last", Last}, {"2", First}, {"-1", First}, {"Last", First},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, c.text));

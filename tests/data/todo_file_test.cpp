@@ -37,8 +37,8 @@ TEST_F(ToDoFileTest, OneItemKeepsItsRowItsBlanksAndItsCommas)
     ToDoRows rows{};
     rows[2] = {"  Milk, eggs", "Saturday - Dec 12, 26", ""};
     ASSERT_TRUE(data::writeToDoFile(rows));
-    const QByteArray expected = EmptyLine.repeated(6) + "\"  Milk, eggs\"\r\n\"Saturday - Dec 12, 26\"\r\n" + EmptyLine +
-                                EmptyLine.repeated(1491);
+    const QByteArray expected = EmptyLine.repeated(6) + "\"  Milk, eggs\"\r\n\"Saturday - Dec 12, 26\"\r\n" + EmptyLine
+                                + EmptyLine.repeated(1491);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), expected);
 
     ToDoRows back{};

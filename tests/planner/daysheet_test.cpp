@@ -400,10 +400,26 @@ TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
         std::function<void(QLineEdit*)> edit;
     } edits[] = {
         {"typing", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_A); }},
-        {"Backspace", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_End); QTest::keyClick(b, Qt::Key_Backspace); }},
-        {"Delete", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Home); QTest::keyClick(b, Qt::Key_Delete); }},
-        {"cut", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier); QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier); }},
-        {"paste", [](QLineEdit* b) { QApplication::clipboard()->setText("Lunch"); QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier); }},
+        {"Backspace",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_End);
+             QTest::keyClick(b, Qt::Key_Backspace);
+         }},
+        {"Delete",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_Delete);
+         }},
+        {"cut",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"paste",
+         [](QLineEdit* b) {
+             QApplication::clipboard()->setText("Lunch");
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);

@@ -185,7 +185,8 @@ const Input kInputs[] = {
     {"right button on the entry box",
      [](RunWindow& w) {
          const QPoint at(5, 5);
-         QCoreApplication::postEvent(w.Text, new QContextMenuEvent(QContextMenuEvent::Mouse, at, w.Text->mapToGlobal(at)));
+         QCoreApplication::postEvent(w.Text,
+                                     new QContextMenuEvent(QContextMenuEvent::Mouse, at, w.Text->mapToGlobal(at)));
      }},
     {"wheel on the slider",
      [](RunWindow& w) {

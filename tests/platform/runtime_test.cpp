@@ -32,7 +32,8 @@ TEST(RuntimeAnsi, EncodesEachCharacterAsOneByte)
     const std::vector<Case> cases = {
         {str(u"Abc 09\r\n\t"), "Abc 09\r\n\t", true},
         {str(u"\u00e9\u00ff\u00a0\u00bd"), "\xe9\xff\xa0\xbd", true},
-        {str(u"\u20ac\u201a\u0192\u2026\u0160\u0152\u017d\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u0153\u017e\u0178"),
+        {str(u"\u20ac\u201a\u0192\u2026\u0160\u0152\u017d\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161"
+             u"\u0153\u017e\u0178"),
          "\x80\x82\x83\x85\x8a\x8c\x8e\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9a\x9c\x9e\x9f", true},
         // The five undefined bytes travel as the control characters of the same value.
         {str(u"\u0081\u008d\u008f\u0090\u009d"), "\x81\x8d\x8f\x90\x9d", true},

@@ -58,7 +58,9 @@ public:
         // Closing the box answers Cancel where there is one, else the only button.
         bool hasCancel = false;
         for (const Choice& c : choices) hasCancel |= c.answer == Cancel;
-        mb.setEscapeButton(hasCancel ? QMessageBox::Cancel : choices.size() == 1 ? choices[0].button : QMessageBox::NoButton);
+        mb.setEscapeButton(hasCancel             ? QMessageBox::Cancel
+                           : choices.size() == 1 ? choices[0].button
+                                                 : QMessageBox::NoButton);
         mb.exec();
         QAbstractButton* clicked = mb.clickedButton();
         for (const Choice& c : choices)
