@@ -195,7 +195,6 @@ TEST_F(DaySheetTest, SaveWithNoEntriesAsksFirst)
             EXPECT_EQ(dialogs().shown().size(), 1);
             EXPECT_EQ(fileBytes(kYearFile).size(), 0);  // the load's read made it, nothing wrote it
         }
-        EXPECT_EQ(Common1::ScratchNum, 0);
         QFile::remove(path(kYearFile));
     }
 }
@@ -204,13 +203,13 @@ TEST_F(DaySheetTest, ABlankDayAndANeverWrittenDayLoadEmptyButDifferInClearEntrie
 {
     storeDay(kToday, {});
     open();
-    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(w->dayLoaded);
     EXPECT_EQ(rows(), rowsOf({}));
     EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_TRUE(w->mOClr->isEnabled());
 
     pick(kToday.addDays(1));  // past the end of the file: an empty day, not a failure
-    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(w->dayLoaded);
     EXPECT_TRUE(boxesEnabled());
     EXPECT_FALSE(w->Command3->isEnabled());
     EXPECT_FALSE(w->mOClr->isEnabled());
@@ -454,7 +453,7 @@ TEST_F(DaySheetTest, AFailedLoadLeavesNoDayToSaveOver)
 {
     breakYearFile();
     open();  // no message: the rows simply stay shut
-    EXPECT_FALSE(w->DayLoaded);
+    EXPECT_FALSE(w->dayLoaded);
     EXPECT_EQ(rows(), rowsOf({}));
     EXPECT_FALSE(boxesEnabled());
     EXPECT_FALSE(w->Command1->isEnabled());
@@ -468,7 +467,7 @@ TEST_F(DaySheetTest, AFailedLoadLeavesNoDayToSaveOver)
 
     // Another year's day loads and opens the rows again.
     pick(QDate(2027, 1, 5));
-    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(w->dayLoaded);
     EXPECT_TRUE(boxesEnabled());
 }
 

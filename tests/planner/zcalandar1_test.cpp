@@ -149,7 +149,7 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
 {
     QDir(folder()).mkdir(" 2026.Cal");  // a folder where the year file should be
     Zcalandar1& p = open();
-    EXPECT_FALSE(p.DayLoaded);
+    EXPECT_FALSE(p.dayLoaded);
     EXPECT_FALSE(p.Text1[0]->isEnabled());
     EXPECT_FALSE(p.Text2[13]->isEnabled());
 }
@@ -172,7 +172,7 @@ TEST_F(PlannerWindowTest, AWindowClosedInAnyStateOpensAsANewOne)
 
     QDir(folder()).rmdir(" 2026.Cal");
     Zcalandar1& p = open();
-    EXPECT_TRUE(p.DayLoaded);
+    EXPECT_TRUE(p.dayLoaded);
     EXPECT_TRUE(p.Command1->isEnabled());
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.Text2[0]->isEnabled());
