@@ -106,7 +106,7 @@ void Zcalandar1::buildDayPage()
     Label3 = new QLabel("Quillory", SSPanel1);
     Label3->setFont(titleFont);
     Label3->setAlignment(Qt::AlignCenter);
-    platform::placeTwips(Label3, 5000, 240, 4445, 480);
+    platform::placeTwips(Label3, 5000, 200, 4445, 560);
     Label1[0] = new QLabel("Time", SSPanel1);
     platform::placeTwips(Label1[0], 5000, 820, 1000, 260);
     Label1[1] = new QLabel("Appointment/Activity", SSPanel1);
