@@ -201,14 +201,13 @@ void Zcalandar1::buildHiddenPanels()
 void Zcalandar1::fixBorderAtPlacedSize()
 {
     // A maximised window fills the screen; any other keeps the size it was placed at.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!(windowState() & Qt::WindowMaximized)) setFixedSize(size());
 }
 
 void Zcalandar1::Form_Load()
 {
-    // The load runs again on the live window after a restore: place it again.
+    // The load runs again on the live window after a restore: place it again, free of the size
+    // the first placement fixed.
     if (isVisible()) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -183,8 +183,8 @@ bool Zcalandar1::offersOptionsPopup(const QWidget* control)
 void Zcalandar1::offerOptionsPopup(QWidget* control, const QPoint& pos)
 {
     // A container also hears the requests its other controls pass up (a label, a disabled box):
-    // only a point on the container itself or on one of the pop-up's own controls opens it (a
-    // disabled button passes its request up too).
+    // only a point on the container itself or inside one of the pop-up's own controls opens it.
+    // A disabled button takes the click itself and opens nothing.
     if (const QWidget* under = control->childAt(pos); under && !offersOptionsPopup(under)) return;
     PopupSource = RightButtonPopup;
     ShowOptionsPopup(control->mapToGlobal(pos));
@@ -306,11 +306,10 @@ void Zcalandar1::mUR_Click()
 
 void Zcalandar1::mToDo_Click()
 {
-    const int answer = platform::dialogs().message({"Do you want to Import To Do List Items?",
-                                                    "To Do List Import Function", platform::Buttons::YesNo,
-                                                    platform::Icon::Question});
     // On Yes the to-do import runs here once it is built.
-    Q_UNUSED(answer);
+    [[maybe_unused]] const int answer = platform::dialogs().message(
+        {"Do you want to Import To Do List Items?", "To Do List Import Function", platform::Buttons::YesNo,
+         platform::Icon::Question});
 }
 
 void Zcalandar1::mOClr_Click() { Command3_Click(); }
@@ -330,7 +329,7 @@ void Zcalandar1::Option7_Click(int index)
 {
     // The choice the window is created with and the one its load selects are no user's choice:
     // storing them would overwrite the stored one before it is read, or write it back unchanged.
-    if (!isLoaded() || LoadingFlag == 99) return;
+    if (!isLoaded() || LoadingFlag == ApplyingStoredChoice) return;
     platform::letPendingEventsRun();
     const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
     if (!data::WriteSortTimeChoice(settings::PlannerSortTimeRec, option)) {
