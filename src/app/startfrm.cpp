@@ -6,6 +6,7 @@
 #include "app/splash1.h"
 #include "appearance/backdrop.h"
 #include "common/common1.h"
+#include "common/scoped_value.h"
 #include "common/settings_store.h"
 #include "windows/widget_frame.h"
 #include "windows/working_window.h"
@@ -36,21 +37,6 @@ constexpr int MinScreenHeight = 7590;
 constexpr int DefaultWindowHeight = 11200;
 constexpr int DefaultWindowWidth = 15100;
 constexpr int TitlePanelOffset = 245;
-
-// Gives a variable a value for as long as the guard lives, and the value it had before on every
-// way out of the scope.
-template <typename T>
-class ScopedValue {
-public:
-    ScopedValue(T& variable, T value) : variable_(variable), saved_(variable) { variable_ = value; }
-    ~ScopedValue() { variable_ = saved_; }
-    ScopedValue(const ScopedValue&) = delete;
-    ScopedValue& operator=(const ScopedValue&) = delete;
-
-private:
-    T& variable_;
-    T saved_;
-};
 
 bool isMinimised(const QWidget& w) { return w.windowState() & Qt::WindowMinimized; }
 // Qt keeps the maximised flag while a maximised window is minimised: that window is not maximised.

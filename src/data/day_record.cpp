@@ -152,7 +152,7 @@ DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
     return status;
 }
 
-bool PlannerDayState::WriteDayRecord(const QDate& date, SortTimeOption option)
+bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
 {
     CurDay = SortDayEntriesByTime(DayTimes, DayTexts, option);
     if (!date.isValid()) return false;

@@ -97,10 +97,10 @@ struct PlannerDayState {
     DayReadStatus ReadDayForUpdate(const QDate& date);
 
     // Time-sorts DayTimes/DayTexts into CurDay (flag "Full") and writes it at `date`'s record of
-    // `date`'s year file, setting SelYear and SelRecNo. `date` is the date the hidden calendar
-    // MonthView3 shows. True when the record was written; the caller then clears EntriesChanged
-    // and counts the write in AddedEntryCount. False leaves the file as it was.
-    [[nodiscard]] bool WriteDayRecord(const QDate& date, SortTimeOption option);
+    // `date`'s year file, setting SelYear and SelRecNo. The planner window's WriteDayRecord runs
+    // this for the date its hidden calendar shows and keeps the counts. True when the record was
+    // written; false leaves the file as it was.
+    [[nodiscard]] bool StoreSortedDay(const QDate& date, SortTimeOption option);
 };
 
 }  // namespace data

@@ -86,6 +86,7 @@ QString monthFilePath(const QString& key) { return platform::ProgramFolder::path
 
 platform::ReadResult readMonthFile(const QString& key, MonthData& month)
 {
+    const MonthFont inForce = month.font;
     month = MonthData{};
     QList<QByteArray> lines;
     const platform::ReadResult result = platform::readLines(monthFilePath(key), lines);
@@ -96,11 +97,16 @@ platform::ReadResult readMonthFile(const QString& key, MonthData& month)
     for (int d = 0; d < MonthDayCount; ++d)
         for (int k = 0; k < DayLineCount; ++k) month.text[d][k] = platform::quotedField(line(d * DayLineCount + k));
 
-    int index = MonthTextLineCount;
+    // A font line the file does not reach leaves its value as it was in force.
     MonthFont& font = month.font;
+    font = inForce;
+    month.fontLinesRead = int(qBound(qsizetype(0), lines.size() - MonthTextLineCount, qsizetype(MonthFontLineCount)));
+    int index = MonthTextLineCount;
     for (StoredVariant* value :
-         {&font.name, &font.size, &font.bold, &font.italic, &font.underline, &font.strikethru, &font.color})
-        *value = readValue(line(index++));
+         {&font.name, &font.size, &font.bold, &font.italic, &font.underline, &font.strikethru, &font.color}) {
+        if (index < lines.size()) *value = readValue(lines.at(index));
+        ++index;
+    }
     applyBlankTests(font);
     return result;
 }

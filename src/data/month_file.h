@@ -17,7 +17,8 @@ namespace data {
 inline constexpr int MonthDayCount = 31;
 inline constexpr int DayLineCount = 10;
 inline constexpr int MonthTextLineCount = MonthDayCount * DayLineCount;
-inline constexpr int MonthFileLineCount = MonthTextLineCount + 7;
+inline constexpr int MonthFontLineCount = 7;
+inline constexpr int MonthFileLineCount = MonthTextLineCount + MonthFontLineCount;
 
 // The system's window-text colour, the data font's colour unless one was chosen.
 inline constexpr qint32 WindowTextColor = static_cast<qint32>(0x80000008u);
@@ -37,6 +38,9 @@ struct MonthData {
     // text[day - 1][line - 1]; a line has no length limit.
     std::array<std::array<QString, DayLineCount>, MonthDayCount> text;
     MonthFont font = MonthFont::defaults();
+    // Set by readMonthFile: how many of the seven font lines the file held (0 to 7). The values
+    // past them are the ones the font held before the read.
+    int fontLinesRead = MonthFontLineCount;
 };
 
 // "yyyymm" of the date's month (201303), the key that names the month's file.
@@ -44,10 +48,12 @@ QString monthKey(const QDate& date);
 // The key followed by ".Fil", in the program folder, whatever the case of the name on disk.
 QString monthFilePath(const QString& key);
 
-// Ok: the month as the file holds it. Lines the file lacks read as blank and lines past the
-// 317th are ignored; a blank font name, a size below 1, a blank flag or a blank colour takes its
-// default. Missing: empty lines and the default font. Error: the same as Missing, and the caller
-// must not save over the file: what it held is unknown.
+// `month.font` holds the data font in force when the read starts. Ok: the month as the file
+// holds it. Text lines the file lacks read as blank and lines past the 317th are ignored; a font
+// value whose line the file lacks keeps the value in force (a file of the 310 text lines alone
+// keeps the whole font). Then a blank font name, a size below 1, a blank flag or a blank colour
+// takes its default. Missing: empty lines and the default font. Error: the same as Missing, and
+// the caller must not save over the file: what it held is unknown.
 platform::ReadResult readMonthFile(const QString& key, MonthData& month);
 
 // Writes all 317 lines at once; false when the file could not be written, which leaves the old

@@ -4,13 +4,13 @@
 
 #include "appearance/backdrop.h"
 #include "common/common1.h"
+#include "common/scoped_value.h"
 #include "common/settings_store.h"
 #include "platform/widgets/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -55,12 +55,10 @@ Zcalandar1::Zcalandar1()
 {
     setObjectName("Zcalandar1");
     setWindowTitle("Quillory");
-    // A fixed single border: minimise, but no maximise.
+    // A fixed single border: minimise, but no maximise; the size is fixed where the window is placed.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    // The right button opens the window's own Options pop-up, never the toolbar menu.
-    setContextMenuPolicy(Qt::NoContextMenu);
     FormArea = new QWidget(this);
     setCentralWidget(FormArea);
     Image1 = new QLabel(FormArea);
@@ -82,25 +80,25 @@ Zcalandar1::Zcalandar1()
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
+    // Each row box's Enter, focus and clicks; Esc, F1 and the pop-up belong to the window.
     for (int i = 0; i < Rows; ++i) {
         Text1[i]->installEventFilter(this);
         Text2[i]->installEventFilter(this);
     }
-    // Key preview and the right-button pop-up: the window sees its controls' events first.
-    qApp->installEventFilter(this);
+    buildKeysAndPopups();
 }
 
-void Zcalandar1::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
+void Zcalandar1::setStatusText(const QString& text) { statusBar()->showMessage(text); }
 
 QString Zcalandar1::statusText() const { return statusBar()->currentMessage(); }
 
 void Zcalandar1::buildDayPage()
 {
     Panel3D1 = panel(FormArea, "Panel3D1");
-    platform::placeTwips(Panel3D1, 0, 0, 9940, 6780);
+    platform::placeTwips(Panel3D1, 0, 0, 9940, 6900);
     Panel3D1->hide();
     SSPanel1 = panel(Panel3D1, "SSPanel1");
-    platform::placeTwips(SSPanel1, 60, 60, 9820, 6660);
+    platform::placeTwips(SSPanel1, 60, 60, 9820, 6780);
 
     QFont titleFont("Times New Roman");
     titleFont.setPointSize(18);
@@ -108,7 +106,7 @@ void Zcalandar1::buildDayPage()
     Label3 = new QLabel("Quillory", SSPanel1);
     Label3->setFont(titleFont);
     Label3->setAlignment(Qt::AlignCenter);
-    platform::placeTwips(Label3, 5000, 240, 4445, 480);
+    platform::placeTwips(Label3, 5000, 200, 4445, 560);
     Label1[0] = new QLabel("Time", SSPanel1);
     platform::placeTwips(Label1[0], 5000, 820, 1000, 260);
     Label1[1] = new QLabel("Appointment/Activity", SSPanel1);
@@ -128,8 +126,9 @@ void Zcalandar1::buildDayPage()
     SSPanel4->setFont(captionFont);
     platform::placeTwips(SSPanel4, 240, 240, 4500, 480);
 
+    // Tall enough for two whole months, one above the other.
     SSPanel2 = panel(SSPanel1, "SSPanel2");
-    platform::placeTwips(SSPanel2, 240, 820, 4500, 3900);
+    platform::placeTwips(SSPanel2, 240, 780, 4500, 4760);
     MonthView1 = new platform::MonthView(SSPanel2);
     MonthView1->setObjectName("MonthView1");
     MonthView1->resize(MonthView1->sizeHint());
@@ -137,11 +136,11 @@ void Zcalandar1::buildDayPage()
             [this](const QDate& first, const QDate& last) { MonthView1_SelChange(first, last); });
 
     Label8 = new QLabel("Sort Time:", SSPanel1);
-    platform::placeTwips(Label8, 240, 4860, 1100, 300);
+    platform::placeTwips(Label8, 240, 5640, 1100, 300);
     const char* sortCaptions[] = {"First", "Last"};
     for (int i = 0; i < 2; ++i) {
         Option7[i] = new QRadioButton(sortCaptions[i], SSPanel1);
-        platform::placeTwips(Option7[i], 1400 + 1000 * i, 4860, 950, 300);
+        platform::placeTwips(Option7[i], 1400 + 1000 * i, 5640, 950, 300);
     }
     Option7[0]->setChecked(true);  // "First" is selected when the window is created
     for (int i = 0; i < 2; ++i) {
@@ -154,7 +153,7 @@ void Zcalandar1::buildDayPage()
     SSPanel5->setObjectName("SSPanel5");
     SSPanel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SSPanel5->setAlignment(Qt::AlignCenter);
-    platform::placeTwips(SSPanel5, 3400, 4830, 1340, 360);
+    platform::placeTwips(SSPanel5, 3400, 5610, 1340, 360);
 
     struct Button { QPushButton** slot; const char* caption; int left; int width; };
     const Button buttons[] = {
@@ -164,8 +163,12 @@ void Zcalandar1::buildDayPage()
     };
     for (const Button& b : buttons) {
         *b.slot = new QPushButton(b.caption, SSPanel1);
-        platform::placeTwips(*b.slot, b.left, 5960, b.width, 420);
+        platform::placeTwips(*b.slot, b.left, 6080, b.width, 420);
+        // Enter clicks the button that has the focus.
+        (*b.slot)->setAutoDefault(true);
     }
+    // Alt+E opens the Edit menu: the button keeps its caption and is reached by click, Tab and Enter.
+    Command3->setShortcut(QKeySequence());
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -195,18 +198,31 @@ void Zcalandar1::buildHiddenPanels()
 
 // ---- Load -------------------------------------------------------------------------------------
 
+void Zcalandar1::fixBorderAtPlacedSize()
+{
+    // A maximised window fills the screen; any other keeps the size it was placed at.
+    if (!(windowState() & Qt::WindowMaximized)) setFixedSize(size());
+}
+
 void Zcalandar1::Form_Load()
 {
-    // The load runs again on the live window after a restore: place it again.
-    if (isVisible()) placeOverMainWindow();
+    // The load runs again on the live window after a restore: place it again, free of the size
+    // the first placement fixed.
+    if (isVisible()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        placeOverMainWindow();
+    }
+    fixBorderAtPlacedSize();
     platform::letPendingEventsRun();
     PrintFontSize = StoredVariant::fromInteger(14);
     appearance::applyBackdropOnLoad(*FormArea, *Image1, mainWindowArea());
 
-    LoadingFlag = 99;
-    Option7[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
-        ->setChecked(true);
-    LoadingFlag = 0;
+    {
+        const ScopedValue<Integer> applying(LoadingFlag, ApplyingStoredChoice, 0);
+        Option7[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
+            ->setChecked(true);
+    }
     platform::letPendingEventsRun();
 
     SideButtons[0]->setEnabled(false);  // the grid background selector waits for the month list
@@ -223,7 +239,7 @@ void Zcalandar1::Form_Load()
 
     // The guide-lines option of the print options ends the loading marker; until the print
     // options exist the marker simply ends here.
-    ScratchNum = -899;
+    ScratchNum = LoadingMarker;
     ScratchNum = 0;
 
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) MonthView1->setBackColor(*face);
@@ -237,13 +253,12 @@ void Zcalandar1::Form_Load()
     platform::letPendingEventsRun();
     ShowSelectedDateCaption();
     // A day that could not be read stays locked, so nothing typed can be saved over it.
-    if (DayLoaded) UnlockEntryBoxes();
+    if (dayLoaded) UnlockEntryBoxes();
     ColorsChanged = 0;
     PanelColorDefault = 0;
 
     Combo1->clear();
-    const QStringList times = halfHourTimes();
-    for (ScratchNum = 1; ScratchNum <= times.size(); ++ScratchNum) Combo1->addItem(times[int(ScratchNum) - 1]);
+    Combo1->addItems(halfHourTimes());
     const QColor normal = Text3->palette().color(QPalette::Base);
     for (int i = 0; i < Rows; ++i) {
         for (QLineEdit* box : {Text1[i], Text2[i]}) {
@@ -275,7 +290,7 @@ void Zcalandar1::Form_Activate()
     platform::letPendingEventsRun();
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
-    SetStatusText(windowTitle());
+    setStatusText(windowTitle());
     MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2,
                      SSPanel2->height() / 2 - MonthView1->height() / 2);
     ShowNormalPointer();
@@ -301,14 +316,8 @@ void Zcalandar1::ShowSelectedDateCaption()
 
 bool Zcalandar1::Form_QueryUnload()
 {
-    if (EntriesChanged == 1) {
-        AskSaveOnUnload();
-        // The user asked to save and the save failed: the window stays open so nothing is lost.
-        if (ScratchNum == double(platform::Yes) && EntriesChanged == 1) {
-            ScratchNum = 0;
-            return false;
-        }
-    }
+    // The user asked to save and the save failed: the window stays open so nothing is lost.
+    if (EntriesChanged == 1 && AskSaveOnUnload() == platform::Yes && EntriesChanged == 1) return false;
     return true;
 }
 
@@ -318,58 +327,31 @@ void Zcalandar1::Form_Unload()
     Timer1->stop();
 }
 
-// ---- Key preview, focus, clicks and the pop-up ------------------------------------------------
+// ---- The row boxes' own events ------------------------------------------------------------------
 
 bool Zcalandar1::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return WorkingWindow::eventFilter(watched, event);
-
     int row = -1;
     bool timeBox = false;
-    for (int i = 0; i < Rows; ++i) {
+    for (int i = 0; i < Rows && row < 0; ++i) {
         if (watched == Text1[i]) { row = i; timeBox = true; }
-        if (watched == Text2[i]) row = i;
+        else if (watched == Text2[i]) row = i;
     }
+    if (row < 0) return WorkingWindow::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1) {
-            platform::help().showTopic(HelpTopic());
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            HandleEscapeKey();
-            return true;
-        }
-        if (row >= 0 && handleRowKey(static_cast<QLineEdit*>(widget), key)) return true;
+    case QEvent::KeyPress:
+        if (handleRowKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event))) return true;
         break;
-    }
     case QEvent::FocusIn:
-        if (row >= 0) timeBox ? Text1_GotFocus(row) : Text2_GotFocus(row);
+        timeBox ? Text1_GotFocus(row) : Text2_GotFocus(row);
         break;
     case QEvent::FocusOut:
-        if (row >= 0) timeBox ? Text1_LostFocus(row) : Text2_LostFocus(row);
+        timeBox ? Text1_LostFocus(row) : Text2_LostFocus(row);
         break;
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && row >= 0) {
-            timeBox ? Text1_Click(row) : Text2_Click(row);
-            break;
-        }
-        if (mouse->button() != Qt::RightButton || row >= 0) break;
-        const bool carriesPopup = widget == this || widget == FormArea || widget == Image1 || widget == Panel3D1 ||
-                                  widget == SSPanel1 || widget == SSPanel3 || widget == MonthView1 ||
-                                  MonthView1->isAncestorOf(widget) || widget == Command1 || widget == Command2 ||
-                                  widget == Command3 || widget == Command4 || widget == Command7;
-        if (carriesPopup) {
-            PopupSource = 2;
-            ShowOptionsPopup(mouse->globalPosition().toPoint());
-            return true;
-        }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) timeBox ? Text1_Click(row) : Text2_Click(row);
         break;
-    }
     default:
         break;
     }

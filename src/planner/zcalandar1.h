@@ -40,7 +40,7 @@ public:
     void Form_Unload() override;
     void Timer1_Timer();
     void ShowSelectedDateCaption();
-    void SetStatusText(const QString& text);
+    void setStatusText(const QString& text);
     QString statusText() const;
 
     // ---- Day sheet: loading, saving, clearing ----
@@ -49,9 +49,19 @@ public:
     bool SaveDay();
     bool SaveCurrentDay();
     void ClearDayRows();
-    void AskSaveBeforeExit();
-    void AskSaveBeforeNextAction();
-    void AskSaveOnUnload();
+    // The save questions return the answer (platform::Yes, No, Cancel). A Yes whose save failed
+    // leaves EntriesChanged at 1.
+    int AskSaveBeforeExit();
+    int AskSaveBeforeNextAction();
+    int AskSaveOnUnload();
+    // Writes the record state `record` (its DayTimes/DayTexts, time-sorted into its CurDay) at the
+    // date MonthView3 shows, setting its SelYear and SelRecNo; then EntriesChanged = 0 and
+    // AddedEntryCount one higher. The recurrence run and the to-do import hand their own state so
+    // the shown day's stays as it is; without one the window's own is written. False when the
+    // record could not be written: the file and both counters stay as they were, and the caller
+    // tells the user.
+    [[nodiscard]] bool WriteDayRecord(data::PlannerDayState& record);
+    [[nodiscard]] bool WriteDayRecord();
     void Command1_Click();  // Save
     void Command2_Click();  // Exit
     void Command3_Click();  // Clear Entries
@@ -73,7 +83,7 @@ public:
     void Text2_Click(int i);
     void Combo1_Click(int index);
     // Every user edit of a row box (typing, Delete, Backspace, cut, paste, undo, drop).
-    void RowEdited();
+    void rowEdited();
 
     // ---- Menus, keys, pop-up, command states ----
     void DisableEditCommands();
@@ -82,7 +92,8 @@ public:
     void UnlockEntryBoxes();
     void ShowOptionsPopup(const QPoint& globalPos);
     void HandleEscapeKey();
-    int HelpTopic() const;  // 1014 while the print options are shown, else 2003
+    void SelectF1Context();  // F1: the help topic of the window or of the print options
+    int helpTopic() const;   // PrintOptionsTopic while the print options are shown, else PlannerTopic
     void mH_Click();
     void mU_Click();
     void mUB_Click();
@@ -154,21 +165,28 @@ public:
     Integer EntriesChanged = 0;
     Integer EntriesFound = 0;
     Integer CurRow = 0;
-    Integer LoadingFlag = 0;
+    Integer LoadingFlag = 0;  // ApplyingStoredChoice while the load selects the stored Sort Time
+    static constexpr Integer ApplyingStoredChoice = 99;
     QString TmpStr;
     Integer ColorsChanged = 0;
     Integer PanelColorDefault = 0;
-    Integer PopupSource = 0;
-    Integer ExitFlag = 0;
+    Integer PopupSource = 0;  // RightButtonPopup when the right button asked for the pop-up
+    static constexpr Integer RightButtonPopup = 2;
+    Integer ExitFlag = 0;     // WindowExited once Exit has closed the window
+    static constexpr Integer WindowExited = 9;
     Integer CalMonthsOpt = 0;
     Integer CalWeekNumOpt = 0;
     Integer CalStartDay = 0;
     Integer CalTodayOpt = 0;
-    Integer RecurrenceType = 0;
-    Integer AddedEntryCount = 0;
+    Integer RecurrenceType = 0;  // RecurrencePending: the recurrence panel is open, no kind chosen
+    static constexpr Integer RecurrencePending = 99;
+    // Counts of a recurrence run or a to-do import: dates left alone because they were full, and
+    // records written.
+    qint32 FullDateCount = 0;
+    qint32 AddedEntryCount = 0;
     // True while a day is loaded in the rows; a day that could not be read leaves none, so
     // nothing is ever saved over a day whose rows were not shown.
-    bool DayLoaded = false;
+    bool dayLoaded = false;
 
     // The planner's help topics.
     static constexpr int PlannerTopic = 2003;
@@ -177,6 +195,7 @@ public:
 protected:
     // Asks to save unsaved rows; keeps the window open only when a save the user asked for failed.
     bool Form_QueryUnload() override;
+    // Each row box's own events: Enter, focus and clicks.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -185,10 +204,19 @@ private:
     void buildRows();             // zcalandar1_daysheet.cpp
     void buildMenus();            // zcalandar1_commands.cpp
     void buildSideToolbar();      // zcalandar1_commands.cpp
+    void buildKeysAndPopups();    // zcalandar1_commands.cpp
+    // Opens the Options pop-up for a right-button request on `control` at `pos` (its
+    // coordinates), when the point lies on the control itself or on one of the controls that
+    // offer the pop-up; a request passed up from any other control opens nothing.
+    void offerOptionsPopup(QWidget* control, const QPoint& pos);
+    QList<QWidget*> optionsPopupControls();
+    bool offersOptionsPopup(const QWidget* control);
+    // The fixed border: the user cannot resize the window; the placement still can.
+    void fixBorderAtPlacedSize();
     // Tells the user a day could not be written; the rows and the unsaved mark stay.
-    void ReportSaveFailure(int year);
+    void reportSaveFailure(int year);
     // Tells the user the day shown could not be read; its rows stay empty and shut.
-    void ReportReadFailure(int year);
+    void reportReadFailure(int year);
     // A key pressed in row box `box` (Enter moves the focus on); true when it was consumed.
     bool handleRowKey(QLineEdit* box, QKeyEvent* key);
 

@@ -10,16 +10,19 @@
 #include "data/time_sort.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/widgets/month_view.h"
 #include "windows/window_opener.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolBar>
 
 using namespace Common1;
@@ -145,6 +148,48 @@ void Zcalandar1::buildSideToolbar()
     Toolbar2->hide();
 }
 
+// ---- Keys and the pop-up ----------------------------------------------------------------------
+
+QList<QWidget*> Zcalandar1::optionsPopupControls()
+{
+    // The month list's buttons and grid join these when the month list is built.
+    return {this, FormArea, Image1, Panel3D1, SSPanel1, SSPanel3, Command1, Command2, Command3, Command4, Command7,
+            MonthView1};
+}
+
+void Zcalandar1::buildKeysAndPopups()
+{
+    // Esc and F1 act whichever of the window's controls has the focus, the row boxes included.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { HandleEscapeKey(); }, Qt::WindowShortcut);
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { SelectF1Context(); }, Qt::WindowShortcut);
+
+    // The right button opens the Options pop-up over these controls only. Every other control
+    // either has its own menu (the row boxes) or passes the request up to a container that drops it.
+    for (QWidget* control : optionsPopupControls()) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [this, control](const QPoint& pos) { offerOptionsPopup(control, pos); });
+    }
+}
+
+bool Zcalandar1::offersOptionsPopup(const QWidget* control)
+{
+    // The date picker is one control, whatever it is built of.
+    for (const QWidget* w = control; w && w != this; w = w->parentWidget())
+        if (w == MonthView1) return true;
+    return optionsPopupControls().contains(const_cast<QWidget*>(control));
+}
+
+void Zcalandar1::offerOptionsPopup(QWidget* control, const QPoint& pos)
+{
+    // A container also hears the requests its other controls pass up (a label, a disabled box):
+    // only a point on the container itself or inside one of the pop-up's own controls opens it.
+    // A disabled button takes the click itself and opens nothing.
+    if (const QWidget* under = control->childAt(pos); under && !offersOptionsPopup(under)) return;
+    PopupSource = RightButtonPopup;
+    ShowOptionsPopup(control->mapToGlobal(pos));
+}
+
 // ---- Command states ---------------------------------------------------------------------------
 
 void Zcalandar1::DisableEditCommands() { switchEditCommands(*this, false); }
@@ -160,7 +205,6 @@ void Zcalandar1::LockEntryBoxes()
         Text1[r]->setEnabled(false);
         Text2[r]->setEnabled(false);
     }
-    ScratchNum = Rows;
     if (Command2->isVisible()) Command2->setFocus();
 }
 
@@ -171,7 +215,6 @@ void Zcalandar1::UnlockEntryBoxes()
         Text1[r]->setEnabled(true);
         Text2[r]->setEnabled(true);
     }
-    ScratchNum = Rows;
     Command2->setFocus();
 }
 
@@ -180,7 +223,7 @@ void Zcalandar1::UnlockEntryBoxes()
 void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
 {
     if (shown(SSPanel6) || shown(SSPanel80)) return;
-    mOCopy->setVisible(mECopy->isEnabled() && PopupSource == 2);
+    mOCopy->setVisible(mECopy->isEnabled() && PopupSource == RightButtonPopup);
     PopupSource = 0;
     mO->exec(globalPos);
     // The window outlives its own closing, so Copy is hidden again even when the chosen item was
@@ -209,9 +252,11 @@ void Zcalandar1::HandleEscapeKey()
     mOE_Click();
 }
 
-int Zcalandar1::HelpTopic() const { return shown(SSPanel80) ? PrintOptionsTopic : PlannerTopic; }
+int Zcalandar1::helpTopic() const { return shown(SSPanel80) ? PrintOptionsTopic : PlannerTopic; }
 
-void Zcalandar1::mH_Click() { platform::help().showTopic(HelpTopic()); }
+void Zcalandar1::SelectF1Context() { platform::help().showTopic(helpTopic()); }
+
+void Zcalandar1::mH_Click() { platform::help().showTopic(helpTopic()); }
 
 // ---- Utilities --------------------------------------------------------------------------------
 
@@ -232,8 +277,7 @@ void Zcalandar1::mU_Click()
 
 void Zcalandar1::mUB_Click()
 {
-    const bool asked = EntriesChanged == 1;
-    if (asked) AskSaveBeforeNextAction();
+    const int answer = EntriesChanged == 1 ? AskSaveBeforeNextAction() : 0;
     ScratchNum = SelYear;  // the year the backup window copies
     BackupMode = BackupModeBackup;
     BackupFileCode = BackUpYearFile;
@@ -241,7 +285,7 @@ void Zcalandar1::mUB_Click()
     windows::opener().showModal(windows::FormId::Backup1);
     // The save question emptied the rows: show the day again, so that nothing typed into the
     // empty sheet can be saved over the day's stored entries. A save that failed kept the rows.
-    if (asked && EntriesChanged == 0) LoadDay();
+    if (answer != 0 && EntriesChanged == 0) LoadDay();
     ShowNormalPointer();
 }
 
@@ -262,9 +306,10 @@ void Zcalandar1::mUR_Click()
 
 void Zcalandar1::mToDo_Click()
 {
-    ScratchNum = platform::dialogs().message({"Do you want to Import To Do List Items?", "To Do List Import Function",
-                                              platform::Buttons::YesNo, platform::Icon::Question});
     // On Yes the to-do import runs here once it is built.
+    [[maybe_unused]] const int answer = platform::dialogs().message(
+        {"Do you want to Import To Do List Items?", "To Do List Import Function", platform::Buttons::YesNo,
+         platform::Icon::Question});
 }
 
 void Zcalandar1::mOClr_Click() { Command3_Click(); }
@@ -284,7 +329,7 @@ void Zcalandar1::Option7_Click(int index)
 {
     // The choice the window is created with and the one its load selects are no user's choice:
     // storing them would overwrite the stored one before it is read, or write it back unchanged.
-    if (!isLoaded() || LoadingFlag == 99) return;
+    if (!isLoaded() || LoadingFlag == ApplyingStoredChoice) return;
     platform::letPendingEventsRun();
     const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
     if (!data::WriteSortTimeChoice(settings::PlannerSortTimeRec, option)) {

@@ -24,33 +24,26 @@
 
 namespace {
 
-using Common1::ScratchNum;
-
-// Answers as ScratchNum holds them.
-constexpr int kYes = platform::Yes;
-constexpr int kNo = platform::No;
-constexpr int kCancel = platform::Cancel;
-
 // Row boxes inside the day page, in twips.
-constexpr int kTimeLeft = 5000;
-constexpr int kTimeWidth = 1000;
-constexpr int kEntryLeft = 6045;
-constexpr int kEntryWidth = 3400;
-constexpr int kRowHeight = 306;
-constexpr std::array<int, Zcalandar1::Rows> kRowTops = {1108, 1438, 1766, 2091, 2419, 2749, 3077,
+constexpr int TimeLeft = 5000;
+constexpr int TimeWidth = 1000;
+constexpr int EntryLeft = 6045;
+constexpr int EntryWidth = 3400;
+constexpr int RowHeight = 306;
+constexpr std::array<int, Zcalandar1::Rows> RowTops = {1108, 1438, 1766, 2091, 2419, 2749, 3077,
                                                         3408, 3736, 4066, 4389, 4719, 5048, 5378};
-constexpr int kTimeMaxLength = 8;
-constexpr int kEntryMaxLength = 45;
+constexpr int TimeMaxLength = 8;
+constexpr int EntryMaxLength = 45;
 
 // The time list sits just right of the time box's left edge and is wider than the box, so that
 // with the box raised over it only its drop-down button shows.
-constexpr int kComboOffset = 15;
-constexpr int kComboWidth = 1215;
-constexpr int kComboHeight = 315;
-constexpr int kComboDesignLeft = 4455;
-constexpr int kComboDesignTop = 1102;
+constexpr int ComboOffset = 15;
+constexpr int ComboWidth = 1215;
+constexpr int ComboHeight = 315;
+constexpr int ComboDesignLeft = 4455;
+constexpr int ComboDesignTop = 1102;
 
-const QColor kFocusColor(255, 255, 0);
+const QColor FocusColor(255, 255, 0);
 
 // The scan of Save and Clear Entries: does any row hold text?
 bool anyRowHoldsText(const Zcalandar1& w)
@@ -60,15 +53,12 @@ bool anyRowHoldsText(const Zcalandar1& w)
     return false;
 }
 
-const QString kSavedText = QStringLiteral("Entries Have Been Time Sorted and File Saved.");
-const QString kSaveTitle = QStringLiteral("Save File Command");
-const QString kExitQuestion = QStringLiteral("Save changes/entries before exiting?");
-const QString kNextActionQuestion = QStringLiteral("Save changes/entries before next action?");
-const QString kQuestionTitle = QStringLiteral("Quillory");
-const QString kClearTitle = QStringLiteral("Clear Entries");
-
-// Recurrence panel open with no recurrence chosen: its save is silent and keeps the rows.
-constexpr Zcalandar1::Integer kRecurrencePending = 99;
+const QString SavedText = QStringLiteral("Entries Have Been Time Sorted and File Saved.");
+const QString SaveTitle = QStringLiteral("Save File Command");
+const QString ExitQuestion = QStringLiteral("Save changes/entries before exiting?");
+const QString NextActionQuestion = QStringLiteral("Save changes/entries before next action?");
+const QString QuestionTitle = QStringLiteral("Quillory");
+const QString ClearTitle = QStringLiteral("Clear Entries");
 
 int ask(const QString& text, const QString& title, platform::Buttons buttons, platform::Icon icon,
         int defaultButton = 1)
@@ -101,19 +91,19 @@ void Zcalandar1::buildRows()
     for (int i = 0; i < Rows; ++i) {
         Text1[i] = new QLineEdit(SSPanel1);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setMaxLength(kTimeMaxLength);
-        platform::placeTwips(Text1[i], kTimeLeft, kRowTops[i], kTimeWidth, kRowHeight);
+        Text1[i]->setMaxLength(TimeMaxLength);
+        platform::placeTwips(Text1[i], TimeLeft, RowTops[i], TimeWidth, RowHeight);
         platform::applyFileTextRule(*Text1[i]);
 
         Text2[i] = new QLineEdit(SSPanel1);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        Text2[i]->setMaxLength(kEntryMaxLength);
-        platform::placeTwips(Text2[i], kEntryLeft, kRowTops[i], kEntryWidth, kRowHeight);
+        Text2[i]->setMaxLength(EntryMaxLength);
+        platform::placeTwips(Text2[i], EntryLeft, RowTops[i], EntryWidth, RowHeight);
         platform::applyFileTextRule(*Text2[i]);
 
         // Only what the user does to a box marks the day changed; text the program puts in does not.
-        connect(Text1[i], &QLineEdit::textEdited, this, [this] { RowEdited(); });
-        connect(Text2[i], &QLineEdit::textEdited, this, [this] { RowEdited(); });
+        connect(Text1[i], &QLineEdit::textEdited, this, [this] { rowEdited(); });
+        connect(Text2[i], &QLineEdit::textEdited, this, [this] { rowEdited(); });
     }
     QWidget* previous = nullptr;
     for (int i = 0; i < Rows; ++i) {
@@ -126,7 +116,7 @@ void Zcalandar1::buildRows()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     // Picked with the mouse beside the time box; it keeps out of the tab order.
     Combo1->setFocusPolicy(Qt::NoFocus);
-    platform::placeTwips(Combo1, kComboDesignLeft, kComboDesignTop, kComboWidth, kComboHeight);
+    platform::placeTwips(Combo1, ComboDesignLeft, ComboDesignTop, ComboWidth, ComboHeight);
     Combo1->hide();
     connect(Combo1, &QComboBox::activated, this, &Zcalandar1::Combo1_Click);
 }
@@ -178,14 +168,14 @@ void Zcalandar1::LoadDay()
     if (status == data::DayReadStatus::Error) {
         // No day is shown now: the rows stay empty and shut, and no save writes them anywhere,
         // so a day that could not be read is never written over.
-        DayLoaded = false;
+        dayLoaded = false;
         ClearDayRows();
         DisableEditCommands();
         for (int i = 0; i < Rows; ++i) {
             Text1[i]->setEnabled(false);
             Text2[i]->setEnabled(false);
         }
-        if (MonthView1->day() != 0) ReportReadFailure(SelYear);
+        if (MonthView1->day() != 0) reportReadFailure(SelYear);
         return;
     }
 
@@ -201,7 +191,7 @@ void Zcalandar1::LoadDay()
     }
     LoadedRecNo = SelRecNo;
     LoadedYear = SelYear;
-    DayLoaded = true;
+    dayLoaded = true;
 
     UnlockEntryBoxes();
     setEnabledIf(Command3, full);
@@ -212,85 +202,92 @@ void Zcalandar1::LoadDay()
     ShowSelectedDateCaption();
 }
 
-void Zcalandar1::ReportReadFailure(int year)
+void Zcalandar1::reportReadFailure(int year)
 {
     ask(QStringLiteral("This day could not be read from the year file ")
             + platform::ProgramFolder::path(data::PlannerYearFile(year))
             + QStringLiteral(".\rThe day is not shown, and nothing will be saved to it."),
-        kQuestionTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
+        QuestionTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
 }
 
-void Zcalandar1::ReportSaveFailure(int year)
+void Zcalandar1::reportSaveFailure(int year)
 {
     ask(QStringLiteral("The entries could not be saved to the year file") + data::PlannerYearFile(year)
             + QStringLiteral(".\rThe entries are still on the page; nothing was lost."),
-        kSaveTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
+        SaveTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
 }
 
 bool Zcalandar1::SaveDay()
 {
-    if (!DayLoaded) return false;
+    if (!dayLoaded) return false;
     TimeSortEntries();
     const QDate date = MonthView1->value();
     SelYear = qint16(date.year());
     SelRecNo = qint16(data::DayRecordNumber(date));
     if (!data::StoreDayRecord(SelYear, SelRecNo, CurDay)) {
-        ReportSaveFailure(SelYear);
+        reportSaveFailure(SelYear);
         return false;
     }
-    ask(kSavedText, kSaveTitle, platform::Buttons::OKOnly, platform::Icon::Information);
+    ask(SavedText, SaveTitle, platform::Buttons::OKOnly, platform::Icon::Information);
     EntriesChanged = 0;
     return true;
 }
 
 bool Zcalandar1::SaveCurrentDay()
 {
-    if (!DayLoaded) return false;
+    if (!dayLoaded) return false;
     TimeSortEntries();
     if (!data::StoreDayRecord(LoadedYear, LoadedRecNo, CurDay)) {
-        ReportSaveFailure(LoadedYear);
+        reportSaveFailure(LoadedYear);
         return false;
     }
-    if (RecurrenceType != kRecurrencePending)
-        ask(kSavedText, kSaveTitle, platform::Buttons::OKOnly, platform::Icon::Information);
+    if (RecurrenceType != RecurrencePending)
+        ask(SavedText, SaveTitle, platform::Buttons::OKOnly, platform::Icon::Information);
     EntriesChanged = 0;
     return true;
 }
 
 // ---- The save questions ---------------------------------------------------------------------
 
-void Zcalandar1::AskSaveBeforeExit()
+int Zcalandar1::AskSaveBeforeExit()
 {
-    ScratchNum = ask(kExitQuestion, kQuestionTitle, platform::Buttons::YesNoCancel, platform::Icon::Question);
-    if (ScratchNum == kNo) {
-        EntriesChanged = 0;
-    } else if (ScratchNum == kYes && !SaveDay()) {
-        // A failed save keeps the window open with the entries on it, as the failure message says.
-        // With no day loaded there is nothing the rows could be saved to.
-        if (DayLoaded)
-            ScratchNum = kCancel;
-        else
-            EntriesChanged = 0;
-    }
+    const int answer = ask(ExitQuestion, QuestionTitle, platform::Buttons::YesNoCancel, platform::Icon::Question);
+    // A failed save keeps the unsaved mark, and so the window with the entries on it, as the
+    // failure message says. With no day loaded there is nothing the rows could be saved to.
+    if (answer == platform::No || (answer == platform::Yes && !SaveDay() && !dayLoaded)) EntriesChanged = 0;
+    return answer;
 }
 
-void Zcalandar1::AskSaveOnUnload()
+int Zcalandar1::AskSaveOnUnload()
 {
-    ScratchNum = ask(kExitQuestion, kQuestionTitle, platform::Buttons::YesNo, platform::Icon::Question);
+    const int answer = ask(ExitQuestion, QuestionTitle, platform::Buttons::YesNo, platform::Icon::Question);
     // With no day loaded there is nothing the rows could be saved to; the window may go.
-    if (ScratchNum == kYes && !SaveDay() && !DayLoaded) EntriesChanged = 0;
+    if (answer == platform::Yes && !SaveDay() && !dayLoaded) EntriesChanged = 0;
+    return answer;
 }
 
-void Zcalandar1::AskSaveBeforeNextAction()
+int Zcalandar1::AskSaveBeforeNextAction()
 {
-    ScratchNum = ask(kNextActionQuestion, kQuestionTitle, platform::Buttons::YesNo, platform::Icon::Question);
+    const int answer = ask(NextActionQuestion, QuestionTitle, platform::Buttons::YesNo, platform::Icon::Question);
     // With no day loaded there is nothing the rows could be saved to; they go as with No.
-    const bool saved = ScratchNum != kYes || SaveCurrentDay() || !DayLoaded;
-    ScratchNum = 0;
-    if (!saved) return;  // the failure was told; the rows and the unsaved mark stay
+    const bool saved = answer != platform::Yes || SaveCurrentDay() || !dayLoaded;
+    if (!saved) return answer;  // the failure was told; the rows and the unsaved mark stay
     EntriesChanged = 0;
-    if (RecurrenceType != kRecurrencePending) ClearDayRows();
+    if (RecurrenceType != RecurrencePending) ClearDayRows();
     platform::letPendingEventsRun();
+    return answer;
+}
+
+// ---- The window's day writer ------------------------------------------------------------------
+
+bool Zcalandar1::WriteDayRecord() { return WriteDayRecord(*this); }
+
+bool Zcalandar1::WriteDayRecord(data::PlannerDayState& record)
+{
+    if (!record.StoreSortedDay(MonthView3->value(), sortTimeOption())) return false;
+    EntriesChanged = 0;
+    AddedEntryCount = AddedEntryCount + 1;
+    return true;
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------
@@ -299,44 +296,44 @@ void Zcalandar1::Command1_Click()
 {
     Combo1->hide();
     EntriesFound = anyRowHoldsText(*this) ? 1 : 0;
-    ScratchNum = 0;
+    int answer = 0;
     if (EntriesFound == 0)
-        ScratchNum = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"),
-                         QStringLiteral("Save"), platform::Buttons::YesNo, platform::Icon::Information, 2);
+        answer = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"), QStringLiteral("Save"),
+                     platform::Buttons::YesNo, platform::Icon::Information, 2);
     EntriesFound = 0;
-    if (ScratchNum != kNo && SaveDay()) EntriesChanged = 0;
-    ScratchNum = 0;
+    if (answer != platform::No && SaveDay()) EntriesChanged = 0;
     Command2->setFocus();
 }
 
 void Zcalandar1::Command2_Click()
 {
     Combo1->hide();
-    ScratchNum = 0;
-    if (EntriesChanged == 1) AskSaveBeforeExit();
-    if (ScratchNum == kCancel) return;
-    ScratchNum = 0;
+    if (EntriesChanged == 1) {
+        const int answer = AskSaveBeforeExit();
+        // Cancel, or a save the user asked for that failed: the window stays with its entries.
+        if (answer == platform::Cancel || EntriesChanged == 1) return;
+    }
     close();
-    ExitFlag = 9;
+    ExitFlag = WindowExited;
 }
 
 void Zcalandar1::Command3_Click()
 {
-    SetStatusText(kClearTitle);
+    setStatusText(ClearTitle);
     Combo1->hide();
     EntriesFound = anyRowHoldsText(*this) ? 1 : 0;
     if (EntriesFound != 0) {
         EntriesFound = 0;
-        ScratchNum = ask(QStringLiteral("Clear all Entries for ") + SSPanel4->text() + QStringLiteral("?"), kClearTitle,
-                         platform::Buttons::YesNoCancel, platform::Icon::Question);
-        if (ScratchNum == kYes) {
+        const int answer = ask(QStringLiteral("Clear all Entries for ") + SSPanel4->text() + QStringLiteral("?"),
+                               ClearTitle, platform::Buttons::YesNoCancel, platform::Icon::Question);
+        if (answer == platform::Yes) {
             ClearDayRows();
             EntriesChanged = 1;
         }
         Command2->setFocus();
-        SetStatusText(windowTitle());
+        setStatusText(windowTitle());
     } else {
-        ask(QStringLiteral("There are currently No Entries to Clear!"), kClearTitle, platform::Buttons::OKOnly,
+        ask(QStringLiteral("There are currently No Entries to Clear!"), ClearTitle, platform::Buttons::OKOnly,
             platform::Icon::Information);
         Command2->setFocus();
     }
@@ -352,8 +349,7 @@ void Zcalandar1::MonthView1_SelChange(const QDate& /*first*/, const QDate& last)
 {
     if (last == SelDate) return;
     if (EntriesChanged == 1) {
-        AskSaveBeforeNextAction();
-        if (EntriesChanged == 1) {
+        if (AskSaveBeforeNextAction() == platform::Yes && EntriesChanged == 1) {
             // The rows could not be saved: they stay, and so does the date they belong to.
             MonthView1->setValue(SelDate);
             return;
@@ -365,7 +361,7 @@ void Zcalandar1::MonthView1_SelChange(const QDate& /*first*/, const QDate& last)
 
 // ---- Editing ----------------------------------------------------------------------------------
 
-void Zcalandar1::RowEdited()
+void Zcalandar1::rowEdited()
 {
     EntriesChanged = 1;
     EnableEditCommands();
@@ -373,9 +369,9 @@ void Zcalandar1::RowEdited()
 
 void Zcalandar1::Text1_GotFocus(int i)
 {
-    setBackground(Text1[i], kFocusColor);
+    setBackground(Text1[i], FocusColor);
     CurRow = Integer(i);
-    platform::placeTwips(Combo1, kTimeLeft + kComboOffset, kRowTops[i], kComboWidth, kComboHeight);
+    platform::placeTwips(Combo1, TimeLeft + ComboOffset, RowTops[i], ComboWidth, ComboHeight);
     Combo1->raise();
     Combo1->show();
     Text1[CurRow]->raise();
@@ -383,7 +379,7 @@ void Zcalandar1::Text1_GotFocus(int i)
 
 void Zcalandar1::Text2_GotFocus(int i)
 {
-    setBackground(Text2[i], kFocusColor);
+    setBackground(Text2[i], FocusColor);
     Combo1->hide();
 }
 

@@ -135,7 +135,7 @@ TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
         setRow(s, 9, "12:00 PM", "Review");
         s.DayTimes[15] = "stale";
 
-        ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 3, 5), c.option));
+        ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 3, 5), c.option));
         EXPECT_EQ(s.SelYear, 2026);
         EXPECT_EQ(s.SelRecNo, 53);
         EXPECT_EQ(fileBytes(" 2026.Cal").size(), 53 * data::DayRecordLength);
@@ -160,7 +160,7 @@ TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
 TEST_F(DayRecordFile, BlankDayIsStoredAsFourteenBlankSlotsMarkedFull)
 {
     PlannerDayState s;
-    ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 12, 12), SortTimeOption::First));
+    ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 12, 12), SortTimeOption::First));
     EXPECT_EQ(recordAt(2026, 412), fullRecordBytes({}));
 
     DayRecord back;
@@ -199,7 +199,7 @@ TEST_F(DayRecordFile, FieldsAreCutAtTheirWidthAndStoredAsWindows1252)
     setRow(s, 0, "10:00:00 AM", longText);
     setRow(s, 1, "11:00 AM", QString::fromUtf8("Caf\u00e9 \u2013 \u65e5\u672c \U0001F600!"));
     setRow(s, 2, "11:30 AM", "After");
-    ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 1, 1), SortTimeOption::First));
+    ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 1, 1), SortTimeOption::First));
 
     EXPECT_EQ(recordAt(2026, 11),
               fullRecordBytes({{"10:00:00 A", longText.left(50).toLatin1()},
@@ -222,14 +222,14 @@ TEST_F(DayRecordFile, UnreadableYearFileIsAnErrorNotAnEmptyDay)
     EXPECT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Error);
     EXPECT_TRUE(s.DayTexts[0].isNull()) << "nothing of another day may be carried into a write";
     s.DayTexts[0] = "Entry";
-    EXPECT_FALSE(s.WriteDayRecord(QDate(2026, 1, 1), SortTimeOption::First));
+    EXPECT_FALSE(s.StoreSortedDay(QDate(2026, 1, 1), SortTimeOption::First));
 
     // Numbers out of range are refused both ways.
     for (int n : {0, -1, 432}) {
         EXPECT_EQ(data::ReadDayRecord(2025, n, rec), DayReadStatus::Error) << n;
         EXPECT_FALSE(data::StoreDayRecord(2025, n, rec)) << n;
     }
-    EXPECT_FALSE(s.WriteDayRecord(QDate(), SortTimeOption::First));
+    EXPECT_FALSE(s.StoreSortedDay(QDate(), SortTimeOption::First));
     EXPECT_FALSE(fileExists(" 2025.Cal"));
 }
 
@@ -318,7 +318,7 @@ TEST_F(DayRecordFile, ArbitraryBytesReadBackUnshifted)
     writeFile(" 2026.Cal", QByteArray(10 * 900, '\0') + file.mid(900, 900));
     PlannerDayState s;
     ASSERT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
-    ASSERT_TRUE(s.WriteDayRecord(QDate(2026, 1, 1), SortTimeOption::Last));
+    ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 1, 1), SortTimeOption::Last));
     DayRecord back;
     ASSERT_EQ(data::ReadDayRecord(2026, 11, back), DayReadStatus::Read);
     EXPECT_TRUE(back.isFull());

@@ -98,8 +98,8 @@ TEST_F(MonthFileTest, FontValuesAreWrittenInTheFormTheyHold)
     }
 }
 
-// Lines 311 to 317 as found -> the font read.
-TEST_F(MonthFileTest, BlankFontValuesTakeTheirDefaults)
+// Lines 311 to 317 as found, and the font in force before the read -> the font read.
+TEST_F(MonthFileTest, BlankFontValuesTakeTheirDefaultsAndMissingOnesKeepTheFontInForce)
 {
     const MonthFont defaults = MonthFont::defaults();
     MonthFont chosen = defaults;
@@ -107,20 +107,40 @@ TEST_F(MonthFileTest, BlankFontValuesTakeTheirDefaults)
     chosen.size = StoredVariant::fromInteger(12);
     chosen.bold = StoredVariant::fromBoolean(true);
     chosen.color = StoredVariant::fromInteger(0);
+    MonthFont inForce = defaults;  // the data font the calendar used before this month
+    inForce.name = StoredVariant::fromString("Courier New");
+    inForce.size = StoredVariant::fromSingle(10.5f);
+    inForce.italic = StoredVariant::fromBoolean(true);
+    inForce.color = StoredVariant::fromLong(255);
+    MonthFont arialOverInForce = inForce;
+    arialOverInForce.name = StoredVariant::fromString("Arial");
+    arialOverInForce.size = StoredVariant::fromInteger(12);
+    MonthFont blankInForce = inForce;  // a blank value in force is tested like a blank line
+    blankInForce.name = StoredVariant::fromString("  ");
+    blankInForce.size = StoredVariant::fromInteger(0);
+    MonthFont blankInForceTested = inForce;
+    blankInForceTested.name = defaults.name;
+    blankInForceTested.size = defaults.size;
     const struct {
         QList<QByteArray> lines;
+        MonthFont before;
         MonthFont font;
+        int linesRead;
     } cases[] = {
-        {{"\"\"", "0", "", "", "", "", ""}, defaults},
-        {{"\"   \"", ".5", "  ", "", "", "", "  "}, defaults},
-        {{"\"  Arial \"", "  12  ", "#true#", "#FALSE#", "", "", "0"}, chosen},
-        {{}, defaults},  // a file of the text lines alone
+        {{"\"\"", "0", "", "", "", "", ""}, inForce, defaults, 7},
+        {{"\"   \"", ".5", "  ", "", "", "", "  "}, inForce, defaults, 7},
+        {{"\"  Arial \"", "  12  ", "#true#", "#FALSE#", "", "", "0"}, inForce, chosen, 7},
+        {{}, inForce, inForce, 0},  // a file of the text lines alone keeps the whole font
+        {{"\"Arial\"", "12"}, inForce, arialOverInForce, 2},
+        {{}, blankInForce, blankInForceTested, 0},
     };
     for (const auto& c : cases) {
         writeFile("202612.Fil", withFontLines(c.lines));
         MonthData month;
+        month.font = c.before;
         ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
         EXPECT_EQ(month.font, c.font) << c.lines.join('|').constData();
+        EXPECT_EQ(month.fontLinesRead, c.linesRead) << c.lines.join('|').constData();
     }
 }
 
@@ -161,6 +181,7 @@ TEST_F(MonthFileTest, ShortFileReadsTheRestBlank)
     EXPECT_EQ(month.text[0][1], "two");
     EXPECT_EQ(month.text[5][5], "");
     EXPECT_EQ(month.font, MonthFont::defaults());
+    EXPECT_EQ(month.fontLinesRead, 0);
 }
 
 TEST_F(MonthFileTest, QuotesAndLineBreaksInALineNeverMoveLaterLines)

@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -55,6 +58,24 @@ protected:
             if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
         });
     }
+    // A right click as the desktop delivers it: the request for a context menu goes to the
+    // deepest control under the point (a disabled one too) and is passed up until one takes it.
+    static void rightClick(QWidget* control, QPoint pos = QPoint(-1, -1))
+    {
+        if (pos == QPoint(-1, -1)) pos = control->rect().center();
+        QWidget* target = control->childAt(pos) ? control->childAt(pos) : control;
+        const QPoint local = target->mapFrom(control, pos);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+        QApplication::sendEvent(target, &request);
+    }
+    // The Options pop-up opened by a right click at `pos` of `control`.
+    bool popupOver(QWidget* control, QPoint pos = QPoint(-1, -1))
+    {
+        whileMenuOpen([](QMenu*) {});
+        rightClick(control, pos);
+        settle();
+        return menuSeen != nullptr && menuSeen == popupMenu;
+    }
     void expectMessage(const QString& text, const QString& title, Buttons buttons, Icon icon)
     {
         const platform::MessageBox& box = dialogs().lastMessage();
@@ -65,6 +86,7 @@ protected:
     }
 
     QMenu* menuSeen = nullptr;
+    QMenu* popupMenu = nullptr;
 };
 
 namespace {
@@ -153,7 +175,7 @@ TEST_F(PlannerCommandsTest, HelpOpensThePrintOptionsTopicWhileTheyShow)
     QTest::keyClick(p.Command2, Qt::Key_F1);
     p.mH->trigger();
     EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
-    EXPECT_EQ(p.HelpTopic(), 1014);
+    EXPECT_EQ(p.helpTopic(), 1014);
 
     // Over the print options the side toolbar only beeps: no help, no exit.
     p.SideButtons[8]->trigger();
@@ -251,23 +273,21 @@ TEST_F(PlannerCommandsTest, RowBoxesLockWithOneMessageAndUnlockTogether)
         EXPECT_FALSE(p.Text1[i]->isEnabled()) << i;
         EXPECT_FALSE(p.Text2[i]->isEnabled()) << i;
     }
-    EXPECT_EQ(Common1::ScratchNum, 14);
     EXPECT_EQ(p.focusWidget(), p.Command2);
 
     p.LockEntryBoxes();  // already locked: no second message
     EXPECT_EQ(dialogs().shown().size(), 1);
 
-    Common1::ScratchNum = 0;
     p.UnlockEntryBoxes();
     for (int i = 0; i < Zcalandar1::Rows; ++i) {
         EXPECT_TRUE(p.Text1[i]->isEnabled()) << i;
         EXPECT_TRUE(p.Text2[i]->isEnabled()) << i;
     }
-    EXPECT_EQ(Common1::ScratchNum, 14);
+    EXPECT_EQ(p.focusWidget(), p.Command2);
 
-    Common1::ScratchNum = 0;
-    p.UnlockEntryBoxes();  // already unlocked: nothing happens
-    EXPECT_EQ(Common1::ScratchNum, 0);
+    p.Text2[4]->setFocus();
+    p.UnlockEntryBoxes();  // already unlocked: nothing happens, the focus stays
+    EXPECT_EQ(p.focusWidget(), p.Text2[4]);
 }
 
 TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
@@ -313,7 +333,7 @@ TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnab
         bool offered = false;
         whileMenuOpen([&](QMenu*) { offered = p.mOCopy->isVisible(); });
         if (c.rightButton)
-            QTest::mouseClick(p.Command1, Qt::RightButton);
+            rightClick(p.Command1);
         else
             p.ShowOptionsPopup(p.Command1->mapToGlobal(QPoint(5, 5)));
         EXPECT_EQ(menuSeen, p.mO);
@@ -330,11 +350,127 @@ TEST_F(PlannerCommandsTest, PopupStaysShutOverCalendarOrPrintOptions)
     for (QFrame* panel : {p.SSPanel6, p.SSPanel80}) {
         panel->show();
         whileMenuOpen([](QMenu*) {});
-        QTest::mouseClick(p.Command1, Qt::RightButton);
+        rightClick(p.Command1);
         settle();
         EXPECT_EQ(menuSeen, nullptr) << panel->objectName().toStdString();
         panel->hide();
     }
+}
+
+TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
+{
+    saveToday("9:00 AM", "Dentist");  // so that Clear Entries is enabled
+    Zcalandar1& p = open();
+    popupMenu = p.mO;
+    const QPoint corner(2, 2);  // a point on the control itself, clear of its children
+    ASSERT_EQ(p.FormArea->childAt(corner), nullptr);
+    ASSERT_EQ(p.Panel3D1->childAt(corner), nullptr);
+    ASSERT_EQ(p.SSPanel1->childAt(corner), nullptr);
+    ASSERT_EQ(p.SSPanel2->childAt(corner), nullptr);
+    ASSERT_TRUE(p.Command3->isEnabled());
+    ASSERT_FALSE(p.Command4->isEnabled());
+    const struct {
+        const char* name;
+        QWidget* control;
+        QPoint at;
+        bool offered;
+    } cases[] = {
+        {"the window's own area", p.FormArea, corner, true},
+        {"Panel3D1", p.Panel3D1, corner, true},
+        {"SSPanel1", p.SSPanel1, corner, true},
+        {"Save", p.Command1, {}, true},
+        {"Exit", p.Command2, {}, true},
+        {"Clear Entries", p.Command3, {}, true},
+        {"View Month, disabled", p.Command4, {}, false},  // a disabled button takes no click at all
+        {"Print Options, disabled", p.Command7, {}, false},
+        {"the date picker", p.MonthView1, {}, true},
+        {"date caption", p.SSPanel4, {}, false},
+        {"clock", p.SSPanel5, {}, false},
+        {"Time heading", p.Label1[0], {}, false},
+        {"Appointment heading", p.Label1[1], {}, false},
+        {"Quillory heading", p.Label3, {}, false},
+        {"Sort Time:", p.Label8, {}, false},
+        {"First", p.Option7[0], {}, false},
+        {"Spelling Check", p.Command8, {}, false},
+        {"the date picker's panel", p.SSPanel2, corner, false},
+        {"the menu bar", p.menuBar(), {}, false},
+        {"an entry box (its own edit menu)", p.Text2[0], {}, false},
+    };
+    for (const auto& c : cases) {
+        const QPoint at = c.at.isNull() ? c.control->rect().center() : c.at;
+        EXPECT_EQ(popupOver(c.control, at), c.offered) << c.name;
+    }
+
+    // A wallpaper covers the window's own area and offers the pop-up there.
+    p.Image1->setGeometry(p.FormArea->rect());
+    p.Image1->show();
+    p.Image1->lower();
+    ASSERT_EQ(p.FormArea->childAt(corner), p.Image1);
+    EXPECT_TRUE(popupOver(p.FormArea, corner));
+}
+
+TEST_F(PlannerCommandsTest, EscAndF1WorkWhicheverControlHasTheFocus)
+{
+    Zcalandar1& p = open();
+    QWidget* calendarGrid = p.MonthView1->calendar(0)->findChild<QAbstractItemView*>();
+    ASSERT_NE(calendarGrid, nullptr);
+    for (QWidget* holder : {static_cast<QWidget*>(p.Text1[0]), static_cast<QWidget*>(p.Text2[5]),
+                            static_cast<QWidget*>(p.Command1), calendarGrid}) {
+        SCOPED_TRACE(holder->objectName().toStdString() + " " + holder->metaObject()->className());
+        holder->setFocus();
+        ASSERT_TRUE(holder->hasFocus());
+        help().topics.clear();
+        QTest::keyClick(holder, Qt::Key_F1);
+        p.SSPanel80->show();
+        QTest::keyClick(holder, Qt::Key_F1);
+        EXPECT_EQ(help().topics, QList<int>({2003, 1014}));
+        QTest::keyClick(holder, Qt::Key_Escape);
+        EXPECT_TRUE(p.SSPanel80->isHidden());
+        EXPECT_TRUE(p.isVisible());
+    }
+    // With nothing in front, Esc in a row box leaves the window, once: after typing it asks once.
+    QTest::keyClicks(p.Text2[2], "Gym");
+    dialogs().expectMessage(platform::Cancel);
+    QTest::keyClick(p.Text2[2], Qt::Key_Escape);
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Text2[2]->text(), "Gym");
+}
+
+TEST_F(PlannerCommandsTest, EveryAccessKeyOpensItsOwnCommandAtTheFirstPress)
+{
+    saveToday("9:00 AM", "Dentist");  // so that Clear Entries is enabled
+    Zcalandar1& p = open();
+    QMap<QKeySequence, QString> keys;
+    for (QAction* menu : p.menuBar()->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        EXPECT_FALSE(keys.contains(key)) << menu->text().toStdString() << " and " << keys.value(key).toStdString();
+        keys.insert(key, menu->text());
+    }
+    for (QAbstractButton* button : p.findChildren<QAbstractButton*>()) {
+        if (button->shortcut().isEmpty() || !button->isVisibleTo(&p)) continue;
+        EXPECT_FALSE(keys.contains(button->shortcut()))
+            << button->text().toStdString() << " and " << keys.value(button->shortcut()).toStdString();
+        keys.insert(button->shortcut(), button->text());
+    }
+
+    // The button keeps its caption and is reached by Tab and Enter.
+    EXPECT_EQ(p.Command3->text(), "Clear &Entries");
+    p.Command1->setFocus();
+    for (int presses = 0; presses < 40 && !p.Command3->hasFocus(); ++presses)
+        QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(p.Command3->hasFocus());
+    dialogs().expectMessage(platform::No);
+    QTest::keyClick(p.Command3, Qt::Key_Return);
+    EXPECT_EQ(dialogs().lastMessage().text, "Clear all Entries for December 12, 2026 - Sat?");
+
+    // Alt+E opens the Edit menu at the first press.
+    popupMenu = p.mE1;
+    whileMenuOpen([](QMenu*) {});
+    QTest::keyClick(p.Command2, Qt::Key_E, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(menuSeen, p.mE1);
 }
 
 TEST_F(PlannerCommandsTest, ExitChosenFromThePopupClosesTheWindowAndLeavesCopyHidden)
@@ -342,13 +478,13 @@ TEST_F(PlannerCommandsTest, ExitChosenFromThePopupClosesTheWindowAndLeavesCopyHi
     Zcalandar1& p = open();
     p.mECopy->setEnabled(true);
     whileMenuOpen([&](QMenu* menu) { menu->close(); p.mOE->trigger(); });
-    QTest::mouseClick(p.Command1, Qt::RightButton);
+    rightClick(p.Command1);
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(p.ExitFlag, 0);
     EXPECT_FALSE(p.mOCopy->isVisible());
 }
 
-TEST_F(PlannerCommandsTest, ToDoImportQuestionKeepsTheAnswer)
+TEST_F(PlannerCommandsTest, ToDoImportAsksFirst)
 {
     Zcalandar1& p = open();
     for (int answer : {platform::Yes, platform::No}) {
@@ -356,7 +492,6 @@ TEST_F(PlannerCommandsTest, ToDoImportQuestionKeepsTheAnswer)
         p.mToDo_Click();
         expectMessage("Do you want to Import To Do List Items?", "To Do List Import Function", Buttons::YesNo,
                       Icon::Question);
-        EXPECT_EQ(Common1::ScratchNum, answer);
     }
 }
 

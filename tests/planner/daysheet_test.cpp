@@ -196,7 +196,6 @@ TEST_F(DaySheetTest, SaveWithNoEntriesAsksFirst)
             EXPECT_EQ(dialogs().shown().size(), 1);
             EXPECT_EQ(fileBytes(kYearFile).size(), 0);  // the load's read made it, nothing wrote it
         }
-        EXPECT_EQ(Common1::ScratchNum, 0);
         QFile::remove(path(kYearFile));
     }
 }
@@ -205,13 +204,13 @@ TEST_F(DaySheetTest, ABlankDayAndANeverWrittenDayLoadEmptyButDifferInClearEntrie
 {
     storeDay(kToday, {});
     open();
-    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(w->dayLoaded);
     EXPECT_EQ(rows(), rowsOf({}));
     EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_TRUE(w->mOClr->isEnabled());
 
     pick(kToday.addDays(1));  // past the end of the file: an empty day, not a failure
-    EXPECT_TRUE(w->DayLoaded);
+    EXPECT_TRUE(w->dayLoaded);
     EXPECT_TRUE(boxesEnabled());
     EXPECT_FALSE(w->Command3->isEnabled());
     EXPECT_FALSE(w->mOClr->isEnabled());
@@ -232,6 +231,91 @@ TEST_F(DaySheetTest, ARowOfBlanksCountsAsText)
     EXPECT_EQ(dialogs().lastMessage().text, kSaved);
     EXPECT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(record(kToday), savedRecord({}));
+}
+
+TEST_F(DaySheetTest, SaveQuestionsReturnTheAnswer)
+{
+    using Ask = int (Zcalandar1::*)();
+    const struct {
+        const char* name;
+        Ask ask;
+        int answer;
+        bool saved;
+        int changedAfter;
+    } cases[] = {
+        {"before exit, Yes", &Zcalandar1::AskSaveBeforeExit, platform::Yes, true, 0},
+        {"before exit, No", &Zcalandar1::AskSaveBeforeExit, platform::No, false, 0},
+        {"before exit, Cancel", &Zcalandar1::AskSaveBeforeExit, platform::Cancel, false, 1},
+        {"on unload, Yes", &Zcalandar1::AskSaveOnUnload, platform::Yes, true, 0},
+        {"on unload, No", &Zcalandar1::AskSaveOnUnload, platform::No, false, 1},
+        {"before next action, Yes", &Zcalandar1::AskSaveBeforeNextAction, platform::Yes, true, 0},
+        {"before next action, No", &Zcalandar1::AskSaveBeforeNextAction, platform::No, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        typeRow(0, "9:00 AM", "Gym");
+        dialogs().clear();
+        dialogs().expectMessage(c.answer);
+        if (c.saved) dialogs().expectMessage(platform::OK);
+        EXPECT_EQ(((*w).*c.ask)(), c.answer);
+        EXPECT_EQ(w->EntriesChanged, c.changedAfter);
+        EXPECT_EQ(record(kToday), c.saved ? savedRecord({{"9:00 AM", "Gym"}}) : QByteArray());
+        w.reset();
+        QFile::remove(path(kYearFile));
+    }
+}
+
+// ---- The window's day writer --------------------------------------------------------------------
+
+TEST_F(DaySheetTest, WriteDayRecordWritesTheRecordStateItIsHanded)
+{
+    open();
+    typeRow(0, "8:00 AM", "Shown day");
+    const QByteArray shownBuffer = w->CurDay.toBytes();
+    const qint16 shownYear = w->SelYear;
+    const qint16 shownRecNo = w->SelRecNo;
+    w->AddedEntryCount = 32767;  // past what 16 bits could count
+
+    // A run with its own record variables leaves the shown day's alone.
+    data::PlannerDayState run;
+    run.DayTimes[3] = "3:00 PM";
+    run.DayTexts[3] = "Call";
+    run.DayTexts[7] = "Untimed";
+    w->MonthView3->setValue(QDate(2027, 3, 5));
+    ASSERT_TRUE(w->WriteDayRecord(run));
+    EXPECT_EQ(record(QDate(2027, 3, 5)), savedRecord({{"3:00 PM", "Call"}, {"", "Untimed"}}));
+    EXPECT_EQ(run.SelYear, 2027);
+    EXPECT_EQ(run.SelRecNo, 53);
+    EXPECT_EQ(w->AddedEntryCount, 32768);
+    EXPECT_EQ(w->EntriesChanged, 0);
+    EXPECT_EQ(w->SelYear, shownYear);
+    EXPECT_EQ(w->SelRecNo, shownRecNo);
+    EXPECT_EQ(w->CurDay.toBytes(), shownBuffer);
+    EXPECT_EQ(w->Text2[0]->text(), "Shown day");
+
+    // Without one, the window's own work arrays are written, sorted by the window's Sort Time.
+    w->Option7[1]->setChecked(true);
+    w->DayTimes[0] = "9:00 AM";
+    w->DayTexts[0] = "Gym";
+    w->DayTexts[1] = "Lunch";
+    w->MonthView3->setValue(QDate(2027, 3, 6));
+    ASSERT_TRUE(w->WriteDayRecord());
+    EXPECT_EQ(record(QDate(2027, 3, 6)), savedRecord({{"", "Lunch"}, {"9:00 AM", "Gym"}}));
+    EXPECT_EQ(w->SelYear, 2027);
+    EXPECT_EQ(w->SelRecNo, 63);
+    EXPECT_EQ(w->AddedEntryCount, 32769);
+    EXPECT_EQ(w->FullDateCount, 0);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+
+    // A record that cannot be written keeps both counts; the run that asked tells the user.
+    typeRow(1, "", "unsaved");
+    breakYearFile();
+    w->MonthView3->setValue(kToday);
+    EXPECT_FALSE(w->WriteDayRecord(run));
+    EXPECT_EQ(w->AddedEntryCount, 32769);
+    EXPECT_EQ(w->EntriesChanged, 1);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
 // ---- Clear Entries and Exit ----------------------------------------------------------------------
@@ -532,7 +616,7 @@ TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
                   "This day could not be read from the year file " + path(kYearFile) +
                       ".\rThe day is not shown, and nothing will be saved to it.",
                   "Quillory", platform::Buttons::OKOnly, platform::Icon::Critical);
-        EXPECT_FALSE(w->DayLoaded);
+        EXPECT_FALSE(w->dayLoaded);
         EXPECT_EQ(rows(), rowsOf({}));
         EXPECT_FALSE(boxesEnabled());
         EXPECT_FALSE(w->Command1->isEnabled());
@@ -552,7 +636,7 @@ TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
             pick(failing);
             EXPECT_EQ(rows(), rowsOf({"9:00 AM|Kept"}));
         }
-        EXPECT_TRUE(w->DayLoaded);
+        EXPECT_TRUE(w->dayLoaded);
         EXPECT_TRUE(boxesEnabled());
         EXPECT_EQ(dialogs().shown().size(), 1);
         w.reset();

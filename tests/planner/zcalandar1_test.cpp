@@ -15,10 +15,46 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QCalendarWidget>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using testing_support::ProgramTest;
+
+namespace local_fit {
+
+// Whether `control` shows `text` whole in its own font: a label inside its frame, margin and
+// indent, a button inside its bevel with room for its margin, an option button beside its mark.
+// Stands in for the shared testing_support::textFits.
+bool textFits(const QWidget& control, const QString& text)
+{
+    QRect room = control.contentsRect();
+    int spare = 0;
+    if (auto* label = qobject_cast<const QLabel*>(&control)) {
+        const int indent = label->indent() >= 0 ? label->indent()
+                           : label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(u'x') / 2
+                                                     : 0;
+        room = room.marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        spare = indent;
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        if (auto* push = qobject_cast<const QPushButton*>(button)) {
+            if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            spare = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        } else {
+            room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        }
+    }
+    const QSize need = QFontMetrics(control.font()).size(Qt::TextShowMnemonic, text);
+    return need.width() + spare <= room.width() && need.height() <= room.height();
+}
+
+}  // namespace local_fit
 
 namespace {
 
@@ -113,6 +149,88 @@ TEST_F(PlannerWindowTest, FullScreenOpensMaximised)
     EXPECT_TRUE(open().isMaximized());
 }
 
+TEST_F(PlannerWindowTest, TheBorderIsFixedWhereThePlacementPutsIt)
+{
+    Common1::SmallScreenMode = 9;
+    Zcalandar1& p = open();
+    EXPECT_FALSE(p.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(p.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(p.minimumSize(), p.size());
+    EXPECT_EQ(p.maximumSize(), p.size());
+    p.resize(p.size() + QSize(60, 40));  // what a drag of the border asks for
+    settle();
+    EXPECT_EQ(p.geometry(), main->geometry());
+
+    // A restore places the window again, and again over the main window.
+    main->setGeometry(120, 90, 900, 640);
+    p.Form_Load();
+    settle();
+    EXPECT_EQ(p.size(), QSize(900, 640));
+    EXPECT_EQ(p.maximumSize(), QSize(900, 640));
+}
+
+TEST_F(PlannerWindowTest, TwoMonthsStandWholeOneAboveTheOtherInTheirPanel)
+{
+    for (int weekNumbers : {0, 1}) {  // 0 shows them
+        SCOPED_TRACE(weekNumbers);
+        for (int months : {0, 1}) {
+            SCOPED_TRACE(months);
+            ASSERT_TRUE(settings::WriteSettingInteger(settings::CalMonthsOptRec, qint16(months)));
+            ASSERT_TRUE(settings::WriteSettingInteger(settings::CalWeekNumOptRec, qint16(weekNumbers)));
+            Zcalandar1& p = open();
+            ASSERT_EQ(p.MonthView1->monthsShown(), months + 1);
+            const QRect inside = p.SSPanel2->contentsRect();
+            for (int n = 0; n <= months; ++n) {
+                QCalendarWidget* month = p.MonthView1->calendar(n);
+                const QRect shown(month->mapTo(p.SSPanel2, QPoint(0, 0)), month->size());
+                EXPECT_TRUE(inside.contains(shown)) << n << " at " << shown.y() << "+" << shown.height();
+                EXPECT_GE(month->width(), month->sizeHint().width()) << n;
+                EXPECT_GE(month->height(), month->sizeHint().height()) << n;
+            }
+            if (months == 1) {
+                EXPECT_GE(p.MonthView1->calendar(1)->y(), p.MonthView1->calendar(0)->geometry().bottom());
+            }
+            // Centred in the panel.
+            const QRect picker = p.MonthView1->geometry();
+            EXPECT_LE(std::abs(picker.center().x() - p.SSPanel2->rect().center().x()), 1);
+            EXPECT_LE(std::abs(picker.center().y() - p.SSPanel2->rect().center().y()), 1);
+            p.close();
+            settle();
+        }
+    }
+}
+
+TEST_F(PlannerWindowTest, EveryCaptionShowsItsWholeText)
+{
+    Zcalandar1& p = open();
+    // The date caption, in both styles, for every month and every weekday.
+    for (const char* style : {"USA", "OTHER"}) {
+        Common1::DateStyle = style;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 22; day <= 28; ++day) {
+                p.MonthView1->setValue(QDate(2026, month, day));
+                p.ShowSelectedDateCaption();
+                EXPECT_TRUE(local_fit::textFits(*p.SSPanel4, p.SSPanel4->text())) << p.SSPanel4->text().toStdString();
+            }
+        }
+    }
+    p.MonthView1->setValue(QDate(2026, 9, 30));
+    Common1::DateStyle = "USA";
+    p.ShowSelectedDateCaption();
+    EXPECT_EQ(p.SSPanel4->text(), "September 30, 2026 - Wed");
+
+    for (const char* time : {"10:00 PM", "12:59 AM", "11:58 PM"})
+        EXPECT_TRUE(local_fit::textFits(*p.SSPanel5, time)) << time;
+
+    const QList<QWidget*> captioned = {p.Label1[0], p.Label1[1], p.Label3, p.Label8, p.Option7[0], p.Option7[1],
+                                       p.Command1, p.Command2, p.Command3, p.Command4, p.Command7, p.Command8};
+    for (QWidget* control : captioned) {
+        const QString text = control->property("text").toString();
+        ASSERT_FALSE(text.isEmpty()) << control->metaObject()->className();
+        EXPECT_TRUE(local_fit::textFits(*control, text)) << text.toStdString();
+    }
+}
+
 TEST_F(PlannerWindowTest, ClosingWithUnsavedRowsAsksAndAReopenStartsClean)
 {
     Zcalandar1& p = open();
@@ -150,7 +268,7 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
     QDir(folder()).mkdir(" 2026.Cal");  // a folder where the year file should be
     dialogs().expectMessage(platform::OK);  // the day could not be read
     Zcalandar1& p = open();
-    EXPECT_FALSE(p.DayLoaded);
+    EXPECT_FALSE(p.dayLoaded);
     EXPECT_FALSE(p.Text1[0]->isEnabled());
     EXPECT_FALSE(p.Text2[13]->isEnabled());
 }
@@ -174,7 +292,7 @@ TEST_F(PlannerWindowTest, AWindowClosedInAnyStateOpensAsANewOne)
 
     QDir(folder()).rmdir(" 2026.Cal");
     Zcalandar1& p = open();
-    EXPECT_TRUE(p.DayLoaded);
+    EXPECT_TRUE(p.dayLoaded);
     EXPECT_TRUE(p.Command1->isEnabled());
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.Text2[0]->isEnabled());

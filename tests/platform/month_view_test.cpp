@@ -145,10 +145,19 @@ TEST_F(MonthViewTest, TwoMonthsShowTheNextMonthAndShareOneSelection)
     const QSize one = view->sizeHint();
     view->setValue(QDate(2026, 12, 31));
     showTwoMonths();
-    EXPECT_GT(view->sizeHint().width(), one.width() * 3 / 2);
     QCalendarWidget* first = view->calendar(0);
     QCalendarWidget* second = view->calendar(1);
     EXPECT_TRUE(second->isVisible());
+    // One above the other, each whole: the control is as wide as one month and twice as high.
+    EXPECT_EQ(view->sizeHint().width(), one.width());
+    EXPECT_GE(view->sizeHint().height(), 2 * first->sizeHint().height());
+    EXPECT_GE(second->y(), first->geometry().bottom());
+    EXPECT_EQ(second->x(), first->x());
+    for (QCalendarWidget* c : {first, second}) {
+        EXPECT_TRUE(view->rect().contains(c->geometry())) << c->geometry().y();
+        EXPECT_GE(c->height(), c->sizeHint().height());
+        EXPECT_GE(c->width(), c->sizeHint().width());
+    }
     EXPECT_EQ(second->yearShown(), 2027);
     EXPECT_EQ(second->monthShown(), 1);
     // December 31 is also in January's first row, but only December shows it selected.
@@ -184,7 +193,7 @@ TEST_F(MonthViewTest, TwoMonthsShowTheNextMonthAndShareOneSelection)
     view->setMonthsShown(1);
     EXPECT_FALSE(second->isVisibleTo(view.get()));
     EXPECT_EQ(first->monthShown(), 2);
-    EXPECT_LT(view->sizeHint().width(), one.width() * 3 / 2);
+    EXPECT_EQ(view->sizeHint(), one);
 }
 
 TEST_F(MonthViewTest, NavigationKeepsTheMonthsInStep)

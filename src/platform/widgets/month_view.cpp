@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QVBoxLayout>
 
 namespace platform {
 
@@ -29,7 +29,8 @@ Qt::DayOfWeek qtDayOfWeek(int day)
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
+    // Two months stand one above the other, so the control keeps the width of one month.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
     for (int n = 0; n < 2; ++n) {

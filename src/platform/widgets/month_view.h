@@ -1,5 +1,5 @@
 #pragma once
-// The month calendar control: one or two months side by side, a selected date, week numbers,
+// The month calendar control: one month or two, one above the other, a selected date, week numbers,
 // the first day of the week and a mark on today, built on QCalendarWidget.
 
 #include <QColor>
@@ -24,7 +24,7 @@ public:
     int month() const;
     int year() const;
 
-    // 1 or 2 months side by side; the second follows the first.
+    // 1 or 2 months, one above the other; the second follows the first.
     void setMonthsShown(int months);
     int monthsShown() const;
     void setShowWeekNumbers(bool show);
