@@ -6,6 +6,7 @@
 #include "platform/widgets/month_view.h"
 #include "planner_fixture.h"
 #include "support/fixture.h"
+#include "support/text_fit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,38 +24,6 @@
 
 using testing_support::ProgramTest;
 
-namespace local_fit {
-
-// Whether `control` shows `text` whole in its own font: a label inside its frame, margin and
-// indent, a button inside its bevel with room for its margin, an option button beside its mark.
-// Stands in for the shared testing_support::textFits.
-bool textFits(const QWidget& control, const QString& text)
-{
-    QRect room = control.contentsRect();
-    int spare = 0;
-    if (auto* label = qobject_cast<const QLabel*>(&control)) {
-        const int indent = label->indent() >= 0 ? label->indent()
-                           : label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(u'x') / 2
-                                                     : 0;
-        room = room.marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-        spare = indent;
-    } else if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        if (auto* push = qobject_cast<const QPushButton*>(button)) {
-            if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            spare = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-        } else {
-            room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-        }
-    }
-    const QSize need = QFontMetrics(control.font()).size(Qt::TextShowMnemonic, text);
-    return need.width() + spare <= room.width() && need.height() <= room.height();
-}
-
-}  // namespace local_fit
 
 namespace {
 
@@ -210,7 +179,7 @@ TEST_F(PlannerWindowTest, EveryCaptionShowsItsWholeText)
             for (int day = 22; day <= 28; ++day) {
                 p.MonthView1->setValue(QDate(2026, month, day));
                 p.ShowSelectedDateCaption();
-                EXPECT_TRUE(local_fit::textFits(*p.SSPanel4, p.SSPanel4->text())) << p.SSPanel4->text().toStdString();
+                EXPECT_TRUE(testing_support::textFits(*p.SSPanel4, p.SSPanel4->text())) << p.SSPanel4->text().toStdString();
             }
         }
     }
@@ -220,14 +189,14 @@ TEST_F(PlannerWindowTest, EveryCaptionShowsItsWholeText)
     EXPECT_EQ(p.SSPanel4->text(), "September 30, 2026 - Wed");
 
     for (const char* time : {"10:00 PM", "12:59 AM", "11:58 PM"})
-        EXPECT_TRUE(local_fit::textFits(*p.SSPanel5, time)) << time;
+        EXPECT_TRUE(testing_support::textFits(*p.SSPanel5, time)) << time;
 
     const QList<QWidget*> captioned = {p.Label1[0], p.Label1[1], p.Label3, p.Label8, p.Option7[0], p.Option7[1],
                                        p.Command1, p.Command2, p.Command3, p.Command4, p.Command7, p.Command8};
     for (QWidget* control : captioned) {
         const QString text = control->property("text").toString();
         ASSERT_FALSE(text.isEmpty()) << control->metaObject()->className();
-        EXPECT_TRUE(local_fit::textFits(*control, text)) << text.toStdString();
+        EXPECT_TRUE(testing_support::textFits(*control, text)) << text.toStdString();
     }
 }
 

@@ -6,43 +6,47 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
 
 namespace testing_support {
 
-// The room a control gives its text, in pixels.
-inline QRect textArea(const QWidget& control)
-{
-    QRect area = control.contentsRect();
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        const int margin = label->margin();
-        area.adjust(margin, margin, -margin, -margin);
-        return area;
-    }
-    if (qobject_cast<const QAbstractButton*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(&control);
-        const int margin = control.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &control);
-        const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &control);
-        area.adjust(margin / 2 + frame, frame, -(margin / 2 + frame), -frame);
-    }
-    return area;
-}
-
+// Whether `control` shows `text` whole in its own font: a label inside its frame, margin and
+// indent (word-wrapped labels measured wrapped at their width), a push button inside its bevel with
+// room for its margin, an option or check button beside its mark. The access-key marker ("&") of a
+// button takes no room.
 inline bool textFits(const QWidget& control, const QString& text)
 {
     if (text.isEmpty()) return true;
-    const QRect area = textArea(control);
+    QRect room = control.contentsRect();
+    int spare = 0;
     int flags = Qt::AlignLeft | Qt::AlignTop;
-    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->wordWrap())
-        flags |= Qt::TextWordWrap;
-    if (qobject_cast<const QAbstractButton*>(&control)) flags |= Qt::TextShowMnemonic;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        const int indent = label->indent() >= 0      ? label->indent()
+                           : label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(u'x') / 2
+                                                     : 0;
+        room = room.marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        spare = indent;
+        if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        flags |= Qt::TextShowMnemonic;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+            if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            spare = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        } else {
+            room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        }
+    }
+    // Measured in a box as wide as the room and unboundedly high: what does not fit spills over.
     const QFontMetrics metrics(control.font());
-    // Measured in a box as wide as the control and unboundedly high: what does not fit spills over.
-    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, text);
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width() - spare, 100000), flags, text);
+    return needed.width() + spare <= room.width() && needed.height() <= room.height();
 }
 
 // The control's own text.
