@@ -73,6 +73,8 @@ Zcalandar1::Zcalandar1()
     buildDayPage();
     buildRows();
     buildHiddenPanels();
+    buildCalendarOptionsPanel();
+    buildImportPanel();
     buildMenus();
     buildSideToolbar();
 
@@ -282,11 +284,8 @@ void Zcalandar1::Form_Activate()
     centreOnMainWindow(*Panel3D1, 500, 30);
     platform::letPendingEventsRun();
     if (CalStartDay == 0) CalStartDay = 1;
-    MonthView1->setMonthsShown(CalMonthsOpt == 1 ? 2 : 1);
-    MonthView1->setShowWeekNumbers(CalWeekNumOpt == 0);
-    MonthView1->setStartOfWeek(CalStartDay);
-    MonthView1->setShowToday(CalTodayOpt == 1);
-    MonthView1->resize(MonthView1->sizeHint());
+    // Choosing the stored options' buttons applies them to the date picker through their handlers.
+    selectCalendarOptionButtons();
     platform::letPendingEventsRun();
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();

@@ -3,10 +3,14 @@
 //   zcalandar1.cpp           load, activation, layout, clock, date caption, closing
 //   zcalandar1_daysheet.cpp  loading, saving and clearing a day; the fourteen rows and the time list
 //   zcalandar1_commands.cpp  menus, keys, pop-up, command states, Utilities, Sort Time option
+//   zcalandar1_copy.cpp      copying a day into others, the day and month texts on the clipboard
+//   zcalandar1_calendar_options.cpp  the Calendar Options panel and the date picker's shape
+//   zcalandar1_import.cpp    the to-do import and its progress panel
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
+#include "planner/month_list.h"
 
 #include <QString>
 
@@ -16,9 +20,11 @@ class QAction;
 class QKeyEvent;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -104,6 +110,40 @@ public:
     void mOE_Click();
     void mOS_Click();
     void Option7_Click(int index);
+
+    // ---- Day copy, clipboard texts, calendar display options, to-do import ----
+    void mECopyDay_Click();
+    void mEPaste_Click();
+    void mECopy_Click();
+    void CopyDayToClipboard();
+    void CopyMonthToClipboard();  // the month list's rows as shown
+    void mOCal_Click();
+    void Command14_Click();
+    void ApplyCalendarDisplayOptions();
+    void SSOption2_Click(int index);
+    void SSOption3_Click(int index);
+    void SSOption4_Click(int index);
+    void SSOption5_Click(int index);
+    void ImportToDoItems();
+    enum class ImportOutcome { Added, AlreadyThere, DayFull, NoFreeSlot, Failed };
+    // Puts `item` into the day MonthView3 shows, working on `day` (never the shown day's state).
+    ImportOutcome AddImportedItemToDate(data::PlannerDayState& day, const QString& item);
+    std::array<QString, Rows + 1> CopyTime;  // the rows of the day copied last; element 14 unused
+    std::array<QString, Rows + 1> CopyText;
+    // The month list as built: its title ("March 2013") and rows, which its copy and report use.
+    QString MonthListTitle;
+    QList<planner::MonthListRow> MonthListRows;
+    QGroupBox* SSFrame2 = nullptr;  // "Number of Months to Display"
+    QGroupBox* SSFrame3 = nullptr;  // "Display the Week Numbers"
+    QGroupBox* SSFrame4 = nullptr;  // "Start Week With"
+    QGroupBox* SSFrame5 = nullptr;  // "Display Today's Date"
+    std::array<QRadioButton*, 2> SSOption2{};
+    std::array<QRadioButton*, 2> SSOption3{};
+    std::array<QRadioButton*, 7> SSOption4{};
+    std::array<QRadioButton*, 2> SSOption5{};  // index 1 "Yes" (left), 0 "No" (right)
+    QPushButton* Command14 = nullptr;          // "&Close"
+    QFrame* SSPanel9 = nullptr;                // " Importing To Do List Items:"
+    QProgressBar* ProgressBar2 = nullptr;
 
     // ---- Controls ----
     QWidget* FormArea = nullptr;
@@ -221,6 +261,14 @@ private:
     bool handleRowKey(QLineEdit* box, QKeyEvent* key);
 
     // -- day sheet: further private members go below this line --
+
+    // -- day copy, calendar options, to-do import --
+    void buildCalendarOptionsPanel();
+    void buildImportPanel();
+    // Chooses the option buttons of the four stored calendar options; a value no button has is passed over.
+    void selectCalendarOptionButtons();
+    // Whether side button i (0-9) has its command in this build; the others stay disabled.
+    static bool sideButtonBuilt(int i);
 
     // -- commands: further private members go below this line --
     // True when the year file of the day shown holds data: the condition on which the Utilities

@@ -32,9 +32,7 @@ namespace {
 // Commands whose windows and panels are not built yet. Their menu items and side buttons stay
 // in their places but disabled, whatever the state of the day, until these become true.
 constexpr bool MonthListBuilt = false;      // View Entire Month, Grid Background Selector
-constexpr bool DayCopyBuilt = false;        // Edit > Copy and the pop-up's Copy
 constexpr bool BackupWindowBuilt = false;   // Utilities > Backup, Restore
-constexpr bool ToDoImportBuilt = false;     // Import To Do List Items
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -49,8 +47,8 @@ void switchEditCommands(Zcalandar1& w, bool on)
     w.Command1->setEnabled(on);
     w.Command3->setEnabled(on);
     w.SideButtons[4]->setEnabled(on);
-    w.mOCopy->setEnabled(on && DayCopyBuilt);
-    w.mECopy->setEnabled(on && DayCopyBuilt);
+    w.mOCopy->setEnabled(on);
+    w.mECopy->setEnabled(on);
     w.mOClr->setEnabled(on);
     w.mOS->setEnabled(on);
     w.mOV->setEnabled(on && MonthListBuilt);
@@ -81,25 +79,24 @@ void Zcalandar1::buildMenus()
     mOClr = item(mO, "mOClr", "Clear &Entries", &Zcalandar1::mOClr_Click);
     mO->addSeparator();
     mOCopy = item(mO, "mOCopy", "&Copy", &Zcalandar1::mOCopy_Click);
-    mOCopy->setEnabled(DayCopyBuilt);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOP = item(mO, "mOP", "&Print Options");
     mOS = item(mO, "mOS", "&Save", &Zcalandar1::mOS_Click);
     mOSpell = item(mO, "mOSpell", "Spelling Chec&k");
     mO->addSeparator();
-    mOCal = item(mO, "mOCal", "Calendar &Display Options");
+    mOCal = item(mO, "mOCal", "Calendar &Display Options", &Zcalandar1::mOCal_Click);
     mO->addSeparator();
     mToDo = item(mO, "mToDo", "Import To Do List Items", &Zcalandar1::mToDo_Click);
-    mToDo->setEnabled(ToDoImportBuilt);
     mO->addSeparator();
     mOE = item(mO, "mOE", "E&xit", &Zcalandar1::mOE_Click);
 
     mE1 = bar->addMenu("&Edit");
     mE1->setObjectName("mE1");
-    mECopy = item(mE1, "mECopy", "&Copy");
+    mECopy = item(mE1, "mECopy", "&Copy", &Zcalandar1::mECopy_Click);
     mE1->addSeparator();
-    mECopyDay = item(mE1, "mECopyDay", "C&opy all entries for pasteing to another day");
-    mEPaste = item(mE1, "mEPaste", "&Paste all entries from another day");
+    mECopyDay = item(mE1, "mECopyDay", "C&opy all entries for pasteing to another day", &Zcalandar1::mECopyDay_Click);
+    mEPaste = item(mE1, "mEPaste", "&Paste all entries from another day", &Zcalandar1::mEPaste_Click);
+    mEPaste->setEnabled(false);  // until a day with entries has been copied
 
     mU = bar->addMenu("&Utilities");
     mU->setObjectName("mU");
@@ -137,15 +134,27 @@ void Zcalandar1::buildSideToolbar()
             }
             switch (i) {
             case 4: mOClr_Click(); break;
+            case 5: mECopy_Click(); break;
+            case 7: shown(SSPanel6) ? Command14_Click() : mOCal_Click(); break;
             case 8: mH_Click(); break;
             case 9: mOE_Click(); break;
             default: break;  // the other buttons' commands are not built yet
             }
         });
     }
-    for (int i : {0, 1, 2, 3, 5, 6, 7}) SideButtons[i]->setEnabled(false);
+    for (int i = 0; i < int(SideButtons.size()); ++i) SideButtons[i]->setEnabled(sideButtonBuilt(i));
     // Side toolbars are hidden in every window's layout.
     Toolbar2->hide();
+}
+
+bool Zcalandar1::sideButtonBuilt(int i)
+{
+    // Grid background, panel colour, text colour, month list and print options come with their own parts.
+    switch (i) {
+    case 3: return MonthListBuilt;
+    case 4: case 5: case 7: case 8: case 9: return true;
+    default: return false;
+    }
 }
 
 // ---- Keys and the pop-up ----------------------------------------------------------------------
@@ -234,8 +243,8 @@ void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
 
 void Zcalandar1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time. The print options, the month list and the
-    // Calendar Options have no handlers of their own yet, so their panels are simply hidden;
+    // Esc closes the panel in front, one at a time. The print options and the month list have no
+    // handlers of their own yet, so their panels are simply hidden;
     // the grid background selector joins the ladder, after the print options, when it is built.
     if (shown(SSPanel80)) {
         SSPanel80->hide();
@@ -246,7 +255,7 @@ void Zcalandar1::HandleEscapeKey()
         return;
     }
     if (shown(SSPanel6)) {
-        SSPanel6->hide();
+        Command14_Click();
         return;
     }
     mOE_Click();
@@ -306,18 +315,19 @@ void Zcalandar1::mUR_Click()
 
 void Zcalandar1::mToDo_Click()
 {
-    // On Yes the to-do import runs here once it is built.
-    [[maybe_unused]] const int answer = platform::dialogs().message(
-        {"Do you want to Import To Do List Items?", "To Do List Import Function", platform::Buttons::YesNo,
-         platform::Icon::Question});
+    const int answer = platform::dialogs().message({"Do you want to Import To Do List Items?",
+                                                    "To Do List Import Function", platform::Buttons::YesNo,
+                                                    platform::Icon::Question});
+    ScratchNum = Integer(answer);
+    if (answer != platform::Yes) return;
+    // Unsaved rows are offered for saving first; a save that failed keeps them, and nothing is imported.
+    if (EntriesChanged == 1 && AskSaveBeforeNextAction() == platform::Yes && EntriesChanged == 1) return;
+    ImportToDoItems();
 }
 
 void Zcalandar1::mOClr_Click() { Command3_Click(); }
 
-void Zcalandar1::mOCopy_Click()
-{
-    // Runs Edit > Copy once the day copy is built.
-}
+void Zcalandar1::mOCopy_Click() { mECopy_Click(); }
 
 void Zcalandar1::mOE_Click() { Command2_Click(); }
 

@@ -119,9 +119,12 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
     EXPECT_FALSE(p.mOCopy->isVisible());
-    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOV, p.mOP, p.mOSpell, p.mOCal, p.mToDo, p.mECopy,
-                             p.mECopyDay, p.mEPaste, p.mUB, p.mUR})
+    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOV, p.mOP, p.mOSpell, p.mUB, p.mUR})
         EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
+    // Paste waits for a day to be copied.
+    EXPECT_FALSE(p.mEPaste->isEnabled());
+    for (QAction* built : {p.mOCal, p.mToDo, p.mECopy, p.mECopyDay})
+        EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.mOE->isEnabled());
 
@@ -132,9 +135,8 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
               QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
                            "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i], p.Toolbar2->actions()[i]);
-    for (int i : {0, 1, 2, 3, 5, 6, 7}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
-    EXPECT_TRUE(p.SideButtons[8]->isEnabled());
-    EXPECT_TRUE(p.SideButtons[9]->isEnabled());
+    for (int i : {0, 1, 2, 3, 6}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
+    for (int i : {5, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
 }
 
 TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
@@ -303,10 +305,12 @@ TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
     p.EnableEditCommands();
     EXPECT_TRUE(p.Command1->isEnabled());
     EXPECT_TRUE(p.Command3->isEnabled());
-    for (QAction* a : {p.SideButtons[4], p.mOClr, p.mOS}) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    // Copy and the month list are not built yet.
+    // (The pop-up's Copy is hidden outside the pop-up, and a hidden action reads as disabled.)
+    for (QAction* a : {p.SideButtons[4], p.mECopy, p.mOClr, p.mOS})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    // The month list is not built yet.
     EXPECT_FALSE(p.Command4->isEnabled());
-    for (QAction* a : {p.mOCopy, p.mECopy, p.mOV}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(p.mOV->isEnabled());
 
     // Typing in a row is what enables them in use.
     p.DisableEditCommands();

@@ -1,0 +1,128 @@
+// The to-do import: every dated to-do item on or after the shown day becomes an untimed entry of
+// its own day, unless that day already has it untimed or is full.
+
+#include "planner/zcalandar1.h"
+
+#include "common/common1.h"
+#include "data/todo_file.h"
+#include "planner/todo_import_keys.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/widgets/month_view.h"
+#include "platform/widgets/run_lock.h"
+#include "platform/widgets/window_geometry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+using namespace Common1;
+
+namespace {
+
+const QString ImportTitle = QStringLiteral("Import To Do List Items");
+
+void tell(const QString& text, platform::Icon icon)
+{
+    platform::dialogs().message({text, ImportTitle, platform::Buttons::OKOnly, icon});
+}
+
+}  // namespace
+
+void Zcalandar1::buildImportPanel()
+{
+    SSPanel9 = new QFrame(FormArea);
+    SSPanel9->setObjectName("SSPanel9");
+    SSPanel9->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel9->setLineWidth(2);
+    SSPanel9->setAutoFillBackground(true);
+    platform::placeTwips(SSPanel9, 0, 0, 5400, 1020);
+    auto* caption = new QLabel(" Importing To Do List Items:", SSPanel9);
+    platform::placeTwips(caption, 120, 90, 5160, 300);
+    ProgressBar2 = new QProgressBar(SSPanel9);
+    ProgressBar2->setObjectName("ProgressBar2");
+    ProgressBar2->setTextVisible(false);
+    platform::placeTwips(ProgressBar2, 120, 480, 5160, 360);
+    SSPanel9->hide();
+}
+
+void Zcalandar1::ImportToDoItems()
+{
+    const QDate shownDate = MonthView1->value();
+    data::ToDoRows rows;
+    const platform::ReadResult read = data::readToDoFile(rows);
+    QString failure;
+    if (read == platform::ReadResult::Error) {
+        failure = QStringLiteral("The To Do List file could not be read.\rNothing was imported.");
+    } else if (read == platform::ReadResult::Ok) {
+        const QStringList keys = planner::toDoImportKeys(rows);
+        if (keys.isEmpty()) {
+            tell(QStringLiteral("No To Do List Items to Import have been found!"), platform::Icon::Information);
+        } else {
+            const int n = int(keys.size());
+            ProgressBar2->setMaximum(n);
+            ProgressBar2->setValue(0);
+            SSPanel9->move(FormArea->width() / 2 - SSPanel9->width() / 2,
+                           FormArea->height() / 2 - SSPanel9->height() / 2);
+            SSPanel9->raise();
+            SSPanel9->show();
+            int failed = 0;
+            {
+                // The window is repainted during the run but takes no input and cannot close under it.
+                platform::RunLock lock;
+                lock.letEventsRunNow();
+                // The import's own day: the shown day's record variables stay as they are.
+                data::PlannerDayState day;
+                for (int k = 0; k < n; ++k) {
+                    ProgressBar2->setValue(k);
+                    lock.letEventsRunIfDue();
+                    const QDate date = planner::importKeyDate(keys[k]);
+                    if (!date.isValid() || date < shownDate) continue;
+                    MonthView3->setValue(date);
+                    if (AddImportedItemToDate(day, planner::importKeyItem(keys[k])) == ImportOutcome::Failed) ++failed;
+                }
+                ProgressBar2->setValue(n);
+                lock.letEventsRunNow();
+                PauseTwoSeconds();
+                lock.letEventsRunNow();
+                SSPanel9->hide();
+            }
+            if (failed > 0) {
+                failure = QStringLiteral("%1 To Do List Items could not be imported: the planner file of their day "
+                                         "could not be read or written.\rThe other items were imported.")
+                              .arg(failed);
+            }
+        }
+    }
+    // The save question before the import emptied the rows: the shown day is shown again in every case.
+    MonthView1->setValue(shownDate);
+    LoadDay();
+    EntriesChanged = 0;
+    if (!failure.isEmpty()) tell(failure, platform::Icon::Exclamation);
+}
+
+Zcalandar1::ImportOutcome Zcalandar1::AddImportedItemToDate(data::PlannerDayState& day, const QString& item)
+{
+    Combo1->hide();
+    const QString text = rt::trim(item);
+    // A day that cannot be read is left alone: writing it could overwrite entries nobody has seen.
+    if (day.ReadDayForUpdate(MonthView3->value()) == data::DayReadStatus::Error) return ImportOutcome::Failed;
+    if (!rt::trim(day.DayTexts[data::DaySlotCount - 1]).isEmpty()) {
+        FullDateCount = FullDateCount + 1;
+        day.ClearDayEntryArrays();
+        return ImportOutcome::DayFull;
+    }
+    for (int slot = 0; slot < data::DaySlotCount; ++slot) {
+        const QString time = rt::trim(day.DayTimes[slot]);
+        const QString entry = rt::trim(day.DayTexts[slot]);
+        if (time.isEmpty() && entry.isEmpty()) {
+            day.DayTimes[slot] = QString();
+            day.DayTexts[slot] = text;
+            return WriteDayRecord(day) ? ImportOutcome::Added : ImportOutcome::Failed;
+        }
+        // Only an untimed entry is the same entry; with a time it is another appointment.
+        if (time.isEmpty() && entry == text) return ImportOutcome::AlreadyThere;
+    }
+    return ImportOutcome::NoFreeSlot;
+}
