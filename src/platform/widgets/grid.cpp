@@ -358,6 +358,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     if (!syncing_ && current.isValid()) {
         row_ = current.row() + fixedRows_;
         col_ = current.column() + fixedCols_;
+        emit currentCellMoved(row_, col_);
     }
 }
 

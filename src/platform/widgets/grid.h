@@ -160,6 +160,8 @@ public:
 signals:
     // The user clicked cell (r, c) below the header row; it is the current cell now.
     void cellClicked(int r, int c);
+    // The user moved the current cell (with the mouse or the keys) to (r, c).
+    void currentCellMoved(int r, int c);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& pos);
     // The user ended editing cell (r, c), changed or not.
     void afterEdit(int r, int c);
