@@ -51,6 +51,8 @@ ToDo1::ToDo1()
     Text2->hide();
     Label2 = new QLabel(FormArea);
     Label2->hide();
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
+        appearance::setBackColor(*Label2, *face);
     statusBar()->hide();  // status bars are hidden in every window's layout
 
     buildLayout();
@@ -89,13 +91,13 @@ void ToDo1::buildLayout()
     platform::placeTwips(Panel3D2[0], 120, 660, 10360, 600);
     Text1[0] = new QLineEdit(Panel3D2[0]);
     Text1[0]->setObjectName("Text1_0");
-    platform::placeTwips(Text1[0], 120, 135, 3600, 330);
+    platform::placeTwips(Text1[0], 120, 135, 3000, 330);
     Combo1 = new QComboBox(Panel3D2[0]);
     Combo1->setObjectName("Combo1");
-    platform::placeTwips(Combo1, 3840, 135, 3600, 330);
+    platform::placeTwips(Combo1, 3240, 135, 3000, 330);
     Label7 = new QLabel("Date:", Panel3D2[0]);
     Label7->setObjectName("Label7");
-    platform::placeTwips(Label7, 7560, 135, 2700, 330);
+    platform::placeTwips(Label7, 6360, 135, 3900, 330);
 
     Panel3D2[1] = panel(Panel3D1, "Panel3D2_1");  // the grid
     platform::placeTwips(Panel3D2[1], 120, 1320, 10360, 4920);

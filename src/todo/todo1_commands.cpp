@@ -119,7 +119,8 @@ void ToDo1::Command1_GotFocus(int)
 void ToDo1::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* menu, const char* name, const char* caption, bool built, void (ToDo1::*handler)() = nullptr) {
+    auto item = [this](QMenu* menu, const char* name, const char* caption, bool built,
+                       void (ToDo1::*handler)() = nullptr) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
         if (handler) connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
