@@ -68,6 +68,12 @@ NameChange ItemNames::remove(const QString& text)
     return {outcome, write()};
 }
 
+bool ItemNames::replaceAll(const QStringList& names)
+{
+    names_ = names.mid(0, MaxNames);
+    return write();
+}
+
 bool ItemNames::write() const
 {
     if (readFailed_) return false;

@@ -58,6 +58,10 @@ public:
     // while no names are held.
     [[nodiscard]] NameChange remove(const QString& text);
 
+    // Takes `names` in their order in place of the names held (the first 5000) and rewrites the
+    // file: the spelling check's names update. False when the rewrite failed.
+    [[nodiscard]] bool replaceAll(const QStringList& names);
+
 private:
     [[nodiscard]] bool write() const;
 

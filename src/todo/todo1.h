@@ -1,17 +1,205 @@
 #pragma once
-// The to-do list window.
+// The to-do list window. One class, its implementation split by area:
+//   todo1.cpp           layout, load, activation, save questions, closing
+//   todo1_grid.cpp      the grid and the to-do file, cell clicks, edits and the date picker
+//   todo1_names.cpp     the remembered item names, the names list and the entry box
+//   todo1_commands.cpp  menus, button bar, keys, pop-up, help and the side toolbar
 
-#include "windows/stand_in_window.h"
-#include "common/common1.h"
+#include "common/settings_store.h"
+#include "data/item_names.h"
+#include "windows/working_window.h"
 
-class ToDo1 : public StandInWindow {
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace platform {
+class Grid;
+class MonthView;
+}  // namespace platform
+
+class ToDo1 : public WorkingWindow {
     Q_OBJECT
 public:
-    ToDo1()
-        : StandInWindow(
-            "To Do List",
-            [] { return Common1::FamilyName.isEmpty() ? QString("To Do List") : Common1::FamilyName + " To Do List"; },
-            500, 30)
-    {
-    }
+    using Integer = qint16;
+    static constexpr int GridRows = 501;  // the header row and 500 item rows
+    static constexpr int GridCols = 4;
+    static constexpr int ItemLength = 25;
+
+    ToDo1();
+
+    // ---- Load, activation, closing (todo1.cpp) ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    // The save questions return the answer (platform::Yes, No, Cancel). A Yes whose save failed
+    // leaves GridChanged at 1. After No the caller that ends the window clears GridChanged.
+    int AskSaveBeforeExit();
+    int AskSaveOnUnload();
+    void mOEx_Click();
+    void setStatusText(const QString& text);
+    QString statusText() const;
+    QString caption() const;
+
+    // ---- Grid and file (todo1_grid.cpp) ----
+    void LoadToDoGrid();
+    // True when the file holds the grid now (also when nothing needed saving); a failed write has
+    // been told and keeps GridChanged at 1.
+    bool SaveToDoFile();
+    void mOS_Click();
+    void HideDatePicker();
+    void VSGd1_Click(int r, int c);
+    void VSGd1_AfterEdit(int r, int c);
+    void VSGd1_CellChanged(int r, int c);
+    void VSGd1_KeyPressEdit(int r, int c);
+    void VSGd1_GotFocus();
+    void GridScrollTip(int r);
+    void MonthView1_DateClick(const QDate& date);
+    void RequireItemFirst();
+    // The first row from 1 whose item cell is empty (as is, or once trailing blanks go); 0 when none.
+    int firstRowWithoutItem(bool trailingBlanksCount) const;
+
+    // ---- Names and entry box (todo1_names.cpp) ----
+    void LoadItemNames();
+    void CheckItemNameKnown(const QString& candidate);
+    void AddItemName(const QString& candidate);
+    void DeleteItemName();
+    void AddItemToGrid();
+    void Combo1_Click();
+    void Combo1_DropDown();
+    void Combo1_GotFocus();
+    void Combo1_KeyDown(int key);
+    void Text1_Change();
+    void Text1_Click();
+    void Text1_DblClick();
+    void Text1_GotFocus();
+    // True when the key was swallowed.
+    bool Text1_KeyDown(int key);
+    void Text1_KeyUp();
+    // The spelling check's names update: takes `before` out of the names, orders the rest as the
+    // names list shows them and remembers `after` as a typed name would be.
+    void ReplaceItemName(const QString& before, const QString& after);
+
+    // ---- Commands (todo1_commands.cpp) ----
+    void Command1_Click(int index);
+    void Command1_GotFocus(int index);
+    void mO_Click();
+    void mE1_Click();
+    void mH_Click();
+    void ShowOptionsPopup(const QPoint& globalPos);
+    void HandleEscapeKey();
+    void HandleDeleteKey();
+    void SelectF1Context();
+    int helpTopic() const;
+
+    // ---- Controls ----
+    QWidget* FormArea = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* Panel3D1 = nullptr;
+    std::array<QFrame*, 4> Panel3D2{};
+    std::array<QLineEdit*, 1> Text1{};  // the item entry box
+    QComboBox* Combo1 = nullptr;         // the names list
+    QLabel* Label7 = nullptr;            // "Date: " and today
+    platform::Grid* VSGd1 = nullptr;
+    std::array<QPushButton*, 7> Command1{};
+    QPushButton* Command6 = nullptr;     // "Spelling Chec&k"
+    platform::MonthView* MonthView1 = nullptr;
+    QLineEdit* Text2 = nullptr;          // hidden: the entry box's normal background
+    QLabel* Label2 = nullptr;            // hidden: the default panel colour
+    QFrame* SSPanel2 = nullptr;          // export panel (hidden)
+    QFrame* SSPanel4 = nullptr;          // grid background selector (hidden)
+    QFrame* SSPanel80 = nullptr;         // print options (hidden)
+    QPushButton* SSCommand1 = nullptr;   // "Enlarge" / "Normal" on the print options
+    QToolBar* Toolbar2 = nullptr;        // left side toolbar (hidden in the layout)
+    QToolBar* Toolbar3 = nullptr;        // right side toolbar (hidden in the layout)
+    std::array<QAction*, 9> SideButtons{};  // Toolbar2's buttons 1..9
+
+    QMenu* mO = nullptr;
+    QAction* mOBC = nullptr;
+    QAction* mOTC = nullptr;
+    QAction* mOC = nullptr;
+    QAction* mODel = nullptr;
+    QAction* mOCl = nullptr;
+    QAction* mOIN = nullptr;
+    QAction* mOW = nullptr;
+    QAction* mOCopy = nullptr;
+    QAction* mOPrt = nullptr;
+    QAction* mOS = nullptr;
+    QAction* mOSpell = nullptr;
+    QAction* mOEx = nullptr;
+    QMenu* mE1 = nullptr;
+    QAction* mECopy = nullptr;
+    QMenu* mU = nullptr;
+    QAction* mUB = nullptr;
+    QAction* mUR = nullptr;
+    QAction* mUExcel = nullptr;
+    QAction* mH = nullptr;
+
+    // ---- Window variables ----
+    Integer GridChanged = 0;
+    Integer ColorsChanged = 0;
+    Integer PanelColorDefault = 0;
+    Integer EditRow = 0;
+    Integer EditCol = 0;
+    Integer SelectedRow = 0;
+    static constexpr Integer NoRowSelected = 999;
+    Integer ExitFlag = 0;  // WindowExited once Exit has closed the window
+    static constexpr Integer WindowExited = 9;
+    Integer FoundFlag = 0;
+    Integer QuoteTyped = 0;
+    data::ItemNames ItemNameList;
+    settings::StoredVariant GridBackground;
+    // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
+    std::vector<std::array<QString, GridCols>> GridTextBackup = std::vector<std::array<QString, GridCols>>(503);
+
+    static constexpr int ToDoTopic = 2009;
+    static constexpr int PrintOptionsTopic = 1014;
+
+protected:
+    // Asks to save unsaved edits; keeps the window open only when a save the user asked for failed.
+    bool Form_QueryUnload() override;
+    // The entry box's and the names list's own keys, clicks and focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();          // todo1.cpp
+    void buildHiddenPanels();    // todo1.cpp
+    void buildMenus();           // todo1_commands.cpp
+    void buildButtonBar();       // todo1_commands.cpp
+    void buildSideToolbars();    // todo1_commands.cpp
+    void buildKeysAndPopups();   // todo1_commands.cpp
+    void connectGrid();          // todo1_grid.cpp
+    void connectEntryRow();      // todo1_names.cpp
+    void offerOptionsPopup(QWidget* control, const QPoint& pos);
+    QList<QWidget*> optionsPopupControls();
+    bool offersOptionsPopup(const QWidget* control);
+    void setEntryBackground(const QColor& color);
+    QColor entryNormalBackground() const;
+    // Save and Clear Grid with their menu items.
+    void switchSaveCommands(bool on);
+    bool clearGridOn() const { return clearGridOn_; }
+    void switchRowCommands(bool on);  // Delete Item from Grid and its menu item
+    // Puts a picked name or a moved entry into the names list, kept in order without regard to case.
+    void refillNamesList();
+    void reportNamesWriteFailure();
+    void placeDatePicker(int column);
+    // Moves the focus to a button only while it can take it.
+    void focusButton(QPushButton* button);
+
+    bool clearGridOn_ = false;
+    bool rowCommandsOn_ = false;
+    // A to-do file that exists but could not be read: nothing writes it while the window stays.
+    bool fileUnreadable_ = false;
+    bool namesFailureTold_ = false;
+    friend class ToDoTest;
 };

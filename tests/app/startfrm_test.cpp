@@ -671,7 +671,7 @@ TEST_F(StartfrmTest, WorkingWindowsCentreTheirPanelWithTheToolbarHidden)
     Startfrm& w = start();
     const int mainHeight = platform::heightTwips(w);
     const int mainWidth = platform::widthTwips(w);
-    auto expectCentred = [&](StandInWindow& working, int horizontalOffset) {
+    auto expectCentred = [&](auto& working, int horizontalOffset) {
         const QFrame& panel = *working.Panel3D1;
         EXPECT_EQ(panel.y(), (mainHeight / 2 - panel.height() * 15 / 2 - 500) / 15);
         EXPECT_EQ(panel.x(), (mainWidth / 2 - panel.width() * 15 / 2 - horizontalOffset) / 15);

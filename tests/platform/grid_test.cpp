@@ -1,0 +1,313 @@
+#include "platform/widgets/grid.h"
+
+#include "platform/runtime.h"
+#include "support/fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::Grid;
+
+namespace {
+
+class GridTest : public testing_support::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        grid = std::make_unique<Grid>();
+        grid->resize(400, 200);
+        grid->setCols(4);
+        grid->setRows(501);
+        grid->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        grid.reset();
+        ProgramTest::TearDown();
+    }
+
+    QPoint cellCentre(int r, int c) const
+    {
+        return grid->visualRect(grid->model()->index(r - grid->fixedRows(), c - grid->fixedCols())).center();
+    }
+    void click(int r, int c, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, cellCentre(r, c));
+    }
+
+    std::unique_ptr<Grid> grid;
+};
+
+TEST_F(GridTest, RowCountGrowsWithEmptyRowsAndShrinksFromTheEnd)
+{
+    grid->setTextAt(3, 1, "third");
+    grid->setTextAt(500, 1, "last");
+    grid->setRows(4);
+    EXPECT_EQ(grid->rows(), 4);
+    EXPECT_EQ(grid->textAt(3, 1), "third");
+    grid->setRows(501);
+    EXPECT_EQ(grid->textAt(3, 1), "third");
+    EXPECT_EQ(grid->textAt(500, 1), "");  // the dropped row comes back empty
+    EXPECT_EQ(grid->cols(), 4);
+}
+
+TEST_F(GridTest, CurrentCellRefusesCellsOutsideAndNeverScrolls)
+{
+    ASSERT_TRUE(grid->setCurrentCell(2, 3));
+    const struct { int r, c; } outside[] = {{-1, 1}, {501, 1}, {1, -1}, {1, 4}};
+    for (const auto& cell : outside) {
+        EXPECT_FALSE(grid->setCurrentCell(cell.r, cell.c));
+        EXPECT_EQ(grid->row(), 2);
+        EXPECT_EQ(grid->col(), 3);
+    }
+    EXPECT_FALSE(grid->setRow(501));
+    EXPECT_FALSE(grid->setCol(4));
+    EXPECT_EQ(grid->row(), 2);
+
+    // The header row is a cell too: its text is what the header shows.
+    ASSERT_TRUE(grid->setCurrentCell(0, 1));
+    grid->setText("To Do Item");
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "To Do Item");
+
+    const int top = grid->topRow();
+    ASSERT_TRUE(grid->setCurrentCell(450, 2));
+    grid->setText("far down");
+    settle();
+    EXPECT_EQ(grid->topRow(), top);
+    EXPECT_EQ(grid->text(), "far down");
+
+    grid->setTopRow(300);
+    EXPECT_EQ(grid->topRow(), 300);
+    grid->showCell(20, 1);
+    EXPECT_LE(grid->topRow(), 20);
+    EXPECT_EQ(grid->row(), 450);  // showing a cell does not make it current
+}
+
+TEST_F(GridTest, ProgramWritesRaiseNoEvents)
+{
+    QSignalSpy changed(grid.get(), &Grid::cellChanged);
+    QSignalSpy clicked(grid.get(), &Grid::cellClicked);
+    QSignalSpy edited(grid.get(), &Grid::afterEdit);
+    QSignalSpy sorted(grid.get(), &Grid::beforeSort);
+    grid->setCurrentCell(1, 1);
+    grid->setText("x");
+    grid->setTextAt(2, 2, "y");
+    grid->setRows(10);
+    grid->setRows(501);
+    grid->insertRowAt(3);
+    grid->removeRowAt(3);
+    grid->sortByColumn(1, Grid::SortOrder::Ascending);
+    EXPECT_EQ(changed.count() + clicked.count() + edited.count() + sorted.count(), 0);
+}
+
+TEST_F(GridTest, UserClicksAndEditsRaiseTheirEvents)
+{
+    QSignalSpy clicked(grid.get(), &Grid::cellClicked);
+    QSignalSpy released(grid.get(), &Grid::mouseReleased);
+    QSignalSpy typed(grid.get(), &Grid::editorKeyTyped);
+    QSignalSpy changed(grid.get(), &Grid::cellChanged);
+    QSignalSpy edited(grid.get(), &Grid::afterEdit);
+
+    click(2, 1);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 2);
+    EXPECT_EQ(clicked[0][1].toInt(), 1);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(released.count(), 1);
+
+    // A header click is no cell click.
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(grid->columnViewportPosition(0) + 5, 5));
+    EXPECT_EQ(clicked.count(), 1);
+
+    // The right button releases but clicks nothing.
+    click(3, 1, Qt::RightButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(released.count(), 2);
+    EXPECT_EQ(released[1][0].value<Qt::MouseButton>(), Qt::RightButton);
+
+    click(2, 1);
+    grid->setFocus();
+    QTest::keyClicks(grid.get(), "A");  // typing opens the editor
+    ASSERT_TRUE(grid->isEditing());
+    QTest::keyClicks(grid->editor(), "b");
+    grid->editor()->insert("\tc");  // a TAB can never reach a cell
+    EXPECT_EQ(grid->editor()->text(), "Ab c");
+    ASSERT_EQ(typed.count(), 2);  // the key that opened the editor is typed into it too
+    EXPECT_EQ(typed[0][0].toInt(), 2);
+    EXPECT_EQ(typed[0][2].toInt(), int(Qt::Key_A));
+    EXPECT_EQ(typed[1][2].toInt(), int(Qt::Key_B));
+    EXPECT_TRUE(grid->commitEdit());
+    EXPECT_EQ(grid->textAt(2, 1), "Ab c");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 2);
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_FALSE(grid->commitEdit());
+
+    // An edit that leaves the text as it was is an edit, not a change.
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->commitEdit());
+    EXPECT_EQ(edited.count(), 2);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(GridTest, LengthLimitBoundsTypingButKeepsALongerText)
+{
+    grid->setColEditMask(1, QString(25, u'&'));
+    EXPECT_EQ(grid->colMaxLength(1), 25);
+    grid->setTextAt(1, 1, QString(30, u'x'));
+    grid->setCurrentCell(1, 1);
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->isEditing());
+    EXPECT_EQ(grid->editor()->text().size(), 30);  // a longer text is never cut
+    grid->commitEdit();
+    EXPECT_EQ(grid->textAt(1, 1).size(), 30);
+
+    grid->setCurrentCell(2, 1);
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->isEditing());
+    grid->editor()->insert(QString(1'000'000, u'y'));  // a megabyte pasted
+    grid->commitEdit();
+    EXPECT_EQ(grid->textAt(2, 1), QString(25, u'y'));
+}
+
+TEST_F(GridTest, EditingSwitchedOffOpensNoEditor)
+{
+    grid->setEditable(false);
+    click(1, 1);
+    grid->setFocus();
+    QTest::keyClicks(grid.get(), "a");
+    EXPECT_FALSE(grid->isEditing());
+    grid->setEditable(true);
+    QTest::keyClicks(grid.get(), "a");
+    EXPECT_TRUE(grid->isEditing());
+}
+
+TEST_F(GridTest, HeaderClickSortsWhenSwitchedOnWithEventsAndDirection)
+{
+    grid->setRows(5);
+    grid->setColDataType(2, Grid::DataType::Date);
+    const char* dates[] = {"Friday - Dec 25, 26", "", "Monday - Mar 2, 26", "Sunday - Jan 3, 27"};
+    for (int r = 1; r <= 4; ++r) {
+        grid->setTextAt(r, 1, QString("item %1").arg(r));
+        grid->setTextAt(r, 2, dates[r - 1]);
+    }
+    grid->setDateReader([](const QString& t) { return rt::parseDate(t.mid(t.indexOf('-') + 1), 2026); });
+    QSignalSpy before(grid.get(), &Grid::beforeSort);
+    QSignalSpy after(grid.get(), &Grid::afterSort);
+    const QPoint head(grid->columnViewportPosition(1) + 5, 5);
+
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, head);
+    EXPECT_EQ(before.count(), 0);  // switched off: a header click does nothing
+    EXPECT_EQ(grid->textAt(1, 1), "item 1");
+
+    grid->setSortOnHeaderClick(true);
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, head);
+    ASSERT_EQ(before.count(), 1);
+    EXPECT_EQ(before[0][0].toInt(), 2);
+    EXPECT_EQ(before[0][1].value<Grid::SortOrder>(), Grid::SortOrder::Ascending);
+    EXPECT_EQ(after.count(), 1);
+    // As dates, not as texts; an empty cell first.
+    EXPECT_EQ(grid->textAt(1, 1), "item 2");
+    EXPECT_EQ(grid->textAt(2, 1), "item 3");
+    EXPECT_EQ(grid->textAt(3, 1), "item 1");
+    EXPECT_EQ(grid->textAt(4, 1), "item 4");
+    EXPECT_TRUE(grid->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, head);
+    EXPECT_EQ(after[1][1].value<Grid::SortOrder>(), Grid::SortOrder::Descending);
+    EXPECT_EQ(grid->textAt(1, 1), "item 4");
+    EXPECT_EQ(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(GridTest, RowsInsertAndRemoveAtAnIndex)
+{
+    for (int r = 1; r <= 3; ++r) grid->setTextAt(r, 1, QString::number(r));
+    grid->insertRowAt(2, "new");
+    EXPECT_EQ(grid->rows(), 502);
+    EXPECT_EQ(grid->textAt(2, 0), "new");
+    EXPECT_EQ(grid->textAt(3, 1), "2");
+    grid->removeRowAt(1);
+    EXPECT_EQ(grid->textAt(1, 0), "new");
+    EXPECT_EQ(grid->textAt(2, 1), "2");
+    EXPECT_EQ(grid->rows(), 501);
+}
+
+TEST_F(GridTest, WidthsAlignmentColoursAndHighlight)
+{
+    grid->setColWidthTwips(1, 1500);
+    EXPECT_EQ(grid->colWidthTwips(1), 1500);
+    grid->setColWidthTwips(0, 300);
+    EXPECT_EQ(grid->colWidthTwips(0), 300);
+    EXPECT_EQ(grid->widthTwips(), grid->width() * 15);
+
+    grid->setColAlignment(2, Qt::AlignCenter);
+    grid->setFixedAlignment(2, Qt::AlignCenter);
+    EXPECT_EQ(grid->model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignCenter);
+
+    grid->setBackColor(Qt::yellow);
+    grid->setTextColor(Qt::blue);
+    EXPECT_EQ(grid->backColor(), QColor(Qt::yellow));
+    EXPECT_EQ(grid->textColor(), QColor(Qt::blue));
+    grid->setCellBackColor(3, 3, 2, 1, Qt::red);
+    EXPECT_EQ(grid->cellBackColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(grid->cellBackColor(4, 2), QColor(Qt::yellow));
+
+    grid->setHighlight(Grid::Highlight::Always);
+    EXPECT_EQ(grid->palette().color(QPalette::Inactive, QPalette::Highlight),
+              grid->palette().color(QPalette::Active, QPalette::Highlight));
+    grid->setHighlight(Grid::Highlight::Never);
+    EXPECT_EQ(grid->palette().color(QPalette::Active, QPalette::Highlight).alpha(), 0);
+}
+
+TEST_F(GridTest, ScrollTipAsksTheRowAtTheTop)
+{
+    grid->setScrollTips(true);
+    QSignalSpy asked(grid.get(), &Grid::scrollTip);
+    QObject::connect(grid.get(), &Grid::scrollTip, grid.get(),
+                     [this](int r) { grid->setScrollTipText(QString("Row %1").arg(r)); });
+    emit grid->verticalScrollBar()->sliderMoved(40);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].toInt(), 41);
+    EXPECT_EQ(grid->scrollTipText(), "Row 41");
+}
+
+TEST_F(GridTest, SavesEveryCellTabDelimited)
+{
+    grid->setRows(3);
+    grid->setCols(3);
+    grid->setTextAt(0, 1, "Head");
+    grid->setTextAt(1, 1, "caf\u00e9");
+    grid->setTextAt(2, 2, "x");
+    ASSERT_TRUE(grid->saveTabText(path("out.txt")));
+    EXPECT_EQ(fileBytes("out.txt"), QByteArray("\tHead\t\r\n\tcaf\xe9\t\r\n\t\tx\r\n"));
+}
+
+TEST_F(GridTest, FiveHundredRowsSetCellByCellStayInstant)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 1; r <= 500; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            grid->setCurrentCell(r, c);
+            grid->setText(QString("r%1c%2").arg(r).arg(c));
+        }
+    }
+    settle();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(grid->textAt(500, 3), "r500c3");
+}
+
+}  // namespace

@@ -1,0 +1,492 @@
+#include "todo_fixture.h"
+
+#include "common/settings_store.h"
+#include "platform/file_faults.h"
+#include "platform/widgets/month_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+using platform::Grid;
+
+namespace {
+
+const char* const SaveQuestion = "Save changes made to To Do Grid before exiting?";
+
+TEST_F(ToDoTest, FirstOpenWithNoFiles)
+{
+    for (const char* family : {"", "Lee"}) {
+        SCOPED_TRACE(family);
+        Common1::FamilyName = family;
+        ToDo1& w = open();
+        const QString caption = QString(family).isEmpty() ? "To Do List" : "Lee To Do List";
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_EQ(w.statusText(), caption);
+        EXPECT_EQ(w.VSGd1->rows(), 501);
+        EXPECT_EQ(w.VSGd1->textAt(0, 1), "To Do Item");
+        EXPECT_EQ(w.VSGd1->textAt(0, 2), "To Do Date");
+        EXPECT_EQ(w.VSGd1->textAt(0, 3), "Actual Date");
+        EXPECT_EQ(w.VSGd1->colMaxLength(1), 25);
+        EXPECT_FALSE(w.Command1[5]->isEnabled());
+        EXPECT_FALSE(w.Command1[6]->isEnabled());
+        EXPECT_FALSE(w.mOS->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w.Command1[0]);
+        EXPECT_EQ(w.Label7->text(), "Date: Saturday, December 12, 2026");
+        EXPECT_EQ(w.GridChanged, 0);
+        // Column widths: 2 % and three times 32 % of the grid's width.
+        const int width = w.VSGd1->widthTwips();
+        EXPECT_NEAR(w.VSGd1->colWidthTwips(1), width * 32 / 100, 15);
+        w.close();
+        settle();
+    }
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+TEST_F(ToDoTest, ButtonAndMenuBarsInOrderWithExactCaptions)
+{
+    ToDo1& w = open();
+    const char* buttons[] = {"E&xit",          "&Delete Item fm File", "&Add to To Do Grid", "&Delete Item from Grid",
+                             "&Print Options", "&Save",               "&Clear Grid"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Command1[i]->text(), buttons[i]);
+    QStringList options;
+    for (QAction* a : w.mO->actions()) options << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(options, QStringList({"Grid &Background Selector", "Grid &Text  Color", "Panel &Color", "-",
+                                    "&Delete Item fm Grid", "&Clear Grid", "&Insert New Row", "-",
+                                    "Print To Do &Worksheet", "-", "Cop&y", "&Print Options", "&Save",
+                                    "Spelling Chec&k", "-", "E&xit"}));
+    QStringList bar;
+    for (QAction* a : w.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"&Options", "&Edit", "&Utilities", "&Help"}));
+}
+
+TEST_F(ToDoTest, AnItemAddedIsRememberedAndSaved)
+{
+    ToDo1& w = open();
+    w.Text1[0]->setFocus();
+    QTest::keyClicks(w.Text1[0], "Milk");
+    ASSERT_TRUE(w.Command1[2]->isEnabled());
+    QTest::mouseClick(w.Command1[2], Qt::LeftButton);
+    EXPECT_EQ(w.VSGd1->textAt(1, 1), "Milk");
+    EXPECT_EQ(w.Text1[0]->text(), "");
+    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Milk\"\r\n"));
+    EXPECT_EQ(w.Combo1->count(), 1);
+
+    // The next button that gets the focus turns Save on again.
+    w.Command1[0]->setFocus();
+    w.Command1[1]->setFocus();
+    ASSERT_TRUE(w.Command1[5]->isEnabled());
+    QTest::mouseClick(w.Command1[5], Qt::LeftButton);
+    EXPECT_EQ(w.GridChanged, 0);
+    const QByteArray file = fileBytes("TODOActv.FIL");
+    EXPECT_EQ(file.count("\r\n"), 1500);
+    EXPECT_TRUE(file.startsWith("\"Milk\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
+    EXPECT_EQ(file.size(), 6000 + 4);
+}
+
+TEST_F(ToDoTest, ItemsComeBackInTheirRowsAndSaveWithoutChangesWritesNothing)
+{
+    QList<QStringList> rows(7);
+    rows[2] = {"  Bread, brown", "Monday - Dec 14, 26", ""};
+    rows[6] = {"Eggs", "", "Friday - Dec 11, 26"};
+    writeFile("todoactv.fil", toDoFile(rows));  // found whatever the case of its name
+    const QDateTime stamp = QFileInfo(path("todoactv.fil")).lastModified();
+    ToDo1& w = open();
+    EXPECT_EQ(w.VSGd1->textAt(3, 1), "  Bread, brown");
+    EXPECT_EQ(w.VSGd1->textAt(3, 2), "Monday - Dec 14, 26");
+    EXPECT_EQ(w.VSGd1->textAt(7, 1), "Eggs");
+    EXPECT_EQ(w.VSGd1->textAt(7, 3), "Friday - Dec 11, 26");
+    EXPECT_EQ(w.VSGd1->textAt(1, 1), "");
+    EXPECT_EQ(w.GridChanged, 0);
+    w.mOS_Click();
+    EXPECT_EQ(QFileInfo(path("todoactv.fil")).lastModified(), stamp);
+    EXPECT_EQ(fileBytes("todoactv.fil"), toDoFile(rows));
+}
+
+TEST_F(ToDoTest, ExitAndCloseBoxQuestions)
+{
+    struct Case {
+        const char* name;
+        bool exitButton;
+        int answer;
+        bool staysOpen;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Exit Cancel", true, platform::Cancel, true, false}, {"Exit No", true, platform::No, false, false},
+        {"Exit Yes", true, platform::Yes, false, true},       {"close No", false, platform::No, false, false},
+        {"close Yes", false, platform::Yes, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs().clear();
+        QFile::remove(path("TODOActv.FIL"));
+        ToDo1& w = open();
+        w.VSGd1->setTextAt(2, 1, "Call Sam");
+        w.GridChanged = 1;
+        dialogs().expectMessage(c.answer);
+        if (c.exitButton) QTest::mouseClick(w.Command1[0], Qt::LeftButton);
+        else w.close();
+        settle();
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        const platform::MessageBox& box = dialogs().lastMessage();
+        EXPECT_EQ(box.text, SaveQuestion);
+        EXPECT_EQ(box.title, "To Do List");
+        EXPECT_EQ(box.icon, platform::Icon::Question);
+        EXPECT_EQ(box.buttons, c.exitButton ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo);
+        EXPECT_EQ(forms.existing() != nullptr && forms.existing()->isVisible(), c.staysOpen);
+        EXPECT_EQ(fileExists("TODOActv.FIL"), c.saved);
+        if (c.staysOpen) {
+            EXPECT_EQ(w.GridChanged, 1);
+            w.GridChanged = 0;
+            w.close();
+            settle();
+        }
+    }
+}
+
+TEST_F(ToDoTest, AFailedSaveIsToldAndKeepsTheEditsAndTheWindow)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Old", "", ""}}));
+    ToDo1& w = open();
+    w.VSGd1->setTextAt(1, 1, "New");
+    w.GridChanged = 1;
+    platform::FileFaults::failNext(platform::FileFaults::Commit, 10);
+
+    dialogs().expectMessage(platform::OK);
+    QTest::mouseClick(w.Command1[5], Qt::LeftButton);
+    EXPECT_EQ(dialogs().lastMessage().title, "To Do List");
+    EXPECT_EQ(dialogs().lastMessage().text,
+              "The to-do list could not be saved.\rYour changes are still in the grid; the file keeps what it held "
+              "before.");
+    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile({{"Old", "", ""}}));
+
+    // Exit, Yes: the save fails again and the window stays with the edits.
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);
+    w.mOEx_Click();
+    settle();
+    ASSERT_NE(forms.existing(), nullptr);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.VSGd1->textAt(1, 1), "New");
+    // The close box, Yes: the same.
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);
+    w.close();
+    settle();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+}
+
+TEST_F(ToDoTest, AnUnreadableFileIsToldAndNeverWrittenOver)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Keep", "", ""}}));
+    platform::FileFaults::failNext(platform::FileFaults::Read);
+    dialogs().expectMessage(platform::OK);
+    ToDo1& w = open();
+    platform::FileFaults::disarm();
+    EXPECT_EQ(dialogs().lastMessage().text, "The to-do list file could not be read.\rIt is left as it is: nothing will "
+                                            "be saved over it while this window is open.");
+    w.VSGd1->setTextAt(1, 1, "Other");
+    w.GridChanged = 1;
+    dialogs().expectMessage(platform::OK);
+    w.mOS_Click();
+    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile({{"Keep", "", ""}}));
+}
+
+TEST_F(ToDoTest, DateCellClicks)
+{
+    for (const char* style : {"USA", "OTHER"}) {
+        SCOPED_TRACE(style);
+        Common1::DateStyle = style;
+        const QString today = QString(style) == "USA" ? "Saturday - Dec 12, 26" : "Saturday - 12 Dec 26";
+        writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "Friday - Jan 1, 27", ""}}));
+        ToDo1& w = open();
+
+        // An empty date cell of a row with an item takes today at once.
+        clickCell(w, 1, 2);
+        EXPECT_EQ(w.VSGd1->textAt(1, 2), today);
+        EXPECT_EQ(w.GridChanged, 1);
+        EXPECT_FALSE(w.MonthView1->isHidden());
+        EXPECT_EQ(w.MonthView1->x(), int(w.Panel3D1->width() * 0.66));
+        EXPECT_EQ(w.VSGd1->highlight(), Grid::Highlight::Always);
+        // A date clicked in the picker replaces it.
+        emit w.MonthView1->dateClicked(QDate(2026, 12, 24));
+        EXPECT_EQ(w.VSGd1->textAt(1, 2), QString(style) == "USA" ? "Thursday - Dec 24, 26" : "Thursday - 24 Dec 26");
+
+        // A filled date cell opens the picker at its date and stays as it is.
+        w.GridChanged = 0;
+        clickCell(w, 2, 2);
+        EXPECT_EQ(w.VSGd1->textAt(2, 2), "Friday - Jan 1, 27");
+        EXPECT_EQ(w.MonthView1->value(), QDate(2027, 1, 1));
+        EXPECT_EQ(w.GridChanged, 0);
+
+        // The actual-date column places the picker further left.
+        clickCell(w, 2, 3);
+        EXPECT_EQ(w.MonthView1->x(), int(w.Panel3D1->width() * 0.31));
+        // An item cell click hides it; then the picker's date click writes nowhere.
+        clickCell(w, 2, 1);
+        EXPECT_TRUE(w.MonthView1->isHidden());
+        emit w.MonthView1->dateClicked(QDate(2026, 12, 25));
+        EXPECT_EQ(w.VSGd1->textAt(2, 1), "Tea");
+        w.GridChanged = 0;
+        w.close();
+        settle();
+    }
+}
+
+TEST_F(ToDoTest, ADateBeforeAnItemIsRefused)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    ToDo1& w = open();
+    w.VSGd1->setTopRow(100);
+    dialogs().expectMessage(platform::OK);
+    clickCell(w, 120, 2);
+    const platform::MessageBox& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "Please, enter an Item before any dates.");
+    EXPECT_EQ(box.title, "Item Grid");
+    EXPECT_EQ(box.icon, platform::Icon::Information);
+    EXPECT_EQ(w.VSGd1->textAt(120, 2), "");
+    EXPECT_EQ(w.VSGd1->topRow(), 2);
+    EXPECT_EQ(w.VSGd1->row(), 2);
+    EXPECT_EQ(w.VSGd1->col(), 1);
+    EXPECT_EQ(w.EditRow, 2);
+    EXPECT_TRUE(w.MonthView1->isHidden());
+    EXPECT_EQ(w.GridChanged, 0);
+
+    // With text in the entry box the date is filled: the reminder is for an empty box only.
+    w.Text1[0]->setText("Butter");
+    clickCell(w, 5, 3);
+    EXPECT_EQ(w.VSGd1->textAt(5, 3), "Saturday - Dec 12, 26");
+    EXPECT_EQ(w.Text1[0]->text(), "");
+}
+
+TEST_F(ToDoTest, EntryBoxWritesIntoThePickedItemCellOnly)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
+    ToDo1& w = open();
+    clickCell(w, 2, 3);  // a picked date cell: Enter writes the item of that row, never the date
+    w.Text1[0]->setFocus();
+    QTest::keyClicks(w.Text1[0], "Sugar");
+    QTest::keyClick(w.Text1[0], Qt::Key_Return);
+    EXPECT_EQ(w.VSGd1->textAt(2, 1), "  Sugar");
+    EXPECT_EQ(w.VSGd1->textAt(2, 3), "Saturday - Dec 12, 26");
+    EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Sugar\"\r\n"));
+
+    // A click into the box ends the pick: Enter then does nothing to the grid.
+    QTest::mouseClick(w.Text1[0], Qt::LeftButton);
+    QTest::keyClicks(w.Text1[0], "Salt");
+    QTest::keyClick(w.Text1[0], Qt::Key_Return);
+    EXPECT_EQ(w.Text1[0]->text(), "Salt");
+    EXPECT_EQ(w.VSGd1->textAt(2, 1), "  Sugar");
+}
+
+TEST_F(ToDoTest, EntryBoxKeepsQuotesOutAndCompletesFromTheNames)
+{
+    writeFile("TODONAME.FIL", "\"Banana\"\r\n\"apricot\"\r\n\"Apple pie\"\r\n");
+    ToDo1& w = open();
+    EXPECT_EQ(w.Combo1->itemText(0), "Apple pie");  // the list in order without regard to case
+    EXPECT_EQ(w.Combo1->itemText(1), "apricot");
+    w.Text1[0]->setFocus();
+    EXPECT_EQ(w.Text1[0]->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QTest::keyClicks(w.Text1[0], "ap");
+    EXPECT_EQ(w.Combo1->currentText(), "Apple pie");
+    QTest::keyClicks(w.Text1[0], "r");
+    EXPECT_EQ(w.Combo1->currentText(), "apricot");
+    QTest::keyClicks(w.Text1[0], "icots");
+    EXPECT_EQ(w.Combo1->currentText(), "apricot");  // one key behind: the text before the last key
+    QTest::keyClicks(w.Text1[0], "\"");
+    EXPECT_EQ(w.Text1[0]->text(), "apricots");
+    EXPECT_EQ(w.Text1[0]->cursorPosition(), 8);
+    w.Text1[0]->clear();
+    QTest::keyClicks(w.Text1[0], "\"");
+    EXPECT_EQ(w.Text1[0]->text(), "");
+    // At most 25 characters typed; a TAB pasted becomes a blank.
+    QTest::keyClicks(w.Text1[0], QString(30, u'x'));
+    EXPECT_EQ(w.Text1[0]->text().size(), 25);
+    w.Text1[0]->setText("a\tb");
+    EXPECT_EQ(w.Text1[0]->text(), "a b");
+}
+
+TEST_F(ToDoTest, NamesPickedDeletedAndTypedIntoTheGrid)
+{
+    writeFile("TODONAME.FIL", "\"Apples\"\r\n");
+    ToDo1& w = open();
+    // A pick with no cell picked goes into the entry box.
+    w.Combo1->setCurrentIndex(0);
+    emit w.Combo1->activated(0);
+    EXPECT_EQ(w.Text1[0]->text(), "Apples");
+    EXPECT_TRUE(w.Command1[1]->isEnabled());
+    // Deleting the only name leaves the blank marker.
+    QTest::mouseClick(w.Command1[1], Qt::LeftButton);
+    EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(w.Combo1->count(), 1);
+    EXPECT_FALSE(w.Command1[1]->isEnabled());
+
+    // A name typed into an item cell is remembered in place of the marker; case and trailing
+    // blanks make no new name.
+    for (const char* typed : {"Pears", "PEARS  "}) {
+        w.VSGd1->setCurrentCell(1, 1);
+        w.VSGd1->setFocus();
+        w.VSGd1->edit(w.VSGd1->currentIndex());
+        ASSERT_TRUE(w.VSGd1->isEditing());
+        w.VSGd1->editor()->setText(typed);
+        w.VSGd1->commitEdit();
+    }
+    EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Pears\"\r\n"));
+    EXPECT_EQ(w.GridChanged, 1);
+
+    // A pick while a cell is picked goes into the item cell of that row.
+    clickCell(w, 4, 1);
+    w.Text1[0]->clear();
+    w.Combo1->setCurrentIndex(0);
+    emit w.Combo1->activated(0);
+    EXPECT_EQ(w.VSGd1->textAt(4, 1), "Pears");
+    EXPECT_EQ(w.VSGd1->highlight(), Grid::Highlight::Never);
+}
+
+TEST_F(ToDoTest, AddWithEveryItemCellFilledKeepsTheEntry)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < 500; ++r) rows << QStringList{QString("item %1").arg(r + 1), "", ""};
+    writeFile("TODOActv.FIL", toDoFile(rows));
+    ToDo1& w = open();
+    w.Text1[0]->setText("One more");
+    dialogs().expectMessage(platform::OK);
+    w.Command1_Click(2);
+    EXPECT_EQ(dialogs().lastMessage().text,
+              "Every row of the To Do Grid holds an item.\rThe item stays in the box; delete an item from the grid to "
+              "make room.");
+    EXPECT_EQ(w.Text1[0]->text(), "One more");
+    EXPECT_EQ(w.GridChanged, 0);
+}
+
+TEST_F(ToDoTest, KeysAndHelp)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "Friday - Dec 11, 26", ""}}));
+    ToDo1& w = open();
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(help().topics, QList<int>({2009}));
+    w.SSPanel80->show();
+    w.mH->trigger();
+    EXPECT_EQ(help().topics.last(), 1014);
+    w.SSPanel80->hide();
+
+    // Delete empties the picked date cell, only while no text box has the focus.
+    clickCell(w, 1, 2);
+    w.GridChanged = 0;
+    w.Text1[0]->setFocus();
+    QTest::keyClick(w.Text1[0], Qt::Key_Delete);
+    EXPECT_EQ(w.VSGd1->textAt(1, 2), "Friday - Dec 11, 26");
+    w.Command1[0]->setFocus();
+    QTest::keyClick(w.Command1[0], Qt::Key_Delete);
+    EXPECT_EQ(w.VSGd1->textAt(1, 2), "");
+    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(w.EditCol, 0);
+
+    // Esc closes the panels in front one at a time, then runs Exit.
+    w.GridChanged = 0;
+    w.SSPanel2->show();
+    w.SSPanel80->show();
+    QTest::keyClick(w.Command1[0], Qt::Key_Escape);
+    EXPECT_TRUE(w.SSPanel2->isHidden());
+    EXPECT_FALSE(w.SSPanel80->isHidden());
+    QTest::keyClick(w.Command1[0], Qt::Key_Escape);
+    EXPECT_TRUE(w.SSPanel80->isHidden());
+    QTest::keyClick(w.Command1[0], Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(forms.existing(), nullptr);
+}
+
+TEST_F(ToDoTest, PopupOffersCopyOnlyForAFirstItem)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"", "", ""}, {"Tea", "", ""}}));
+    ToDo1& w = open();
+    bool copyShown = true;
+    QTimer::singleShot(0, &w, [&] {
+        copyShown = w.mOCopy->isVisible();
+        w.mO->close();
+    });
+    w.ShowOptionsPopup(QPoint(10, 10));
+    EXPECT_FALSE(copyShown);
+    EXPECT_FALSE(w.mOCopy->isVisible());
+
+    w.SSPanel80->show();
+    bool opened = false;
+    QTimer::singleShot(0, &w, [&] { opened = w.mO->isVisible(); });
+    w.ShowOptionsPopup(QPoint(10, 10));
+    settle();
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(ToDoTest, BadFilesNeverCrashAndLimitsHold)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray random;
+    quint32 seed = 7;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        random += char(seed >> 16);
+    }
+    QByteArray longLines, manyLines, partial;
+    for (int i = 0; i < 3; ++i) longLines += '"' + QByteArray(10000, 'x') + "\"\r\n";
+    for (int i = 0; i < 3000; ++i) manyLines += "\"line " + QByteArray::number(i) + "\"\r\n";
+    partial = "\"A\"\r\n\"\"\r\n\"\"\r\n\"B\"\r\n";
+    const Case cases[] = {{"random bytes", random}, {"long lines", longLines}, {"3000 lines", manyLines},
+                          {"partial row", partial}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("TODOActv.FIL", c.bytes);
+        ToDo1& w = open();
+        EXPECT_EQ(w.VSGd1->rows(), 501);
+        EXPECT_EQ(w.GridChanged, 0);
+        w.close();
+        settle();
+    }
+    ToDo1& w = open();
+    EXPECT_EQ(w.VSGd1->textAt(2, 1), "B");
+    EXPECT_EQ(w.VSGd1->textAt(2, 2), "");
+
+    QByteArray names;
+    for (int i = 0; i < 6000; ++i) names += "\"name " + QByteArray::number(i) + "\"\r\n";
+    writeFile("TODONAME.FIL", names);
+    w.close();
+    settle();
+    ToDo1& again = open();
+    EXPECT_EQ(again.Combo1->count(), 5000);
+
+    // A megabyte pasted into an item cell stops at the cell's limit.
+    again.VSGd1->setCurrentCell(3, 1);
+    again.VSGd1->setFocus();
+    again.VSGd1->edit(again.VSGd1->currentIndex());
+    ASSERT_TRUE(again.VSGd1->isEditing());
+    again.VSGd1->editor()->insert(QString(1'000'000, u'z'));
+    again.VSGd1->commitEdit();
+    EXPECT_EQ(again.VSGd1->textAt(3, 1).size(), 25);
+}
+
+TEST_F(ToDoTest, ScrollTipNamesTheRowAndItsItem)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    ToDo1& w = open();
+    w.GridScrollTip(1);
+    EXPECT_EQ(w.VSGd1->scrollTipText(), " Row 1: Milk ");
+    w.GridScrollTip(12);
+    EXPECT_EQ(w.VSGd1->scrollTipText(), " Row 12:  ");
+}
+
+}  // namespace
