@@ -25,6 +25,7 @@ void PageWriter::clear()
 {
     document_.pages.clear();
     building_ = false;
+    if (documentChanged) documentChanged();
 }
 
 void PageWriter::startDoc()
@@ -49,6 +50,7 @@ void PageWriter::endDoc()
 {
     while (document_.pages.size() > 1 && !document_.pages.back().hasContent()) document_.pages.pop_back();
     building_ = false;
+    if (documentChanged) documentChanged();
 }
 
 void PageWriter::ensurePage()

@@ -13,6 +13,8 @@
 #include "print/page_model.h"
 
 #include <QMap>
+
+#include <functional>
 #include <QVariant>
 
 namespace print {
@@ -61,6 +63,8 @@ public:
     int currentPage() const { return int(document_.pages.size()); }  // the page being written, from 1
     int pageCount() const { return int(document_.pages.size()); }
     const Document& document() const { return document_; }
+    // Runs when a document ends or is cleared (the preview refreshes its view).
+    std::function<void()> documentChanged;
 
     // ---- Page ----
     double pageWidth() const { return setup_.sheetTwips().width(); }

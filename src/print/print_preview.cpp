@@ -19,6 +19,7 @@ PrintPreview::PrintPreview(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
+    writer_.documentChanged = [this] { refresh(); };
     updateScrollRange();
 }
 

@@ -168,7 +168,7 @@ void BuildWorksheetReport(PageWriter& w, Common1::Integer noGridLines, Common1::
         }
         w.currentY += 100;
     }
-    w.endDoc();
+    w.endDoc();  // the preview then shows page 1, the only one
 }
 
 }  // namespace print
