@@ -33,6 +33,19 @@ struct InputBox {
     QString preset;
 };
 
+// What the font dialog shows and hands back. Sizes are in points.
+struct FontChoice {
+    QString name;
+    double size = 10;
+    bool bold = false, italic = false, underline = false, strikethrough = false;
+    QColor color = Qt::black;
+    bool operator==(const FontChoice&) const = default;
+};
+
+// The sizes the font dialog offers.
+inline constexpr int FontDialogMinSize = 4;
+inline constexpr int FontDialogMaxSize = 30;
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -43,6 +56,9 @@ public:
     virtual QString input(const InputBox& box) = 0;
     // The colour dialog opened on `start`; nullopt when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& start) = 0;
+    // The font dialog opened on `start` (scalable fonts, sizes FontDialogMinSize to FontDialogMaxSize,
+    // the effects and the colour); nullopt when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& start) = 0;
 };
 
 class Clock {

@@ -29,6 +29,7 @@ protected:
     RecordedHelp& help() { return *help_; }
     RecordedBrowser& browser() { return *browser_; }
     MemoryClipboard& clipboard() { return *clipboard_; }
+    ScriptedPrinter& printer() { return *printer_; }
     // Replaces the screen for the rest of the test.
     void setScreen(int widthTwips, int heightTwips, int tpp = 15);
 
@@ -50,6 +51,7 @@ private:
     RecordedHelp* help_ = nullptr;
     RecordedBrowser* browser_ = nullptr;
     MemoryClipboard* clipboard_ = nullptr;
+    ScriptedPrinter* printer_ = nullptr;
 };
 
 }  // namespace testing_support

@@ -5,5 +5,7 @@
 namespace platform {
 
 void installWidgetServices();
+// The system's default printer (called by installWidgetServices).
+void installSystemPrinter();
 
 }  // namespace platform
