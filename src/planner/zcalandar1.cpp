@@ -73,6 +73,7 @@ Zcalandar1::Zcalandar1()
     buildDayPage();
     buildRows();
     buildHiddenPanels();
+    buildRecurrencePanel();
     buildMenus();
     buildSideToolbar();
 
@@ -259,6 +260,7 @@ void Zcalandar1::Form_Load()
 
     Combo1->clear();
     Combo1->addItems(halfHourTimes());
+    fillRecurrenceMonthsAndStackDates();
     const QColor normal = Text3->palette().color(QPalette::Base);
     for (int i = 0; i < Rows; ++i) {
         for (QLineEdit* box : {Text1[i], Text2[i]}) {
@@ -290,6 +292,7 @@ void Zcalandar1::Form_Activate()
     platform::letPendingEventsRun();
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
+    Text12->clear();
     setStatusText(windowTitle());
     MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2,
                      SSPanel2->height() / 2 - MonthView1->height() / 2);

@@ -103,4 +103,10 @@ private:
     QImage image_;
 };
 
+class RecordedSound : public platform::Sound {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
 }  // namespace testing_support

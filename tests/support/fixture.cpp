@@ -36,6 +36,9 @@ void ProgramTest::SetUp()
     auto clipboard = std::make_unique<MemoryClipboard>();
     clipboard_ = clipboard.get();
     platform::install(std::move(clipboard));
+    auto sound = std::make_unique<RecordedSound>();
+    sound_ = sound.get();
+    platform::install(std::move(sound));
 }
 
 void ProgramTest::TearDown()
