@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/widgets/month_view.h"
 #include "planner_fixture.h"
+#include "support/text_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -562,4 +563,27 @@ TEST_F(RecurrenceTest, RowsChangedWhileThePanelIsOpenAreOfferedForSavingFirst)
     EXPECT_EQ(dialogs().shown()[0].message.text, "Save changes/entries before next action?");
     EXPECT_EQ(storedTexts(QDate(2026, 12, 15)), QStringList({"Gym", "Lunch"}));
     EXPECT_EQ(w.Text2[1]->text(), "Lunch");
+}
+
+TEST_F(RecurrenceTest, EveryCaptionShowsWhole)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    QList<QWidget*> controls = {w.Label6, w.Label7, w.Label11, w.SSCommand4, w.SSCommand5, w.SSCommand3, w.Check1,
+                                w.Label12, w.Label5};
+    for (QLabel* l : w.Label10) controls << l;
+    for (QLabel* l : w.Label9) controls << l;
+    for (QRadioButton* o : w.Option3) controls << o;
+    for (QRadioButton* o : w.Option4) controls << o;
+    for (QRadioButton* o : w.Option5) controls << o;
+    for (QRadioButton* o : w.Option6) controls << o;
+    for (QWidget* control : controls) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(control)) text = l->text();
+        else text = static_cast<QAbstractButton*>(control)->text();
+        EXPECT_TRUE(testing_support::textFits(*control, text)) << text.toStdString();
+    }
+    EXPECT_EQ(w.Label7->text(),
+              "[Note: Recommend - To Keep Files Manageable -    Ending Dates should be between 5 to 10 years.]");
+    EXPECT_EQ(w.Label12->text(), " Please Do Not Try to Cancel Program Operation during this action or Program may "
+                                 "Stop Functioning or Files may be corrupted!  Click below to safely Stop Updating!");
 }
