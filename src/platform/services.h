@@ -110,6 +110,13 @@ public:
     virtual void setImage(const QImage& image) = 0;
 };
 
+// The system beep.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void beep() = 0;
+};
+
 Dialogs& dialogs();
 Clock& clock();
 Screen& screen();
@@ -117,6 +124,7 @@ Pointer& pointer();
 Help& help();
 Browser& browser();
 Clipboard& clipboard();
+Sound& sound();
 
 // Lets pending window events run once, without taking user input, so a window repaints in the
 // middle of a step but no click can start another step inside it.
@@ -131,5 +139,6 @@ std::unique_ptr<Pointer> install(std::unique_ptr<Pointer> s);
 std::unique_ptr<Help> install(std::unique_ptr<Help> s);
 std::unique_ptr<Browser> install(std::unique_ptr<Browser> s);
 std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s);
+std::unique_ptr<Sound> install(std::unique_ptr<Sound> s);
 
 }  // namespace platform

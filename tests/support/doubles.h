@@ -147,4 +147,10 @@ private:
     std::deque<std::optional<platform::PageSetup>> setups_;
 };
 
+class RecordedSound : public platform::Sound {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
 }  // namespace testing_support

@@ -39,6 +39,9 @@ void ProgramTest::SetUp()
     auto printer = std::make_unique<ScriptedPrinter>();
     printer_ = printer.get();
     platform::install(std::move(printer));
+    auto sound = std::make_unique<RecordedSound>();
+    sound_ = sound.get();
+    platform::install(std::move(sound));
 }
 
 void ProgramTest::TearDown()

@@ -92,8 +92,14 @@ public:
 
 }  // namespace
 
+class ApplicationSound : public Sound {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
 void installWidgetServices()
 {
+    install(std::unique_ptr<Sound>(new ApplicationSound));
     install(std::unique_ptr<Dialogs>(new QtDialogs));
     install(std::unique_ptr<Help>(new WindowHelp));
     installSystemPrinter();
