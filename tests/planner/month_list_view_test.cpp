@@ -10,6 +10,10 @@
 #include "platform/widgets/month_view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,4 +334,38 @@ TEST_F(MonthListViewTest, ADayThatCannotBeReadIsTold)
     EXPECT_EQ(box.icon, Icon::Exclamation);
     ASSERT_EQ(p.VSGd1->rows(), 3);
     EXPECT_EQ(gridRow(*p.VSGd1, 2), QStringList({"", "", "Call Ann"}));
+}
+
+TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
+{
+    storeDecember();
+    Zcalandar1& p = open();
+    p.mOV->trigger();
+    ASSERT_TRUE(listShown(p));
+    const struct {
+        const char* name;
+        QWidget* target;  // the control the desktop hands the request to
+        QPoint at;
+        bool offered;
+    } cases[] = {
+        {"the grid's cells", p.VSGd1->viewport(), p.VSGd1->viewport()->rect().center(), true},
+        {"Close", p.Command5, p.Command5->rect().center(), true},
+        {"the panel's caption", p.SSPanel3, p.SSPanel3Caption->geometry().center(), true},
+        {"Print Month, disabled", p.Command6, p.Command6->rect().center(), false},
+    };
+    for (const auto& c : cases) {
+        QMenu* seen = nullptr;
+        bool copyOffered = false;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            copyOffered = p.mOCopy->isVisible();
+            if (seen) seen->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, c.at, c.target->mapToGlobal(c.at));
+        QApplication::sendEvent(c.target, &request);
+        settle();
+        EXPECT_EQ(seen == p.mO, c.offered) << c.name;
+        EXPECT_EQ(copyOffered, c.offered) << c.name;
+        EXPECT_FALSE(p.mOCopy->isVisible()) << c.name;
+    }
 }
