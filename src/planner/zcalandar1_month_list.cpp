@@ -143,9 +143,9 @@ void Zcalandar1::mOV_Click()
 
     if (!list.complete) {
         platform::dialogs().message(
-            {QStringLiteral("Not every day of this month could be read from the year file ") +
-                 platform::ProgramFolder::path(data::PlannerYearFile(SelYear)) +
-                 QStringLiteral(".\rThe list shows the days before the first one that could not be read."),
+            {QStringLiteral("Not every day of this month could be read from the year file ")
+                 + platform::ProgramFolder::path(data::PlannerYearFile(SelYear))
+                 + QStringLiteral(".\rThe list shows the days before the first one that could not be read."),
              QStringLiteral("View Month"), platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
 }
@@ -167,6 +167,6 @@ void Zcalandar1::Command5_Click()
 
 void Zcalandar1::VSGd1_BeforeScrollTip(int row)
 {
-    VSGd1->setScrollTipText(QStringLiteral(" Row ") + QString::number(row) + QStringLiteral(": ") +
-                            VSGd1->textAt(row, 0) + QStringLiteral(" "));
+    VSGd1->setScrollTipText(QStringLiteral(" Row ") + QString::number(row) + QStringLiteral(": ")
+                            + VSGd1->textAt(row, 0) + QStringLiteral(" "));
 }

@@ -12,15 +12,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -85,7 +85,7 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_EQ(g.fixedRows(), 1);
     EXPECT_EQ(gridRow(g, 0), QStringList({"Day", "Time", "Appointment/Activity"}));
     EXPECT_EQ(gridRow(g, 1), QStringList({" 1st", "9:00 AM", "Dentist"}));
-    EXPECT_EQ(gridRow(g, 2), QStringList({"", "", "Call Ann"}));  // a time without a text is no entry
+    EXPECT_EQ(gridRow(g, 2), QStringList({"", "", "Call Ann"}));             // a time without a text is no entry
     EXPECT_EQ(gridRow(g, 3), QStringList({" 12th", "2:00 PM", "Haircut"}));  // directly under the 1st
     EXPECT_EQ(gridRow(g, 4), QStringList({" 31st", "8:00 PM", "New Year party"}));
     ASSERT_EQ(p.MonthListRows.size(), 4);
@@ -301,8 +301,9 @@ TEST_F(MonthListViewTest, CopyPutsTheBuiltListOnTheClipboard)
     EXPECT_EQ(dialogs().lastMessage().title, "Copy Option");
 
     const QString text = clipboard().text();
-    ASSERT_TRUE(text.startsWith("Month Calendar For December 2026\r\n\r\n"
-                                "  Day                  Time                        Appointment/Activity\r"));
+    ASSERT_TRUE(
+        text.startsWith("Month Calendar For December 2026\r\n\r\n"
+                        "  Day                  Time                        Appointment/Activity\r"));
     QStringList lines = text.split('\r');
     ASSERT_EQ(lines.takeLast(), "");  // the text ends with CR
     ASSERT_EQ(lines.size(), 3 + 4);
@@ -311,9 +312,9 @@ TEST_F(MonthListViewTest, CopyPutsTheBuiltListOnTheClipboard)
                              {" 12th", "2:00 PM", "Haircut"},
                              {" 31st", "8:00 PM", "New Year party"}};
     for (int i = 0; i < 4; ++i) {
-        const QRegularExpression line("^" + QRegularExpression::escape(rows[i][0]) + " +\t" +
-                                      QRegularExpression::escape(rows[i][1]) + " *\t" +
-                                      QRegularExpression::escape(rows[i][2]) + "$");
+        const QRegularExpression line("^" + QRegularExpression::escape(rows[i][0]) + " +\t"
+                                      + QRegularExpression::escape(rows[i][1]) + " *\t"
+                                      + QRegularExpression::escape(rows[i][2]) + "$");
         EXPECT_TRUE(line.match(lines[3 + i]).hasMatch()) << lines[3 + i].toStdString();
     }
 }
