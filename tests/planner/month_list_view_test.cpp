@@ -370,3 +370,20 @@ TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
         EXPECT_FALSE(p.mOCopy->isVisible()) << c.name;
     }
 }
+
+TEST_F(MonthListViewTest, ThePlannerClosedWithTheListOpenReopensWithoutIt)
+{
+    storeDecember();
+    open().mOV->trigger();
+    ASSERT_TRUE(listShown(*forms.existing()));
+    forms.existing()->close();
+    settle();
+    ASSERT_EQ(forms.existing(), nullptr);
+
+    Zcalandar1& p = open();
+    EXPECT_FALSE(listShown(p));
+    EXPECT_FALSE(p.mOV->isChecked());
+    EXPECT_TRUE(p.Text2[0]->isVisible());
+    EXPECT_EQ(p.Text2[0]->text(), "Haircut");
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
