@@ -73,6 +73,7 @@ Zcalandar1::Zcalandar1()
     buildDayPage();
     buildRows();
     buildHiddenPanels();
+    buildMonthListPanel();
     buildCalendarOptionsPanel();
     buildImportPanel();
     buildRecurrencePanel();
@@ -176,9 +177,7 @@ void Zcalandar1::buildDayPage()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    // The month list, the print options and the spelling check come with their own parts of
-    // the program.
-    Command4->setEnabled(false);
+    // The print options and the spelling check come with their own parts of the program.
     Command7->setEnabled(false);
     Command8->setEnabled(false);
 }

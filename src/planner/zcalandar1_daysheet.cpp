@@ -341,7 +341,7 @@ void Zcalandar1::Command3_Click()
 
 void Zcalandar1::Command4_Click()
 {
-    // The month list opens here once it exists.
+    mOV_Click();
     Command2->setFocus();
 }
 
