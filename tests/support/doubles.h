@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <deque>
+#include <functional>
 
 namespace testing_support {
 
@@ -31,6 +32,9 @@ public:
     std::optional<QColor> chooseColor(const QColor& start) override;
 
     const QList<Shown>& shown() const { return shown_; }
+    // Runs after each message box has been answered, with the box and its answer: a test plays the
+    // user's part there (puts in the next disk, say).
+    std::function<void(const platform::MessageBox&, int answer)> afterMessage;
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
     int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size()); }
