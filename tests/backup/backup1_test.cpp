@@ -181,3 +181,29 @@ TEST_F(Backup1Test, RestoreThatFindsNothingOrIsCancelledSaysSo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Backup1Test, WindowCannotCloseUnderARun)
+{
+    writeFile(" 2026.Cal", QByteArray(900, 'd'));
+    setCapacity(1, 100 * 900 + 180);
+    Backup1& w = load(32);
+    ASSERT_TRUE(w.Drive1->setDrive(target()));
+    bool workingAtPrompt = false;
+    dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+        if (box.title != "Backup Disk") return;
+        workingAtPrompt = w.runIsWorking();
+        w.close();  // refused while the run works
+        insertDisk(2);
+    };
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);
+    w.mOM_Click();
+    EXPECT_TRUE(workingAtPrompt);
+    EXPECT_EQ(Common1::BackupFileCode, 32);
+    EXPECT_EQ(w.SSPanel2->text(), "Backup Complete");
+    EXPECT_FALSE(w.runIsWorking());
+}
+
+}  // namespace
