@@ -111,6 +111,7 @@ Backup1::Backup1(QWidget* parent) : QDialog(parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     Label4 = label("Path:", 1305, 1547, 405, 233);
+    Label4->adjustSize();  // the font of this system may need more than the planned width
     Label5 = label("", 1305 + 405 + PathGapTwips, 1547, 100, 233);
     Label2[0] = label("Drives:", 330, 1931, 1455, 216);
     Label2[1] = label("Folders:", 330, 2301, 1455, 216);
