@@ -32,7 +32,7 @@ namespace {
 
 // Commands whose windows and panels are not built yet. Their menu items and side buttons stay
 // in their places but disabled, whatever the state of the day, until these become true.
-constexpr bool BackupWindowBuilt = false;   // Utilities > Backup, Restore
+constexpr bool BackupWindowBuilt = true;    // Utilities > Backup, Restore
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -279,8 +279,7 @@ bool Zcalandar1::yearFileHoldsData() const
 void Zcalandar1::mU_Click()
 {
     TmpStr = data::PlannerYearFile(LoadedYear);
-    // The backup window is not built yet: the backup is offered only once it is, and then only
-    // for a year file that holds data; the restore is then always offered.
+    // The backup is offered only for a year file that holds data; the restore always.
     mUB->setEnabled(BackupWindowBuilt && yearFileHoldsData());
     mUR->setEnabled(BackupWindowBuilt);
 }
@@ -304,9 +303,11 @@ void Zcalandar1::mUR_Click()
     BackupMode = BackupModeRestore;
     BackupFileCode = RestoreYearFile;
     ScratchNum = SelYear;  // the year the backup window restores
-    windows::opener().showModal(windows::FormId::Backup1);
+    // The backup window answers 1 when a restore replaced the year file.
+    const bool replaced = windows::opener().showModal(windows::FormId::Backup1) == 1;
     // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
-    Form_Load();
+    // When nothing was restored the sheet and its unsaved rows stay as they were.
+    if (replaced) Form_Load();
     platform::letPendingEventsRun();
     Command2->setEnabled(true);
     ShowNormalPointer();

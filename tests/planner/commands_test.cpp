@@ -119,7 +119,7 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
     EXPECT_FALSE(p.mOCopy->isVisible());
-    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOP, p.mOSpell, p.mUB, p.mUR})
+    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOP, p.mOSpell})
         EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
     // Paste waits for a day to be copied.
     EXPECT_FALSE(p.mEPaste->isEnabled());
@@ -203,9 +203,8 @@ TEST_F(PlannerCommandsTest, UtilitiesOfferTheBackupOnlyForAYearFileWithData)
         Q_EMIT p.mU->aboutToShow();
         EXPECT_EQ(p.TmpStr, " 2026.Cal");
         EXPECT_EQ(yearFileRule(p), c.offered);
-        // The backup window is not built yet: both items stay disabled.
-        EXPECT_FALSE(p.mUB->isEnabled());
-        EXPECT_FALSE(p.mUR->isEnabled());
+        EXPECT_EQ(p.mUB->isEnabled(), c.offered);
+        EXPECT_TRUE(p.mUR->isEnabled());
     }
 }
 
@@ -252,7 +251,7 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
         EXPECT_EQ(form, windows::FormId::Backup1);
         restoredCode = Common1::BackupFileCode;
         restoredMode = Common1::BackupMode;
-        return 0;
+        return 1;  // the year file was replaced
     };
     p.mUR_Click();
     EXPECT_TRUE(dialogs().shown().isEmpty());
@@ -261,6 +260,21 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
     EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
     EXPECT_EQ(p.Text2[0]->text(), "Dentist");
     EXPECT_EQ(p.EntriesChanged, 0);
+    EXPECT_TRUE(p.Command2->isEnabled());
+}
+
+TEST_F(PlannerCommandsTest, RestoreThatReplacedNothingKeepsTheSheet)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    p.MonthView1->setValue(QDate(2026, 12, 20));
+    p.LoadDay();
+    QTest::keyClicks(p.Text2[0], "kept");
+    opener().whileOpen = [](windows::FormId) { return 0; };  // declined, cancelled or refused
+    p.mUR_Click();
+    EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 20));
+    EXPECT_EQ(p.Text2[0]->text(), "kept");
+    EXPECT_EQ(p.EntriesChanged, 1);
     EXPECT_TRUE(p.Command2->isEnabled());
 }
 

@@ -16,6 +16,7 @@ int ScriptedDialogs::message(const platform::MessageBox& box)
     }
     int answer = messages_.front();
     messages_.pop_front();
+    if (afterMessage) afterMessage(box, answer);
     return answer;
 }
 

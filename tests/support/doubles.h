@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace testing_support {
 
@@ -39,6 +40,9 @@ public:
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& start) override;
 
     const QList<Shown>& shown() const { return shown_; }
+    // Runs after each message box has been answered, with the box and its answer: a test plays the
+    // user's part there (puts in the next disk, say).
+    std::function<void(const platform::MessageBox&, int answer)> afterMessage;
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
     int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size() + fonts_.size()); }
