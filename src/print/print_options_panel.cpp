@@ -154,6 +154,13 @@ void PrintOptionsPanel::resizeEvent(QResizeEvent* event)
 
 void PrintOptionsPanel::recordNormalSize()
 {
+    // An enlarged preview keeps the normal size recorded before, so "Normal" still goes back to it.
+    if (enlarged_) {
+        raiseSizeButtons();
+        return;
+    }
+    // A panel not shown yet has had no resize event: its preview is laid out here first.
+    layoutControls();
     const double tpp = qMax(1, platform::screen().twipsPerPixelX());
     Common1::PreviewNormalWidth = Common1::Integer(qMin(32767.0, std::round(VSPrinter1->width() * tpp)));
     Common1::PreviewNormalLeft = Common1::Integer(qMin(32767.0, std::round(VSPrinter1->x() * tpp)));
