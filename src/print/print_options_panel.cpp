@@ -134,6 +134,14 @@ void PrintOptionsPanel::layoutControls()
     raiseSizeButtons();
 }
 
+QSize PrintOptionsPanel::minimumSizeHint() const
+{
+    const QWidget* column = findChild<QWidget*>("fontBox");
+    const int columnWidth = qMax(column->sizeHint().width(), 230);
+    const int height = Spacing + Labe5->sizeHint().height() + Spacing + column->sizeHint().height() + Spacing;
+    return {columnWidth + 3 * Spacing + 200, height};
+}
+
 void PrintOptionsPanel::raiseSizeButtons()
 {
     const QRect p = VSPrinter1->geometry();

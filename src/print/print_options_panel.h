@@ -96,6 +96,9 @@ public:
     // the preview's top edge.
     void recordNormalSize();
 
+    // Room for the whole options column beside a preview.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -164,7 +164,7 @@ void ToDo1::Form_Activate()
 {
     // The launcher toolbar is hidden in this program, so the panel takes the offset for no toolbar.
     centreOnMainWindow(*Panel3D1, 500, 30);
-    SSPanel80->recordNormalSize();
+    placePrintOptions();
     const int width = VSGd1->widthTwips();
     VSGd1->setColWidthTwips(0, int(width * 0.02));
     VSGd1->setFixedAlignment(0, Qt::AlignCenter);

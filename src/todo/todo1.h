@@ -181,6 +181,8 @@ public:
     settings::SettingKey guideLinesRecord() const override;
     void printOptionsClosed() override;
     bool worksheetInPreview() const;  // the status text tells which report the panel shows
+    // The activation: the panel over the main panel, tall enough for its options; the normal size recorded.
+    void placePrintOptions();
 
     static constexpr int ToDoTopic = 2009;
     static constexpr int PrintOptionsTopic = 1014;

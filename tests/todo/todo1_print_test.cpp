@@ -213,7 +213,9 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     EXPECT_TRUE(w.SSPanel80->SSCheck80->isChecked());
     EXPECT_TRUE(w.SSPanel80->SSCheck81->isChecked());
     EXPECT_EQ(w.SSPanel80->Panel3D80[2]->text(), " Portrait");
-    EXPECT_GT(Common1::PreviewNormalWidth, 0);  // recorded by the activation
+    // The panel has room for its whole options column, and the preview's normal size is recorded.
+    EXPECT_GE(w.SSPanel80->height(), w.SSPanel80->minimumSizeHint().height());
+    EXPECT_GT(Common1::PreviewNormalWidth, 0);
     EXPECT_EQ(Common1::PreviewNormalWidth, w.SSPanel80->VSPrinter1->width() * 15);
 
     // A later choice is stored.
