@@ -31,7 +31,6 @@ namespace {
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
 constexpr bool RowCommandsBuilt = false;  // delete, insert and clear rows; sort; copy; export; backup
-constexpr bool PrintLayerBuilt = false;   // print options and the worksheet
 constexpr bool AppearanceBuilt = false;   // grid background, grid text and panel colours
 constexpr bool SpellingBuilt = false;     // the spelling check
 
@@ -65,7 +64,6 @@ void ToDo1::buildButtonBar()
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
     Command1[3]->setEnabled(false);
-    Command1[4]->setEnabled(PrintLayerBuilt);
     Command1[6]->setEnabled(false);
     clearGridOn_ = true;  // on in the design; the activation switches it off for an empty grid
 }
@@ -99,8 +97,9 @@ void ToDo1::Command1_Click(int index)
     case 0: mOEx_Click(); break;
     case 1: DeleteItemName(); break;
     case 2: AddItemToGrid(); break;
+    case 4: mOPrt_Click(); break;
     case 5: std::ignore = SaveToDoFile(); break;  // a failure has been told
-    default: break;  // 3 Delete row, 4 Print Options, 6 Clear Grid come with their own parts
+    default: break;  // 3 Delete row, 6 Clear Grid come with their own parts
     }
 }
 
@@ -138,11 +137,11 @@ void ToDo1::buildMenus()
     mOCl = item(mO, "mOCl", "&Clear Grid", RowCommandsBuilt);
     mOIN = item(mO, "mOIN", "&Insert New Row", RowCommandsBuilt);
     mO->addSeparator();
-    mOW = item(mO, "mOW", "Print To Do &Worksheet", PrintLayerBuilt);
+    mOW = item(mO, "mOW", "Print To Do &Worksheet", true, &ToDo1::mOW_Click);
     mO->addSeparator();
     mOCopy = item(mO, "mOCopy", "Cop&y", RowCommandsBuilt);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
-    mOPrt = item(mO, "mOPrt", "&Print Options", PrintLayerBuilt);
+    mOPrt = item(mO, "mOPrt", "&Print Options", true, &ToDo1::mOPrt_Click);
     mOS = item(mO, "mOS", "&Save", true, &ToDo1::mOS_Click);
     mOSpell = item(mO, "mOSpell", "Spelling Chec&k", SpellingBuilt);
     mO->addSeparator();
@@ -181,7 +180,7 @@ void ToDo1::buildSideToolbars()
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
     const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, RowCommandsBuilt, RowCommandsBuilt,
-                          PrintLayerBuilt, PrintLayerBuilt, true,            true};
+                          true,            true,            true,            true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
         SideButtons[i]->setToolTip(captions[i]);
@@ -189,9 +188,11 @@ void ToDo1::buildSideToolbars()
         connect(SideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.
             if (shown(SSPanel80)) {
-                QApplication::beep();
+                platform::sound().beep();
                 return;
             }
+            if (i == 5) mOW_Click();
+            if (i == 6) mOPrt_Click();
             if (i == 7) mH_Click();
             if (i == 8) mOEx_Click();
         });
@@ -274,18 +275,18 @@ void ToDo1::ShowOptionsPopup(const QPoint& globalPos)
 
 void ToDo1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time; the panels' own close commands take these
-    // places when they are built.
+    // Esc closes the panel in front, one at a time; the export panel's and the background
+    // selector's own close commands take their places when they are built.
     if (shown(SSPanel2)) {
         SSPanel2->hide();
         return;
     }
     if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {
-        SSCommand1->setText("Enlarge");
+        SSPanel80->TogglePreviewSize();
         return;
     }
     if (shown(SSPanel80)) {
-        SSPanel80->hide();
+        SSPanel80->SSCommand80_Click(2);  // "&Exit Print Options"
         return;
     }
     if (shown(SSPanel4)) {
@@ -297,6 +298,7 @@ void ToDo1::HandleEscapeKey()
 
 void ToDo1::HandleDeleteKey()
 {
+    if (shown(SSPanel80)) return;  // the picked cell lies hidden behind the print options
     QWidget* focus = QApplication::focusWidget();
     if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
         return;
