@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,24 @@ struct InputBox {
     QString preset;
 };
 
+// The spelling correction dialog: one misspelt word of a text, shown in its text, with the engine's suggestions.
+struct SpellQuestion {
+    QString text;    // the whole text in check
+    int start = 0;   // the word's first character, counted from 0
+    int length = 0;
+    QStringList suggestions;
+    // The dialog's Help button; the dialog stays up while the help shows.
+    std::function<void()> help;
+};
+
+enum class SpellAction { Change, Ignore, IgnoreAll, AddToDictionary, AddPair, Cancel };
+
+struct SpellAnswer {
+    SpellAction action = SpellAction::Cancel;
+    // Change and AddPair: the text that takes the word's place.
+    QString replacement;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -43,6 +62,22 @@ public:
     virtual QString input(const InputBox& box) = 0;
     // The colour dialog opened on `start`; nullopt when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& start) = 0;
+    // The spelling correction dialog; closing it counts as Cancel.
+    virtual SpellAnswer correctSpelling(const SpellQuestion& question) = 0;
+};
+
+// The spelling engine: the en_US dictionary and the user's own words. The dictionary is loaded at the
+// first question asked of it and kept until the program ends.
+class SpellEngine {
+public:
+    virtual ~SpellEngine() = default;
+    // False when no dictionary could be loaded; nothing else may be asked then.
+    virtual bool available() = 0;
+    virtual bool isCorrect(const QString& word) = 0;
+    virtual QStringList suggestions(const QString& word) = 0;
+    // Takes the word as correct from now on and keeps it in the user's word file; false when the file
+    // could not be written (the word still counts as correct until the program ends).
+    [[nodiscard]] virtual bool addWord(const QString& word) = 0;
 };
 
 class Clock {
@@ -101,6 +136,7 @@ Pointer& pointer();
 Help& help();
 Browser& browser();
 Clipboard& clipboard();
+SpellEngine& spellEngine();
 
 // Lets pending window events run once, without taking user input, so a window repaints in the
 // middle of a step but no click can start another step inside it.
@@ -115,5 +151,6 @@ std::unique_ptr<Pointer> install(std::unique_ptr<Pointer> s);
 std::unique_ptr<Help> install(std::unique_ptr<Help> s);
 std::unique_ptr<Browser> install(std::unique_ptr<Browser> s);
 std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s);
+std::unique_ptr<SpellEngine> install(std::unique_ptr<SpellEngine> s);
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 
 #include "platform/services.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <deque>
 
@@ -19,6 +21,8 @@ public:
         platform::InputBox input;
         bool isColor = false;
         QColor colorStart;
+        bool isSpelling = false;
+        platform::SpellQuestion spelling;
     };
 
     void expectMessage(int answer) { messages_.push_back(answer); }
@@ -28,18 +32,44 @@ public:
 
     int message(const platform::MessageBox& box) override;
     QString input(const platform::InputBox& box) override;
+    // A spelling dialog answered with `action` (and the replacement typed or picked); with `pressHelp`
+    // the user first presses Help in it.
+    void expectSpelling(platform::SpellAction action, const QString& replacement = {}, bool pressHelp = false)
+    {
+        spellings_.push_back({action, replacement, pressHelp});
+    }
+
     std::optional<QColor> chooseColor(const QColor& start) override;
+    platform::SpellAnswer correctSpelling(const platform::SpellQuestion& question) override;
+    // The spelling dialogs shown, in order.
+    QList<platform::SpellQuestion> spellingsShown() const;
 
     const QList<Shown>& shown() const { return shown_; }
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
-    int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size()); }
-    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); colors_.clear(); }
+    int pendingCount() const
+    {
+        return int(messages_.size() + inputs_.size() + colors_.size() + spellings_.size());
+    }
+    void clear()
+    {
+        shown_.clear();
+        messages_.clear();
+        inputs_.clear();
+        colors_.clear();
+        spellings_.clear();
+    }
 
 private:
     std::deque<int> messages_;
     std::deque<QString> inputs_;
     std::deque<std::optional<QColor>> colors_;
+    struct SpellingScript {
+        platform::SpellAction action;
+        QString replacement;
+        bool pressHelp;
+    };
+    std::deque<SpellingScript> spellings_;
     QList<Shown> shown_;
 };
 
@@ -101,6 +131,27 @@ public:
 private:
     QString text_;
     QImage image_;
+};
+
+// A dictionary of the words a test gives it; a word is correct as written or in lower case.
+class WordListEngine : public platform::SpellEngine {
+public:
+    WordListEngine();  // knows a few common English words
+    bool available() override { return isAvailable; }
+    bool isCorrect(const QString& word) override { return words.contains(word) || words.contains(word.toLower()); }
+    QStringList suggestions(const QString& word) override { return suggest.value(word.toLower()); }
+    bool addWord(const QString& word) override
+    {
+        words.insert(word);
+        added.append(word);
+        return !failAdd;
+    }
+
+    bool isAvailable = true;
+    bool failAdd = false;
+    QSet<QString> words;
+    QHash<QString, QStringList> suggest;
+    QStringList added;
 };
 
 }  // namespace testing_support

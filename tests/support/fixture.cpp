@@ -36,6 +36,9 @@ void ProgramTest::SetUp()
     auto clipboard = std::make_unique<MemoryClipboard>();
     clipboard_ = clipboard.get();
     platform::install(std::move(clipboard));
+    auto speller = std::make_unique<WordListEngine>();
+    speller_ = speller.get();
+    platform::install(std::unique_ptr<platform::SpellEngine>(std::move(speller)));
 }
 
 void ProgramTest::TearDown()

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/widgets/help_window.h"
+#include "platform/widgets/spell_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -81,6 +82,12 @@ public:
         const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
         if (!chosen.isValid()) return std::nullopt;
         return chosen;
+    }
+
+    SpellAnswer correctSpelling(const SpellQuestion& question) override
+    {
+        SpellDialog dialog(question, QApplication::activeWindow());
+        return dialog.ask();
     }
 };
 
