@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/widgets/help_window.h"
+#include "platform/widgets/hunspell_engine.h"
 #include "platform/widgets/spell_dialog.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ void installWidgetServices()
 {
     install(std::unique_ptr<Dialogs>(new QtDialogs));
     install(std::unique_ptr<Help>(new WindowHelp));
+    install(makeHunspellEngine());
 }
 
 }  // namespace platform
