@@ -6,11 +6,13 @@
 //   zcalandar1_copy.cpp      copying a day into others, the day and month texts on the clipboard
 //   zcalandar1_calendar_options.cpp  the Calendar Options panel and the date picker's shape
 //   zcalandar1_import.cpp    the to-do import and its progress panel
+//   zcalandar1_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "planner/month_list.h"
+#include "platform/widgets/spell_control.h"
 
 #include <QString>
 
@@ -110,6 +112,14 @@ public:
     void mOE_Click();
     void mOS_Click();
     void Option7_Click(int index);
+
+    // ---- Spelling ----
+    void Command8_Click();  // the check of the fourteen entry boxes
+    void mOSpell_Click();
+    void LoadAutoCorrectTable();
+    // Hands entry box i to the spelling control as the box the user works in.
+    void AttachSpeller(int i);
+    platform::SpellControl VSSpell1;
 
     // ---- Day copy, clipboard texts, calendar display options, to-do import ----
     void mECopyDay_Click();

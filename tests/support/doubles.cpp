@@ -62,6 +62,7 @@ platform::SpellAnswer ScriptedDialogs::correctSpelling(const platform::SpellQues
                       << question.text.toStdString() << "\"";
         return {};
     }
+    if (whileSpellingShows) whileSpellingShows(question);
     const SpellingScript script = spellings_.front();
     spellings_.pop_front();
     if (script.pressHelp && question.help) question.help();

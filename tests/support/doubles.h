@@ -44,6 +44,9 @@ public:
     // The spelling dialogs shown, in order.
     QList<platform::SpellQuestion> spellingsShown() const;
 
+    // Runs while each spelling dialog is up, before it is answered (to look at the window behind it).
+    std::function<void(const platform::SpellQuestion&)> whileSpellingShows;
+
     const QList<Shown>& shown() const { return shown_; }
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
