@@ -15,6 +15,7 @@ namespace platform {
 SpellDialog::SpellDialog(const SpellQuestion& question, QWidget* parent) : QDialog(parent), question_(question)
 {
     setWindowTitle("Spelling Check");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     auto* grid = new QGridLayout(this);
 
