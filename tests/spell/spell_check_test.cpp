@@ -2,6 +2,7 @@
 #include "spell/todo_spelling.h"
 
 #include "data/item_names.h"
+#include "platform/file_faults.h"
 #include "platform/widgets/spell_control.h"
 #include "support/fixture.h"
 
@@ -278,6 +279,17 @@ TEST_F(SpellCheckTest, ToDoNamesFollowTheCorrections)
         else
             EXPECT_EQ(fileBytes("TODONAME.FIL").count("\r\n"), c.names.size());
     }
+}
+
+TEST_F(SpellCheckTest, AFailedNamesWriteIsToldAndTheNamesKept)
+{
+    ToDoWindow todo;
+    platform::FileFaults::failNext(platform::FileFaults::Commit);
+    spell::updateNamesAfterCorrection(todo, "Pya rent", "Pay rent");
+    EXPECT_EQ(todo.writeFailures, 1);
+    EXPECT_EQ(todo.names.names(), QStringList{"Pay rent"});
+    EXPECT_EQ(todo.dropDown, QStringList{"Pay rent"});
+    EXPECT_TRUE(todo.gridChanged);
 }
 
 TEST_F(SpellCheckTest, ToDoNamesStopAtFiveThousand)
