@@ -255,7 +255,7 @@ const std::array<AutoCorrectPair, AutoCorrectPairs> AutoCorrectTable = {{
 
 namespace {
 
-// Case changes one character at a time, so positions in the changed text match the original.
+// Case changes one character at a time, so positions in the changed text match the text as written.
 QString upperEach(QString text)
 {
     for (QChar& c : text) c = c.toUpper();
