@@ -8,12 +8,14 @@
 //   zcalandar1_import.cpp    the to-do import and its progress panel
 //   zcalandar1_recurrence.cpp  the recurrence panel, its number boxes, the run and its commands
 //   zcalandar1_month_list.cpp  the month list: one grid of every entry of the month
+//   zcalandar1_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "planner/month_list.h"
 #include "platform/widgets/run_lock.h"
+#include "platform/widgets/spell_control.h"
 
 #include <QDate>
 #include <QString>
@@ -120,6 +122,14 @@ public:
     void mOE_Click();
     void mOS_Click();
     void Option7_Click(int index);
+
+    // ---- Spelling ----
+    void Command8_Click();  // the check of the fourteen entry boxes
+    void mOSpell_Click();
+    void LoadAutoCorrectTable();
+    // Hands entry box i to the spelling control as the box the user works in.
+    void AttachSpeller(int i);
+    platform::SpellControl VSSpell1;
 
     // ---- Day copy, clipboard texts, calendar display options, to-do import ----
     void mECopyDay_Click();

@@ -83,7 +83,7 @@ void Zcalandar1::buildMenus()
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOP = item(mO, "mOP", "&Print Options");
     mOS = item(mO, "mOS", "&Save", &Zcalandar1::mOS_Click);
-    mOSpell = item(mO, "mOSpell", "Spelling Chec&k");
+    mOSpell = item(mO, "mOSpell", "Spelling Chec&k", &Zcalandar1::mOSpell_Click);
     mO->addSeparator();
     mOCal = item(mO, "mOCal", "Calendar &Display Options", &Zcalandar1::mOCal_Click);
     mO->addSeparator();

@@ -379,6 +379,7 @@ void Zcalandar1::Text1_GotFocus(int i)
 
 void Zcalandar1::Text2_GotFocus(int i)
 {
+    AttachSpeller(i);
     setBackground(Text2[i], FocusColor);
     Combo1->hide();
 }

@@ -119,11 +119,11 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
     EXPECT_FALSE(p.mOCopy->isVisible());
-    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOP, p.mOSpell})
+    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOP})
         EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
     // Paste waits for a day to be copied.
     EXPECT_FALSE(p.mEPaste->isEnabled());
-    for (QAction* built : {p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay})
+    for (QAction* built : {p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell})
         EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.mOE->isEnabled());
