@@ -40,7 +40,7 @@ struct Row {
 // headers, so they never scroll.
 class GridModel : public QAbstractTableModel {
 public:
-    explicit GridModel(Grid* grid) : grid_(grid) {}
+    explicit GridModel(Grid* grid) : QAbstractTableModel(grid), grid_(grid) {}
 
     using QAbstractTableModel::beginInsertRows;
     using QAbstractTableModel::beginRemoveRows;
