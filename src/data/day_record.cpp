@@ -5,6 +5,8 @@
 #include "platform/record_file.h"
 #include "platform/runtime.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -12,11 +14,21 @@ namespace {
 constexpr int kTextStart = DaySlotCount * SlotTimeWidth;               // 140
 constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
+// The stored bytes of a field: cut at the width, blank-padded to it.
 QByteArray fieldBytes(const QString& text, int width)
 {
-    QByteArray bytes = rt::toAnsi(text).left(width);
-    if (bytes.size() < width) bytes.append(QByteArray(width - bytes.size(), ' '));
+    QByteArray bytes = rt::toAnsi(text);
+    if (bytes.size() > width) bytes.truncate(width);
+    else bytes.append(width - bytes.size(), ' ');
     return bytes;
+}
+
+void appendField(QByteArray& out, const QString& text, int width)
+{
+    const QByteArray bytes = rt::toAnsi(text);
+    const qsizetype used = std::min<qsizetype>(bytes.size(), width);
+    out.append(bytes.constData(), used);
+    out.append(width - used, ' ');
 }
 
 bool inRange(int year, int recordNumber)
@@ -28,7 +40,10 @@ bool inRange(int year, int recordNumber)
 
 QString PlannerYearFile(int year)
 {
-    return rt::numberText(year) + QStringLiteral(".Cal");
+    // A whole number's text is its digits: the same text rt::numberText gives, without its
+    // floating-point formatting on every read and write of a day.
+    const QString digits = QString::number(year);
+    return (year < 0 ? digits : u' ' + digits) + QStringLiteral(".Cal");
 }
 
 int DayRecordNumber(int day, int month)
@@ -71,24 +86,30 @@ QByteArray DayRecord::toBytes() const
 {
     QByteArray bytes;
     bytes.reserve(DayRecordLength);
-    for (const QString& time : SlotTime) bytes.append(fieldBytes(time, SlotTimeWidth));
-    for (const QString& text : SlotText) bytes.append(fieldBytes(text, SlotTextWidth));
-    bytes.append(fieldBytes(DayFlag, DayFlagWidth));
-    bytes.append(QByteArray(DayRecordLength - DayRecordUsedBytes, '\0'));
+    for (const QString& time : SlotTime) appendField(bytes, time, SlotTimeWidth);
+    for (const QString& text : SlotText) appendField(bytes, text, SlotTextWidth);
+    appendField(bytes, DayFlag, DayFlagWidth);
+    bytes.append(DayRecordLength - DayRecordUsedBytes, '\0');
     return bytes;
 }
 
 DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 {
-    QByteArray used = bytes.left(DayRecordUsedBytes);
-    if (used.size() < DayRecordUsedBytes) used.append(QByteArray(DayRecordUsedBytes - used.size(), '\0'));
+    // Fields are decoded straight from the bytes; only a short array is copied, to pad it.
+    QByteArrayView used(bytes);
+    QByteArray padded;
+    if (used.size() < DayRecordUsedBytes) {
+        padded = bytes;
+        padded.append(DayRecordUsedBytes - bytes.size(), '\0');
+        used = padded;
+    }
 
     DayRecord record;
     for (int k = 0; k < DaySlotCount; ++k) {
-        record.SlotTime[k] = rt::fromAnsi(used.mid(k * SlotTimeWidth, SlotTimeWidth));
-        record.SlotText[k] = rt::fromAnsi(used.mid(kTextStart + k * SlotTextWidth, SlotTextWidth));
+        record.SlotTime[k] = rt::fromAnsi(used.sliced(k * SlotTimeWidth, SlotTimeWidth));
+        record.SlotText[k] = rt::fromAnsi(used.sliced(kTextStart + k * SlotTextWidth, SlotTextWidth));
     }
-    record.DayFlag = rt::fromAnsi(used.mid(kFlagStart, DayFlagWidth));
+    record.DayFlag = rt::fromAnsi(used.sliced(kFlagStart, DayFlagWidth));
     return record;
 }
 

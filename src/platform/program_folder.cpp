@@ -29,7 +29,8 @@ QString ProgramFolder::root()
 {
     QString& root = currentRoot();
     if (root.isEmpty()) root = defaultRoot();
-    QDir().mkpath(root);
+    // Made again if it went away; the look first is cheaper than a make that finds it there.
+    if (!QFileInfo(root).isDir()) QDir().mkpath(root);
     return root;
 }
 

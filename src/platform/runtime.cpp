@@ -36,30 +36,33 @@ char ansiByte(char16_t unit)
 
 QByteArray toAnsi(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // Written in place: the day records run this for every field of every date a run touches.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
+    const QChar* from = text.constData();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            out.append('?');  // one character outside the basic plane, one byte
+        const QChar c = from[i];
+        if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
+            *to++ = '?';  // one character outside the basic plane, one byte
             ++i;
         } else if (c.isSurrogate()) {
-            out.append('?');
+            *to++ = '?';
         } else {
-            out.append(ansiByte(c.unicode()));
+            *to++ = ansiByte(c.unicode());
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
-QString fromAnsi(const QByteArray& bytes)
+QString fromAnsi(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        out.append(u >= 0x80 && u <= 0x9F ? QChar(kHighControls[u - 0x80]) : QChar(u));
+        *to++ = u >= 0x80 && u <= 0x9F ? QChar(kHighControls[u - 0x80]) : QChar(u);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // that stored files, captions and report texts always come out in one form.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -20,7 +21,7 @@ namespace rt {
 QByteArray toAnsi(const QString& text);
 // The five bytes that Windows-1252 leaves undefined read as the control characters of the same
 // value, so any byte string reads back to itself.
-QString fromAnsi(const QByteArray& bytes);
+QString fromAnsi(QByteArrayView bytes);
 
 // ---- Trims: blanks (U+0020) only, never tabs or line ends ------------------------------------
 QString trim(const QString& text);
