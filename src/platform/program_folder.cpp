@@ -44,7 +44,16 @@ bool ProgramFolder::canWrite()
     return true;
 }
 
-QString ProgramFolder::path(const QString& bareName) { return resolveIn(root(), bareName); }
+QString ProgramFolder::path(const QString& bareName)
+{
+    // A file found under its exact name needs no more: the folder is there. Long runs ask for the
+    // same year file at every date.
+    if (!currentRoot().isEmpty()) {
+        const QString exact = QDir(currentRoot()).filePath(bareName);
+        if (QFileInfo::exists(exact)) return exact;
+    }
+    return resolveIn(root(), bareName);
+}
 
 QString ProgramFolder::resolveIn(const QString& folder, const QString& bareName)
 {
