@@ -5,8 +5,6 @@
 #include "platform/record_file.h"
 #include "platform/runtime.h"
 
-#include <algorithm>
-
 namespace data {
 
 namespace {
@@ -14,21 +12,16 @@ namespace {
 constexpr int kTextStart = DaySlotCount * SlotTimeWidth;               // 140
 constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
-// The stored bytes of a field: cut at the width, blank-padded to it.
-QByteArray fieldBytes(const QString& text, int width)
+// A field with no text is all blanks; the many empty slots of a record share one text of each
+// width rather than each building its own.
+QString blankField(int width)
 {
-    QByteArray bytes = rt::toAnsi(text);
-    if (bytes.size() > width) bytes.truncate(width);
-    else bytes.append(width - bytes.size(), ' ');
-    return bytes;
-}
-
-void appendField(QByteArray& out, const QString& text, int width)
-{
-    const QByteArray bytes = rt::toAnsi(text);
-    const qsizetype used = std::min<qsizetype>(bytes.size(), width);
-    out.append(bytes.constData(), used);
-    out.append(width - used, ' ');
+    static const QString timeOrFlag(SlotTimeWidth, u' ');
+    static const QString text(SlotTextWidth, u' ');
+    static_assert(DayFlagWidth == SlotTimeWidth);
+    if (width == SlotTimeWidth) return timeOrFlag;
+    if (width == SlotTextWidth) return text;
+    return QString(width, u' ');
 }
 
 bool inRange(int year, int recordNumber)
@@ -78,17 +71,20 @@ bool DayRecord::isFull() const
 
 QString DayRecord::fitField(const QString& text, int width)
 {
+    if (text.isEmpty()) return blankField(width);
     // Through the stored bytes, so the buffer holds exactly what a read of it would give.
-    return rt::fromAnsi(fieldBytes(text, width));
+    QByteArray bytes;
+    rt::appendAnsiField(bytes, text, width);
+    return rt::fromAnsi(bytes);
 }
 
 QByteArray DayRecord::toBytes() const
 {
     QByteArray bytes;
     bytes.reserve(DayRecordLength);
-    for (const QString& time : SlotTime) appendField(bytes, time, SlotTimeWidth);
-    for (const QString& text : SlotText) appendField(bytes, text, SlotTextWidth);
-    appendField(bytes, DayFlag, DayFlagWidth);
+    for (const QString& time : SlotTime) rt::appendAnsiField(bytes, time, SlotTimeWidth);
+    for (const QString& text : SlotText) rt::appendAnsiField(bytes, text, SlotTextWidth);
+    rt::appendAnsiField(bytes, DayFlag, DayFlagWidth);
     bytes.append(DayRecordLength - DayRecordUsedBytes, '\0');
     return bytes;
 }

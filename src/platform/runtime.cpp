@@ -34,26 +34,45 @@ char ansiByte(char16_t unit)
 
 }  // namespace
 
+namespace {
+
+// Writes at most `maxBytes` bytes of `text` to `to`; returns how many it wrote.
+qsizetype encodeAnsi(QStringView text, char* to, qsizetype maxBytes)
+{
+    const QChar* from = text.data();
+    const qsizetype n = text.size();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < n && written < maxBytes; ++i) {
+        const QChar c = from[i];
+        if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
+            to[written++] = '?';  // one character outside the basic plane, one byte
+            ++i;
+        } else if (c.isSurrogate()) {
+            to[written++] = '?';
+        } else {
+            to[written++] = ansiByte(c.unicode());
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
 QByteArray toAnsi(const QString& text)
 {
     // Written in place: the day records run this for every field of every date a run touches.
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* to = out.data();
-    const QChar* from = text.constData();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = from[i];
-        if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
-            *to++ = '?';  // one character outside the basic plane, one byte
-            ++i;
-        } else if (c.isSurrogate()) {
-            *to++ = '?';
-        } else {
-            *to++ = ansiByte(c.unicode());
-        }
-    }
-    out.truncate(to - out.constData());
+    out.truncate(encodeAnsi(text, out.data(), out.size()));
     return out;
+}
+
+void appendAnsiField(QByteArray& out, QStringView text, qsizetype width)
+{
+    const qsizetype start = out.size();
+    out.resize(start + width);
+    char* field = out.data() + start;
+    const qsizetype used = encodeAnsi(text, field, width);
+    std::fill(field + used, field + width, ' ');
 }
 
 QString fromAnsi(QByteArrayView bytes)
