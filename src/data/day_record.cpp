@@ -59,9 +59,13 @@ int DayRecordNumber(const QDate& date)
 
 DayRecord::DayRecord()
 {
-    SlotTime.fill(QString(SlotTimeWidth, QChar(0)));
-    SlotText.fill(QString(SlotTextWidth, QChar(0)));
-    DayFlag = QString(DayFlagWidth, QChar(0));
+    // Shared texts: every read of a day starts from an empty record.
+    static const QString zeroTime(SlotTimeWidth, QChar(0));
+    static const QString zeroText(SlotTextWidth, QChar(0));
+    static const QString zeroFlag(DayFlagWidth, QChar(0));
+    SlotTime.fill(zeroTime);
+    SlotText.fill(zeroText);
+    DayFlag = zeroFlag;
 }
 
 bool DayRecord::isFull() const

@@ -44,7 +44,9 @@ qsizetype encodeAnsi(QStringView text, char* to, qsizetype maxBytes)
     qsizetype written = 0;
     for (qsizetype i = 0; i < n && written < maxBytes; ++i) {
         const QChar c = from[i];
-        if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
+        if (c.unicode() < 0x80) {
+            to[written++] = char(c.unicode());  // the common case first: plain ASCII
+        } else if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
             to[written++] = '?';  // one character outside the basic plane, one byte
             ++i;
         } else if (c.isSurrogate()) {
