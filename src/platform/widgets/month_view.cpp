@@ -57,8 +57,10 @@ void MonthView::setValue(const QDate& date)
 {
     value_ = date.isValid() ? date : QDate();
     if (value_.isValid()) bringIntoView(value_);
-    if (isVisible()) syncCalendars();
-    else calendarsStale_ = true;
+    if (isVisible())
+        syncCalendars();
+    else
+        calendarsStale_ = true;
 }
 
 void MonthView::showEvent(QShowEvent* event)
