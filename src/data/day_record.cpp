@@ -12,11 +12,16 @@ namespace {
 constexpr int kTextStart = DaySlotCount * SlotTimeWidth;               // 140
 constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
-QByteArray fieldBytes(const QString& text, int width)
+// A field with no text is all blanks; the many empty slots of a record share one text of each
+// width rather than each building its own.
+QString blankField(int width)
 {
-    QByteArray bytes = rt::toAnsi(text).left(width);
-    if (bytes.size() < width) bytes.append(QByteArray(width - bytes.size(), ' '));
-    return bytes;
+    static const QString timeOrFlag(SlotTimeWidth, u' ');
+    static const QString text(SlotTextWidth, u' ');
+    static_assert(DayFlagWidth == SlotTimeWidth);
+    if (width == SlotTimeWidth) return timeOrFlag;
+    if (width == SlotTextWidth) return text;
+    return QString(width, u' ');
 }
 
 bool inRange(int year, int recordNumber)
@@ -28,7 +33,10 @@ bool inRange(int year, int recordNumber)
 
 QString PlannerYearFile(int year)
 {
-    return rt::numberText(year) + QStringLiteral(".Cal");
+    // A whole number's text is its digits: the same text rt::numberText gives, without its
+    // floating-point formatting on every read and write of a day.
+    const QString digits = QString::number(year);
+    return (year < 0 ? digits : u' ' + digits) + QStringLiteral(".Cal");
 }
 
 int DayRecordNumber(int day, int month)
@@ -51,9 +59,13 @@ int DayRecordNumber(const QDate& date)
 
 DayRecord::DayRecord()
 {
-    SlotTime.fill(QString(SlotTimeWidth, QChar(0)));
-    SlotText.fill(QString(SlotTextWidth, QChar(0)));
-    DayFlag = QString(DayFlagWidth, QChar(0));
+    // Shared texts: every read of a day starts from an empty record.
+    static const QString zeroTime(SlotTimeWidth, QChar(0));
+    static const QString zeroText(SlotTextWidth, QChar(0));
+    static const QString zeroFlag(DayFlagWidth, QChar(0));
+    SlotTime.fill(zeroTime);
+    SlotText.fill(zeroText);
+    DayFlag = zeroFlag;
 }
 
 bool DayRecord::isFull() const
@@ -63,32 +75,41 @@ bool DayRecord::isFull() const
 
 QString DayRecord::fitField(const QString& text, int width)
 {
+    if (text.isEmpty()) return blankField(width);
     // Through the stored bytes, so the buffer holds exactly what a read of it would give.
-    return rt::fromAnsi(fieldBytes(text, width));
+    QByteArray bytes;
+    rt::appendAnsiField(bytes, text, width);
+    return rt::fromAnsi(bytes);
 }
 
 QByteArray DayRecord::toBytes() const
 {
     QByteArray bytes;
     bytes.reserve(DayRecordLength);
-    for (const QString& time : SlotTime) bytes.append(fieldBytes(time, SlotTimeWidth));
-    for (const QString& text : SlotText) bytes.append(fieldBytes(text, SlotTextWidth));
-    bytes.append(fieldBytes(DayFlag, DayFlagWidth));
-    bytes.append(QByteArray(DayRecordLength - DayRecordUsedBytes, '\0'));
+    for (const QString& time : SlotTime) rt::appendAnsiField(bytes, time, SlotTimeWidth);
+    for (const QString& text : SlotText) rt::appendAnsiField(bytes, text, SlotTextWidth);
+    rt::appendAnsiField(bytes, DayFlag, DayFlagWidth);
+    bytes.append(DayRecordLength - DayRecordUsedBytes, '\0');
     return bytes;
 }
 
 DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 {
-    QByteArray used = bytes.left(DayRecordUsedBytes);
-    if (used.size() < DayRecordUsedBytes) used.append(QByteArray(DayRecordUsedBytes - used.size(), '\0'));
+    // Fields are decoded straight from the bytes; only a short array is copied, to pad it.
+    QByteArrayView used(bytes);
+    QByteArray padded;
+    if (used.size() < DayRecordUsedBytes) {
+        padded = bytes;
+        padded.append(DayRecordUsedBytes - bytes.size(), '\0');
+        used = padded;
+    }
 
     DayRecord record;
     for (int k = 0; k < DaySlotCount; ++k) {
-        record.SlotTime[k] = rt::fromAnsi(used.mid(k * SlotTimeWidth, SlotTimeWidth));
-        record.SlotText[k] = rt::fromAnsi(used.mid(kTextStart + k * SlotTextWidth, SlotTextWidth));
+        record.SlotTime[k] = rt::fromAnsi(used.sliced(k * SlotTimeWidth, SlotTimeWidth));
+        record.SlotText[k] = rt::fromAnsi(used.sliced(kTextStart + k * SlotTextWidth, SlotTextWidth));
     }
-    record.DayFlag = rt::fromAnsi(used.mid(kFlagStart, DayFlagWidth));
+    record.DayFlag = rt::fromAnsi(used.sliced(kFlagStart, DayFlagWidth));
     return record;
 }
 

@@ -29,7 +29,8 @@ QString ProgramFolder::root()
 {
     QString& root = currentRoot();
     if (root.isEmpty()) root = defaultRoot();
-    QDir().mkpath(root);
+    // Made again if it went away; the look first is cheaper than a make that finds it there.
+    if (!QFileInfo(root).isDir()) QDir().mkpath(root);
     return root;
 }
 
@@ -43,7 +44,16 @@ bool ProgramFolder::canWrite()
     return true;
 }
 
-QString ProgramFolder::path(const QString& bareName) { return resolveIn(root(), bareName); }
+QString ProgramFolder::path(const QString& bareName)
+{
+    // A file found under its exact name needs no more: the folder is there. Long runs ask for the
+    // same year file at every date.
+    if (!currentRoot().isEmpty()) {
+        const QString exact = QDir(currentRoot()).filePath(bareName);
+        if (QFileInfo::exists(exact)) return exact;
+    }
+    return resolveIn(root(), bareName);
+}
 
 QString ProgramFolder::resolveIn(const QString& folder, const QString& bareName)
 {

@@ -24,13 +24,14 @@ bool RecordFile::open()
 {
     close();
     if (length_ < 1) return false;
-    // ReadWrite creates a missing file and never truncates an existing one.
-    if (!FileFaults::strike(FileFaults::OpenForWriting) && file_.open(QIODevice::ReadWrite)) {
+    // ReadWrite creates a missing file and never truncates an existing one. Unbuffered: a record
+    // is read and written whole, so a buffer would only copy it once more (and read ahead).
+    if (!FileFaults::strike(FileFaults::OpenForWriting) && file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         writable_ = true;
         return true;
     }
     // A file the user may not write (read-only copy, read-only medium) still gives its settings.
-    if (file_.open(QIODevice::ReadOnly)) {
+    if (file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         writable_ = false;
         return true;
     }
@@ -92,8 +93,9 @@ bool RecordFile::write(int n, const QByteArray& data)
         return false;
     }
 
+    // One write of the whole record, so it never lands half.
     QByteArray record = data;
-    record.append(QByteArray(length_ - data.size(), '\0'));
+    if (record.size() < length_) record.append(length_ - record.size(), '\0');
     if (file_.write(record) != record.size()) return false;
     return file_.flush();
 }

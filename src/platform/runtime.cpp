@@ -34,32 +34,56 @@ char ansiByte(char16_t unit)
 
 }  // namespace
 
-QByteArray toAnsi(const QString& text)
+namespace {
+
+// Writes at most `maxBytes` bytes of `text` to `to`; returns how many it wrote.
+qsizetype encodeAnsi(QStringView text, char* to, qsizetype maxBytes)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    const QChar* from = text.data();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            out.append('?');  // one character outside the basic plane, one byte
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < n && written < maxBytes; ++i) {
+        const QChar c = from[i];
+        if (c.unicode() < 0x80) {
+            to[written++] = char(c.unicode());  // the common case first: plain ASCII
+        } else if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
+            to[written++] = '?';  // one character outside the basic plane, one byte
             ++i;
         } else if (c.isSurrogate()) {
-            out.append('?');
+            to[written++] = '?';
         } else {
-            out.append(ansiByte(c.unicode()));
+            to[written++] = ansiByte(c.unicode());
         }
     }
+    return written;
+}
+
+}  // namespace
+
+QByteArray toAnsi(const QString& text)
+{
+    // Written in place: the day records run this for every field of every date a run touches.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeAnsi(text, out.data(), out.size()));
     return out;
 }
 
-QString fromAnsi(const QByteArray& bytes)
+void appendAnsiField(QByteArray& out, QStringView text, qsizetype width)
 {
-    QString out;
-    out.reserve(bytes.size());
+    const qsizetype start = out.size();
+    out.resize(start + width);
+    char* field = out.data() + start;
+    const qsizetype used = encodeAnsi(text, field, width);
+    std::fill(field + used, field + width, ' ');
+}
+
+QString fromAnsi(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        out.append(u >= 0x80 && u <= 0x9F ? QChar(kHighControls[u - 0x80]) : QChar(u));
+        *to++ = u >= 0x80 && u <= 0x9F ? QChar(kHighControls[u - 0x80]) : QChar(u);
     }
     return out;
 }

@@ -3,10 +3,12 @@
 // that stored files, captions and report texts always come out in one form.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 
 #include <optional>
@@ -18,9 +20,12 @@ namespace rt {
 // stored as '?', one byte per character (a character outside the basic plane included), so the
 // byte length always equals the number of characters written.
 QByteArray toAnsi(const QString& text);
+// Appends `text` as a stored field of `width` bytes: toAnsi(text) cut at the width and padded
+// with blanks to it.
+void appendAnsiField(QByteArray& out, QStringView text, qsizetype width);
 // The five bytes that Windows-1252 leaves undefined read as the control characters of the same
 // value, so any byte string reads back to itself.
-QString fromAnsi(const QByteArray& bytes);
+QString fromAnsi(QByteArrayView bytes);
 
 // ---- Trims: blanks (U+0020) only, never tabs or line ends ------------------------------------
 QString trim(const QString& text);

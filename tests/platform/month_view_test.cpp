@@ -107,6 +107,27 @@ TEST_F(MonthViewTest, ProgramSetMovesToTheMonthWithoutSignals)
     EXPECT_EQ(clicks->count(), 0);
 }
 
+TEST_F(MonthViewTest, ValueSetWhileHiddenShowsWhenShownAgain)
+{
+    showTwoMonths();
+    QCalendarWidget* first = view->calendar(0);
+    QCalendarWidget* second = view->calendar(1);
+    view->hide();
+    for (const QDate& date : {QDate(2027, 1, 5), QDate(2031, 6, 30), QDate(2029, 11, 30)}) view->setValue(date);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+
+    EXPECT_EQ(view->value(), QDate(2029, 11, 30));
+    EXPECT_EQ(first->yearShown(), 2029);
+    EXPECT_EQ(first->monthShown(), 11);
+    EXPECT_EQ(shownSelection(first), QDate(2029, 11, 30));
+    EXPECT_EQ(second->monthShown(), 12);
+    EXPECT_FALSE(shownSelection(second).isValid());
+    clickDay(first, QDate(2029, 11, 2));
+    EXPECT_EQ(view->value(), QDate(2029, 11, 2));
+    EXPECT_EQ(selections->count(), 1);
+}
+
 TEST_F(MonthViewTest, UserClickSignalsEachChangeOnceAndEveryClick)
 {
     view->setValue(QDate(2026, 12, 12));

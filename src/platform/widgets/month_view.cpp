@@ -57,7 +57,22 @@ void MonthView::setValue(const QDate& date)
 {
     value_ = date.isValid() ? date : QDate();
     if (value_.isValid()) bringIntoView(value_);
-    syncCalendars();
+    if (isVisible())
+        syncCalendars();
+    else
+        calendarsStale_ = true;
+}
+
+void MonthView::showEvent(QShowEvent* event)
+{
+    syncCalendarsIfStale();
+    QWidget::showEvent(event);
+}
+
+void MonthView::syncCalendarsIfStale() const
+{
+    // The calendars are the control's picture of its value, so bringing them up to date is no change.
+    if (calendarsStale_) const_cast<MonthView*>(this)->syncCalendars();
 }
 
 int MonthView::day() const { return value_.isValid() ? value_.day() : 0; }
@@ -123,7 +138,11 @@ void MonthView::setTrailingForeColor(const QColor& color)
     }
 }
 
-QCalendarWidget* MonthView::calendar(int n) const { return n == 0 || n == 1 ? calendars_[n] : nullptr; }
+QCalendarWidget* MonthView::calendar(int n) const
+{
+    syncCalendarsIfStale();
+    return n == 0 || n == 1 ? calendars_[n] : nullptr;
+}
 
 QDate MonthView::offPageDate(const QDate& page)
 {
@@ -169,6 +188,7 @@ void MonthView::bringIntoView(const QDate& date)
 
 void MonthView::syncCalendars()
 {
+    calendarsStale_ = false;
     for (int n = 0; n < 2; ++n) {
         QCalendarWidget* calendar = calendars_[n];
         const QSignalBlocker blocker(calendar);

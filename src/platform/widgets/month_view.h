@@ -42,6 +42,9 @@ public:
     // The calendar widget of month n (0 or 1), for tests that click a day.
     QCalendarWidget* calendar(int n = 0) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     // The user changed the selection: the first and the last date of the new selection (one
     // date when a single day is chosen).
@@ -59,10 +62,14 @@ private:
     void bringIntoView(const QDate& date);
     // Puts the calendars on their months and shows the value selected where it falls in a month.
     void syncCalendars();
+    // A value set while the control is hidden (the planner's date cursor, moved through thousands
+    // of dates in a run) reaches the calendars when they are shown or handed out.
+    void syncCalendarsIfStale() const;
     void markToday();
 
     QCalendarWidget* calendars_[2] = {nullptr, nullptr};
     QDate given_[2];  // the selection each calendar was last given by syncCalendars
+    bool calendarsStale_ = false;  // the value has moved since the last syncCalendars
     QDate value_;
     QDate firstMonth_;  // the first day of the month shown first
     int months_ = 1;
