@@ -9,9 +9,11 @@
 #include "data/item_names.h"
 #include "windows/working_window.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -102,6 +104,13 @@ public:
     void SelectF1Context();
     int helpTopic() const;
 
+    // ---- Sort and row commands (todo1_rows.cpp) ----
+    void VSGd1_BeforeSort(int c, int order);
+    void VSGd1_AfterSort(int c, int order);
+    void mODel_Click();
+    void mOIN_Click();
+    void mOCl_Click();
+
     // ---- Controls ----
     QWidget* FormArea = nullptr;
     QLabel* Image1 = nullptr;
@@ -159,6 +168,7 @@ public:
     Integer QuoteTyped = 0;
     data::ItemNames ItemNameList;
     settings::StoredVariant GridBackground;
+    QColor SavedBackColor;  // the grid's colour while the row to delete shows red
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
     std::vector<std::array<QString, GridCols>> GridTextBackup = std::vector<std::array<QString, GridCols>>(503);
 
@@ -179,6 +189,9 @@ private:
     void buildSideToolbars();    // todo1_commands.cpp
     void buildKeysAndPopups();   // todo1_commands.cpp
     void connectGrid();          // todo1_grid.cpp
+    // Moves the rows `blank` picks to the end, keeping every text and the order of the others.
+    void moveRowsToEnd(const std::function<bool(int row)>& blank);
+    bool selectedItemRow() const { return SelectedRow >= 1 && SelectedRow < GridRows; }
     void connectEntryRow();      // todo1_names.cpp
     void offerOptionsPopup(QWidget* control, const QPoint& pos);
     QList<QWidget*> optionsPopupControls();

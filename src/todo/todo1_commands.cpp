@@ -30,7 +30,9 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool RowCommandsBuilt = false;  // delete, insert and clear rows; sort; copy; export; backup
+constexpr bool ClipboardBuilt = false;     // the clipboard copy
+constexpr bool ExportBuilt = false;        // the spreadsheet export
+constexpr bool BackupWindowBuilt = false;  // Utilities > Backup, Restore
 constexpr bool PrintLayerBuilt = false;   // print options and the worksheet
 constexpr bool AppearanceBuilt = false;   // grid background, grid text and panel colours
 constexpr bool SpellingBuilt = false;     // the spelling check
@@ -66,24 +68,23 @@ void ToDo1::buildButtonBar()
     Command1[2]->setEnabled(false);
     Command1[3]->setEnabled(false);
     Command1[4]->setEnabled(PrintLayerBuilt);
-    Command1[6]->setEnabled(false);
     clearGridOn_ = true;  // on in the design; the activation switches it off for an empty grid
 }
 
 void ToDo1::switchSaveCommands(bool on)
 {
     clearGridOn_ = on;
-    Command1[6]->setEnabled(on && RowCommandsBuilt);
+    Command1[6]->setEnabled(on);
     Command1[5]->setEnabled(on);
     mOS->setEnabled(on);
-    mOCl->setEnabled(on && RowCommandsBuilt);
+    mOCl->setEnabled(on);
 }
 
 void ToDo1::switchRowCommands(bool on)
 {
     rowCommandsOn_ = on;
-    Command1[3]->setEnabled(on && RowCommandsBuilt);
-    mODel->setEnabled(on && RowCommandsBuilt);
+    Command1[3]->setEnabled(on);
+    mODel->setEnabled(on);
 }
 
 void ToDo1::focusButton(QPushButton* button)
@@ -99,8 +100,10 @@ void ToDo1::Command1_Click(int index)
     case 0: mOEx_Click(); break;
     case 1: DeleteItemName(); break;
     case 2: AddItemToGrid(); break;
+    case 3: mODel_Click(); break;
     case 5: std::ignore = SaveToDoFile(); break;  // a failure has been told
-    default: break;  // 3 Delete row, 4 Print Options, 6 Clear Grid come with their own parts
+    case 6: mOCl_Click(); break;
+    default: break;  // 4 Print Options comes with the print layer
     }
 }
 
@@ -134,13 +137,13 @@ void ToDo1::buildMenus()
     mOTC = item(mO, "mOTC", "Grid &Text  Color", AppearanceBuilt);
     mOC = item(mO, "mOC", "Panel &Color", AppearanceBuilt);
     mO->addSeparator();
-    mODel = item(mO, "mODel", "&Delete Item fm Grid", false);  // off in the design
-    mOCl = item(mO, "mOCl", "&Clear Grid", RowCommandsBuilt);
-    mOIN = item(mO, "mOIN", "&Insert New Row", RowCommandsBuilt);
+    mODel = item(mO, "mODel", "&Delete Item fm Grid", false, &ToDo1::mODel_Click);  // off in the design
+    mOCl = item(mO, "mOCl", "&Clear Grid", true, &ToDo1::mOCl_Click);
+    mOIN = item(mO, "mOIN", "&Insert New Row", true, &ToDo1::mOIN_Click);
     mO->addSeparator();
     mOW = item(mO, "mOW", "Print To Do &Worksheet", PrintLayerBuilt);
     mO->addSeparator();
-    mOCopy = item(mO, "mOCopy", "Cop&y", RowCommandsBuilt);
+    mOCopy = item(mO, "mOCopy", "Cop&y", ClipboardBuilt);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOPrt = item(mO, "mOPrt", "&Print Options", PrintLayerBuilt);
     mOS = item(mO, "mOS", "&Save", true, &ToDo1::mOS_Click);
@@ -151,15 +154,15 @@ void ToDo1::buildMenus()
 
     mE1 = bar->addMenu("&Edit");
     mE1->setObjectName("mE1");
-    mECopy = item(mE1, "mECopy", "&Copy", RowCommandsBuilt);
+    mECopy = item(mE1, "mECopy", "&Copy", ClipboardBuilt);
     connect(mE1, &QMenu::aboutToShow, this, [this] { mE1_Click(); });
 
     mU = bar->addMenu("&Utilities");
     mU->setObjectName("mU");
-    mUB = item(mU, "mUB", "&Backup To Do File to Disk", RowCommandsBuilt);
-    mUR = item(mU, "mUR", "&Restore To Do File from Disk", RowCommandsBuilt);
+    mUB = item(mU, "mUB", "&Backup To Do File to Disk", BackupWindowBuilt);
+    mUR = item(mU, "mUR", "&Restore To Do File from Disk", BackupWindowBuilt);
     mU->addSeparator();
-    mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", RowCommandsBuilt);
+    mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", ExportBuilt);
 
     // Help is a command of the menu bar itself, with no menu under it.
     mH = bar->addAction("&Help");
@@ -180,7 +183,7 @@ void ToDo1::buildSideToolbars()
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, RowCommandsBuilt, RowCommandsBuilt,
+    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true,            ClipboardBuilt,
                           PrintLayerBuilt, PrintLayerBuilt, true,            true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
@@ -192,6 +195,7 @@ void ToDo1::buildSideToolbars()
                 QApplication::beep();
                 return;
             }
+            if (i == 3) mOIN_Click();
             if (i == 7) mH_Click();
             if (i == 8) mOEx_Click();
         });
@@ -205,15 +209,15 @@ void ToDo1::mO_Click()
 {
     HideDatePicker();
     const bool picked = VSGd1->highlight() != Highlight::Never;
-    mOIN->setEnabled(picked && RowCommandsBuilt);
-    SideButtons[3]->setEnabled(picked && RowCommandsBuilt);
+    mOIN->setEnabled(picked);
+    SideButtons[3]->setEnabled(picked);
 }
 
 void ToDo1::mE1_Click()
 {
     HideDatePicker();
     VSGd1->setCurrentCell(1, 1);
-    mECopy->setEnabled(!VSGd1->text().isEmpty() && RowCommandsBuilt);
+    mECopy->setEnabled(!VSGd1->text().isEmpty() && ClipboardBuilt);
 }
 
 // ---- Keys, help and the pop-up ----------------------------------------------------------------
