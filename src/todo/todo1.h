@@ -111,6 +111,10 @@ public:
     void mOIN_Click();
     void mOCl_Click();
 
+    // ---- Clipboard (todo1_copy.cpp) ----
+    void mECopy_Click();
+    void mOCopy_Click();
+
     // ---- Controls ----
     QWidget* FormArea = nullptr;
     QLabel* Image1 = nullptr;

@@ -30,7 +30,6 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool ClipboardBuilt = false;     // the clipboard copy
 constexpr bool ExportBuilt = false;        // the spreadsheet export
 constexpr bool BackupWindowBuilt = false;  // Utilities > Backup, Restore
 constexpr bool PrintLayerBuilt = false;   // print options and the worksheet
@@ -143,7 +142,7 @@ void ToDo1::buildMenus()
     mO->addSeparator();
     mOW = item(mO, "mOW", "Print To Do &Worksheet", PrintLayerBuilt);
     mO->addSeparator();
-    mOCopy = item(mO, "mOCopy", "Cop&y", ClipboardBuilt);
+    mOCopy = item(mO, "mOCopy", "Cop&y", true, &ToDo1::mOCopy_Click);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOPrt = item(mO, "mOPrt", "&Print Options", PrintLayerBuilt);
     mOS = item(mO, "mOS", "&Save", true, &ToDo1::mOS_Click);
@@ -154,7 +153,7 @@ void ToDo1::buildMenus()
 
     mE1 = bar->addMenu("&Edit");
     mE1->setObjectName("mE1");
-    mECopy = item(mE1, "mECopy", "&Copy", ClipboardBuilt);
+    mECopy = item(mE1, "mECopy", "&Copy", true, &ToDo1::mECopy_Click);
     connect(mE1, &QMenu::aboutToShow, this, [this] { mE1_Click(); });
 
     mU = bar->addMenu("&Utilities");
@@ -183,7 +182,7 @@ void ToDo1::buildSideToolbars()
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true,            ClipboardBuilt,
+    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true,            true,
                           PrintLayerBuilt, PrintLayerBuilt, true,            true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
@@ -196,6 +195,7 @@ void ToDo1::buildSideToolbars()
                 return;
             }
             if (i == 3) mOIN_Click();
+            if (i == 4) mECopy_Click();
             if (i == 7) mH_Click();
             if (i == 8) mOEx_Click();
         });
@@ -217,7 +217,7 @@ void ToDo1::mE1_Click()
 {
     HideDatePicker();
     VSGd1->setCurrentCell(1, 1);
-    mECopy->setEnabled(!VSGd1->text().isEmpty() && ClipboardBuilt);
+    mECopy->setEnabled(!VSGd1->text().isEmpty());
 }
 
 // ---- Keys, help and the pop-up ----------------------------------------------------------------
