@@ -120,10 +120,11 @@ void ToDo1::buildLayout()
 
 void ToDo1::buildHiddenPanels()
 {
-    // Panels whose contents come with the export, the print options and the background
-    // selector; they exist so that Esc, F1 and the pop-up can ask whether they show.
+    // The export panel, and the panels whose contents come with the print options and the background
+    // selector; those exist so that Esc, F1 and the pop-up can ask whether they show.
     SSPanel2 = panel(Panel3D1, "SSPanel2");
     SSPanel2->hide();
+    buildExportPanel();
     SSPanel4 = panel(Panel3D1, "SSPanel4");
     SSPanel4->hide();
     SSPanel80 = panel(Panel3D1, "SSPanel80");

@@ -26,6 +26,9 @@ class QPushButton;
 class QToolBar;
 
 namespace platform {
+class DriveList;
+class FileList;
+class FolderList;
 class Grid;
 class MonthView;
 }  // namespace platform
@@ -115,6 +118,16 @@ public:
     void mECopy_Click();
     void mOCopy_Click();
 
+    // ---- Spreadsheet export (todo1_export.cpp) ----
+    void mUExcel_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void SSCommand3_Click();
+    void SSCommand4_Click();
+    // The export panel's notice naming the folder the file goes to.
+    static QString exportNotice(const QString& folder);
+
     // ---- Controls ----
     QWidget* FormArea = nullptr;
     QLabel* Image1 = nullptr;
@@ -130,6 +143,16 @@ public:
     QLineEdit* Text2 = nullptr;          // hidden: the entry box's normal background
     QLabel* Label2 = nullptr;            // hidden: the default panel colour
     QFrame* SSPanel2 = nullptr;          // export panel (hidden)
+    platform::DriveList* Drive1 = nullptr;
+    platform::FolderList* Dir1 = nullptr;
+    platform::FileList* File1 = nullptr;  // the chosen folder's "*.xls" files
+    QLabel* Label24 = nullptr;           // the export folder
+    QLabel* Label100 = nullptr;          // the notice naming it
+    QLabel* Label101 = nullptr;
+    QLabel* Label102 = nullptr;
+    QLineEdit* Text3 = nullptr;          // the export file's name
+    QPushButton* SSCommand3 = nullptr;   // "Export File to Selected Folder"
+    QPushButton* SSCommand4 = nullptr;   // "Close"
     QFrame* SSPanel4 = nullptr;          // grid background selector (hidden)
     QFrame* SSPanel80 = nullptr;         // print options (hidden)
     QPushButton* SSCommand1 = nullptr;   // "Enlarge" / "Normal" on the print options
@@ -188,6 +211,7 @@ protected:
 private:
     void buildLayout();          // todo1.cpp
     void buildHiddenPanels();    // todo1.cpp
+    void buildExportPanel();     // todo1_export.cpp
     void buildMenus();           // todo1_commands.cpp
     void buildButtonBar();       // todo1_commands.cpp
     void buildSideToolbars();    // todo1_commands.cpp

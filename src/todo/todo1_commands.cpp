@@ -30,7 +30,6 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool ExportBuilt = false;        // the spreadsheet export
 constexpr bool BackupWindowBuilt = false;  // Utilities > Backup, Restore
 constexpr bool PrintLayerBuilt = false;   // print options and the worksheet
 constexpr bool AppearanceBuilt = false;   // grid background, grid text and panel colours
@@ -161,7 +160,7 @@ void ToDo1::buildMenus()
     mUB = item(mU, "mUB", "&Backup To Do File to Disk", BackupWindowBuilt);
     mUR = item(mU, "mUR", "&Restore To Do File from Disk", BackupWindowBuilt);
     mU->addSeparator();
-    mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", ExportBuilt);
+    mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", true, &ToDo1::mUExcel_Click);
 
     // Help is a command of the menu bar itself, with no menu under it.
     mH = bar->addAction("&Help");
@@ -281,7 +280,7 @@ void ToDo1::HandleEscapeKey()
     // Esc closes the panel in front, one at a time; the panels' own close commands take these
     // places when they are built.
     if (shown(SSPanel2)) {
-        SSPanel2->hide();
+        SSCommand4_Click();
         return;
     }
     if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {
