@@ -128,6 +128,13 @@ public:
     // The export panel's notice naming the folder the file goes to.
     static QString exportNotice(const QString& folder);
 
+    // ---- Backup and restore (todo1_backup.cpp) ----
+    // Backup and Restore are offered once the backup window is part of the program.
+    static constexpr bool BackupWindowBuilt = false;
+    void mU_Click();
+    void mUB_Click();
+    void mUR_Click();
+
     // ---- Controls ----
     QWidget* FormArea = nullptr;
     QLabel* Image1 = nullptr;

@@ -30,7 +30,6 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool BackupWindowBuilt = false;  // Utilities > Backup, Restore
 constexpr bool PrintLayerBuilt = false;   // print options and the worksheet
 constexpr bool AppearanceBuilt = false;   // grid background, grid text and panel colours
 constexpr bool SpellingBuilt = false;     // the spelling check
@@ -157,10 +156,11 @@ void ToDo1::buildMenus()
 
     mU = bar->addMenu("&Utilities");
     mU->setObjectName("mU");
-    mUB = item(mU, "mUB", "&Backup To Do File to Disk", BackupWindowBuilt);
-    mUR = item(mU, "mUR", "&Restore To Do File from Disk", BackupWindowBuilt);
+    mUB = item(mU, "mUB", "&Backup To Do File to Disk", BackupWindowBuilt, &ToDo1::mUB_Click);
+    mUR = item(mU, "mUR", "&Restore To Do File from Disk", BackupWindowBuilt, &ToDo1::mUR_Click);
     mU->addSeparator();
     mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", true, &ToDo1::mUExcel_Click);
+    connect(mU, &QMenu::aboutToShow, this, [this] { mU_Click(); });
 
     // Help is a command of the menu bar itself, with no menu under it.
     mH = bar->addAction("&Help");
