@@ -233,3 +233,31 @@ TEST_F(ToDoRowsTest, ClearGrid)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToDoRowsTest, HandEditedHugeCellsSortCopyAndExport)
+{
+    const QString huge(10000, 'w');
+    const QString hugeDate = "Friday - " + QString(9991, '9');
+    writeFile("TODOActv.FIL", toDoFile({{huge, hugeDate, huge}, {"Tea", "Friday - Dec 11, 26", ""}, {"", huge, ""},
+                                        {huge, "", ""}}));
+    ToDo1& w = open();
+    clickHeader(w, 2);
+    clickHeader(w, 1);
+    EXPECT_EQ(w.VSGd1->rows(), 501);
+    EXPECT_EQ(rowsHolding(w, huge), 4);
+    EXPECT_EQ(rowsHolding(w, hugeDate), 1);
+
+    dialogs().expectMessage(platform::OK);
+    w.mECopy_Click();
+    EXPECT_TRUE(clipboard().text().contains("\rTea "));
+    EXPECT_EQ(clipboard().text().count(huge), 3);  // the items and the actual date of rows with an item
+
+    w.mUExcel_Click();
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand3->click();
+    EXPECT_EQ(fileBytes("ToDoList.xls").count(huge.toLatin1()), 4);
+}
+
+}  // namespace
