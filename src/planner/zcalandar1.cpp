@@ -75,6 +75,7 @@ Zcalandar1::Zcalandar1()
     buildHiddenPanels();
     buildCalendarOptionsPanel();
     buildImportPanel();
+    buildRecurrencePanel();
     buildMenus();
     buildSideToolbar();
 
@@ -261,6 +262,7 @@ void Zcalandar1::Form_Load()
 
     Combo1->clear();
     Combo1->addItems(halfHourTimes());
+    fillRecurrenceMonthsAndStackDates();
     const QColor normal = Text3->palette().color(QPalette::Base);
     for (int i = 0; i < Rows; ++i) {
         for (QLineEdit* box : {Text1[i], Text2[i]}) {
@@ -289,6 +291,7 @@ void Zcalandar1::Form_Activate()
     platform::letPendingEventsRun();
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
+    Text12->clear();
     setStatusText(windowTitle());
     MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2,
                      SSPanel2->height() / 2 - MonthView1->height() / 2);

@@ -6,17 +6,25 @@
 //   zcalandar1_copy.cpp      copying a day into others, the day and month texts on the clipboard
 //   zcalandar1_calendar_options.cpp  the Calendar Options panel and the date picker's shape
 //   zcalandar1_import.cpp    the to-do import and its progress panel
+//   zcalandar1_recurrence.cpp  the recurrence panel, its number boxes, the run and its commands
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "planner/month_list.h"
+#include "platform/widgets/run_lock.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QAction;
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
 class QKeyEvent;
 class QComboBox;
 class QFrame;
@@ -39,6 +47,7 @@ public:
     static constexpr int Rows = 14;
 
     Zcalandar1();
+    ~Zcalandar1() override;
 
     // ---- Load, activation, closing ----
     void Form_Load() override;
@@ -232,6 +241,90 @@ public:
     static constexpr int PlannerTopic = 2003;
     static constexpr int PrintOptionsTopic = 1014;
 
+    // ---- Recurrences (zcalandar1_recurrence.cpp): the panel, its number boxes, the run ----
+    void Option2_Click(int index);
+    void Option2_MouseMove(int index);
+    void Option3_Click(int index);
+    void Option5_Click(int index);
+    void Option6_Click(int index);
+    void MonthView2_DateClick(const QDate& date);
+    void Combo2_DropDown();
+    void Text4_Change();
+    void Text5_Change();
+    void Text6_Change(int index);
+    void Text8_Change();
+    void Text9_Change();
+    void Text11_Change();
+    void UpdateRecurrenceFiles();
+    void ApplyRecurrenceToDate();
+    void EndFileUpdate();
+    void Check1_Click();
+    void SSCommand4_Click();  // OK
+    void SSCommand5_Click();  // Remove This Recurrence
+    void SSCommand3_Click();  // Cancel
+    void ShowTenYearLimitMessage();
+
+    std::array<QRadioButton*, Rows> Option2{};  // the rows' recurrence buttons
+    QLabel* Label5 = nullptr;                  // the appointment line
+    std::array<QGroupBox*, 5> Frame1{};        // 0 "Daily Recurrence", 4 the range; 1 to 3 unused
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text7 = nullptr;                // begin date "mm/dd/yyyy - ddd"
+    platform::MonthView* MonthView2 = nullptr;
+    std::array<QRadioButton*, 2> Option4{};    // 0 "End Date after:", 1 "End Date:"
+    QLineEdit* Text10 = nullptr;               // end date
+    QLineEdit* Text11 = nullptr;               // occurrences
+    QLineEdit* Text12 = nullptr;               // hidden scratch copy of the count
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label11 = nullptr;
+    std::array<QRadioButton*, 2> Option6{};    // which date a calendar click sets
+    QLabel* Label7 = nullptr;
+    std::array<QRadioButton*, 6> Option3{};    // the kinds; 4 is never shown
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    std::array<QLineEdit*, 2> Text6{};
+    QLineEdit* Text8 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    std::array<QLabel*, 7> Label10{};
+    std::array<QLabel*, 3> Label9{};
+    QGroupBox* Frame2 = nullptr;
+    std::array<QRadioButton*, 7> Option5{};    // Sunday .. Saturday
+    QComboBox* Combo2 = nullptr;               // January .. December
+    std::array<QFrame*, 3> Line3{};
+    QPushButton* SSCommand4 = nullptr;         // "OK"
+    QPushButton* SSCommand5 = nullptr;         // "Remove This Recurrence"
+    QPushButton* SSCommand3 = nullptr;         // "Cancel"
+    QFrame* SSPanel10 = nullptr;               // progress of a run
+    QProgressBar* ProgressBar1 = nullptr;
+    QCheckBox* Check1 = nullptr;               // the stop box
+    QLabel* Label12 = nullptr;
+    // The launcher and upper toolbars are not shown in this program; a run takes them away with
+    // the side toolbar all the same.
+    bool Toolbar1Enabled = true;
+    bool Toolbar3Enabled = true;
+
+    QString SourceTime;
+    QString SourceText;
+    QString RecurWeekday;
+    Integer RecurMonth = 0;
+    Integer RecurYear = 0;
+    Integer RecurrenceAction = 0;
+    static constexpr Integer RecurrenceAdd = 88;
+    static constexpr Integer RecurrenceRemove = 77;
+    Integer StopUpdate = 0;
+    static constexpr Integer StopAsked = 55;
+    QDate WorkDate;
+    qint32 ProgressMax = 0;
+    QDate RecurSavedDate;
+    QString ScanDateText;
+    QString EndDateText;
+    // Dates of the last run whose record could not be read or written.
+    qint32 UnwrittenDateCount = 0;
+    // The run's own record variables: the shown day's stay as they are until OK reloads it.
+    data::PlannerDayState recurrenceDay;
+    // Whether the run's progress and window events are due after the date just examined; by
+    // default every platform::RunLock::EventIntervalMs. Tests step it date by date.
+    std::function<bool(const QDate& examined)> recurrenceTurnDue;
+
 protected:
     // Asks to save unsaved rows; keeps the window open only when a save the user asked for failed.
     bool Form_QueryUnload() override;
@@ -275,4 +368,19 @@ private:
     // menu offers its backup.
     bool yearFileHoldsData() const;
     friend class PlannerCommandsTest;
+
+    // -- recurrences --
+    void buildRecurrencePanel();
+    void fillRecurrenceMonthsAndStackDates();  // load
+    // Steps 1.1 to 1.5 of every number box; false when the box was empty and became "1".
+    bool numberBoxRules(QLineEdit* box, int largest);
+    // An interval box: its kind is selected, then the count capped when the range ends after a count.
+    void intervalBoxChange(QLineEdit* box, int largest, int kind, double limit);
+    // Lowers the count through Text12 until count x interval is within `limit`.
+    void lowerCountThroughScratch(QLineEdit* interval, double limit);
+    void clearRowButtons();
+    void clearKindOptions();
+    void recurrenceTurn(const QDate& examined, qint32 progress);
+    std::unique_ptr<platform::RunLock> recurrenceLock_;
+    qint64 recurrenceTurnStartMs_ = 0;
 };

@@ -104,6 +104,7 @@ Slot<Pointer> pointerSlot;
 Slot<Help> helpSlot;
 Slot<Browser> browserSlot;
 Slot<Clipboard> clipboardSlot;
+Slot<Sound> soundSlot;
 
 }  // namespace
 
@@ -116,6 +117,7 @@ Pointer& pointer() { return get<Pointer, QtPointer>(pointerSlot); }
 Help& help() { return required(helpSlot, "help"); }
 Browser& browser() { return get<Browser, SystemBrowser>(browserSlot); }
 Clipboard& clipboard() { return get<Clipboard, QtClipboard>(clipboardSlot); }
+Sound& sound() { return required(soundSlot, "sound"); }
 
 std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> s) { return swap(dialogsSlot, std::move(s)); }
 std::unique_ptr<Clock> install(std::unique_ptr<Clock> s) { return swap(clockSlot, std::move(s)); }
@@ -124,5 +126,6 @@ std::unique_ptr<Pointer> install(std::unique_ptr<Pointer> s) { return swap(point
 std::unique_ptr<Help> install(std::unique_ptr<Help> s) { return swap(helpSlot, std::move(s)); }
 std::unique_ptr<Browser> install(std::unique_ptr<Browser> s) { return swap(browserSlot, std::move(s)); }
 std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s) { return swap(clipboardSlot, std::move(s)); }
+std::unique_ptr<Sound> install(std::unique_ptr<Sound> s) { return swap(soundSlot, std::move(s)); }
 
 }  // namespace platform

@@ -33,6 +33,19 @@ struct InputBox {
     QString preset;
 };
 
+// What the font dialog shows and hands back. Sizes are in points.
+struct FontChoice {
+    QString name;
+    double size = 10;
+    bool bold = false, italic = false, underline = false, strikethrough = false;
+    QColor color = Qt::black;
+    bool operator==(const FontChoice&) const = default;
+};
+
+// The sizes the font dialog offers.
+inline constexpr int FontDialogMinSize = 4;
+inline constexpr int FontDialogMaxSize = 30;
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -43,6 +56,9 @@ public:
     virtual QString input(const InputBox& box) = 0;
     // The colour dialog opened on `start`; nullopt when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& start) = 0;
+    // The font dialog opened on `start` (scalable fonts, sizes FontDialogMinSize to FontDialogMaxSize,
+    // the effects and the colour); nullopt when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& start) = 0;
 };
 
 class Clock {
@@ -94,6 +110,13 @@ public:
     virtual void setImage(const QImage& image) = 0;
 };
 
+// The system beep.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void beep() = 0;
+};
+
 Dialogs& dialogs();
 Clock& clock();
 Screen& screen();
@@ -101,6 +124,7 @@ Pointer& pointer();
 Help& help();
 Browser& browser();
 Clipboard& clipboard();
+Sound& sound();
 
 // Lets pending window events run once, without taking user input, so a window repaints in the
 // middle of a step but no click can start another step inside it.
@@ -115,5 +139,6 @@ std::unique_ptr<Pointer> install(std::unique_ptr<Pointer> s);
 std::unique_ptr<Help> install(std::unique_ptr<Help> s);
 std::unique_ptr<Browser> install(std::unique_ptr<Browser> s);
 std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s);
+std::unique_ptr<Sound> install(std::unique_ptr<Sound> s);
 
 }  // namespace platform

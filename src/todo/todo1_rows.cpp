@@ -98,6 +98,7 @@ void ToDo1::mODel_Click()
 {
     // Only a picked item row can be deleted; without one nothing is asked.
     if (!selectedItemRow()) return;
+    VSGd1->commitEdit();
     setStatusText("Delete Activity from Grid");
     VSGd1->setHighlight(Highlight::Never);
     SavedBackColor = VSGd1->backColor();
@@ -164,6 +165,7 @@ void ToDo1::mOIN_Click()
         return;
     }
     const int row = SelectedRow;
+    VSGd1->commitEdit();
     VSGd1->insertRowAt(row);
     VSGd1->setRows(GridRows);
     VSGd1->setCurrentCell(row, 1);

@@ -297,16 +297,24 @@ TEST_F(GridTest, SavesEveryCellTabDelimited)
 
 TEST_F(GridTest, FiveHundredRowsSetCellByCellStayInstant)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int r = 1; r <= 500; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            grid->setCurrentCell(r, c);
-            grid->setText(QString("r%1c%2").arg(r).arg(c));
+    // Filling a grid row by row must cost the same per cell however long the grid is: a write
+    // that re-measured every row made a 500-row fill take seconds. Timed against a short fill on
+    // the same grid, so a busy or instrumented machine cannot fail it.
+    const auto fill = [this](int rows) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                grid->setCurrentCell(r, c);
+                grid->setText(QString("r%1c%2").arg(r).arg(c));
+            }
         }
-    }
-    settle();
-    EXPECT_LT(timer.elapsed(), 1000);
+        settle();
+        return timer.elapsed();
+    };
+    const qint64 short100 = fill(100);
+    const qint64 long500 = fill(500);
+    EXPECT_LT(long500, 12 * short100 + 250) << "100 rows " << short100 << " ms, 500 rows " << long500 << " ms";
     EXPECT_EQ(grid->textAt(500, 3), "r500c3");
 }
 

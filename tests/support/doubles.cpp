@@ -50,13 +50,79 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& start)
     return answer;
 }
 
+std::optional<platform::FontChoice> ScriptedDialogs::chooseFont(const platform::FontChoice& start)
+{
+    Shown shown;
+    shown.isFont = true;
+    shown.fontStart = start;
+    shown_.append(shown);
+    if (fonts_.empty()) {
+        ADD_FAILURE() << "Unexpected font dialog";
+        return std::nullopt;
+    }
+    if (!fonts_.front()) {
+        fonts_.pop_front();
+        return std::nullopt;
+    }
+    const platform::FontChoice answer = *fonts_.front();
+    fonts_.pop_front();
+    return answer;
+}
+
 const platform::MessageBox& ScriptedDialogs::lastMessage() const
 {
     static const platform::MessageBox none;
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-        if (!it->isInput && !it->isColor) return it->message;
+        if (!it->isInput && !it->isColor && !it->isFont) return it->message;
     ADD_FAILURE() << "No message box was shown";
     return none;
+}
+
+bool ScriptedPrinter::selectFont(const QString& name)
+{
+    requestedFonts.append(name);
+    if (!present) return false;
+    selected_ = substitutes.value(name, name);
+    return true;
+}
+
+std::optional<QString> ScriptedPrinter::selectedFontName() const
+{
+    if (!present) return std::nullopt;
+    return selected_;
+}
+
+double ScriptedPrinter::textWidth(const QString& text) const
+{
+    return platform::textWidthTwips(platform::twipsFont(selected_, platform::PrinterFontPoints), text);
+}
+
+platform::PrintOutcome ScriptedPrinter::print(const platform::PrintJob& job)
+{
+    jobs.append(job);
+    if (prints_.empty()) {
+        ADD_FAILURE() << "Unexpected print dialog";
+        return platform::PrintOutcome::Cancelled;
+    }
+    const PrintAnswer answer = prints_.front();
+    prints_.pop_front();
+    if (answer.outcome != platform::PrintOutcome::Printed) return answer.outcome;
+    return platform::printJobToPdf(job, answer.pdfPath) ? platform::PrintOutcome::Printed
+                                                        : platform::PrintOutcome::Failed;
+}
+
+bool ScriptedPrinter::pageSetup(platform::PageSetup& setup)
+{
+    setupsShown.append(setup);
+    if (setups_.empty()) {
+        ADD_FAILURE() << "Unexpected page setup dialog";
+        return false;
+    }
+    const std::optional<platform::PageSetup> answer = setups_.front();
+    setups_.pop_front();
+    if (!answer) return false;
+    setup = *answer;
+    return true;
 }
 
 }  // namespace testing_support

@@ -1,9 +1,12 @@
 #pragma once
 // Test doubles of the platform services.
 
+#include "platform/printer.h"
 #include "platform/services.h"
 
 #include <QList>
+#include <QMap>
+#include <QStringList>
 
 #include <deque>
 
@@ -19,27 +22,33 @@ public:
         platform::InputBox input;
         bool isColor = false;
         QColor colorStart;
+        bool isFont = false;
+        platform::FontChoice fontStart;
     };
 
     void expectMessage(int answer) { messages_.push_back(answer); }
     void expectInput(const QString& answer) { inputs_.push_back(answer); }
     // A colour dialog answered with `answer` (nullopt: cancelled).
     void expectColor(std::optional<QColor> answer) { colors_.push_back(answer); }
+    // A font dialog answered with `answer` (nullopt: cancelled).
+    void expectFont(std::optional<platform::FontChoice> answer) { fonts_.push_back(answer); }
 
     int message(const platform::MessageBox& box) override;
     QString input(const platform::InputBox& box) override;
     std::optional<QColor> chooseColor(const QColor& start) override;
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& start) override;
 
     const QList<Shown>& shown() const { return shown_; }
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
-    int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size()); }
-    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); colors_.clear(); }
+    int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size() + fonts_.size()); }
+    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); colors_.clear(); fonts_.clear(); }
 
 private:
     std::deque<int> messages_;
     std::deque<QString> inputs_;
     std::deque<std::optional<QColor>> colors_;
+    std::deque<std::optional<platform::FontChoice>> fonts_;
     QList<Shown> shown_;
 };
 
@@ -101,6 +110,47 @@ public:
 private:
     QString text_;
     QImage image_;
+};
+
+// The default printer, scripted: present or not, the family it reports for a requested name, and the
+// answers of its print and page-setup dialogs in order. A dialog nobody expected fails the test.
+// Widths are measured in the font selected last, at the printer's size, as the real printer does.
+class ScriptedPrinter : public platform::Printer {
+public:
+    struct PrintAnswer {
+        platform::PrintOutcome outcome = platform::PrintOutcome::Cancelled;
+        QString pdfPath;  // Printed: the job is written here as a PDF file
+    };
+
+    bool present = true;
+    // Requested name -> the family the printer reports (a name not listed is reported as asked).
+    QMap<QString, QString> substitutes;
+
+    void expectPrint(PrintAnswer answer) { prints_.push_back(answer); }
+    void expectPageSetup(std::optional<platform::PageSetup> answer) { setups_.push_back(answer); }
+    int pendingCount() const { return int(prints_.size() + setups_.size()); }
+
+    bool available() const override { return present; }
+    bool selectFont(const QString& name) override;
+    std::optional<QString> selectedFontName() const override;
+    double textWidth(const QString& text) const override;
+    platform::PrintOutcome print(const platform::PrintJob& job) override;
+    bool pageSetup(platform::PageSetup& setup) override;
+
+    QStringList requestedFonts;
+    QList<platform::PrintJob> jobs;             // every job handed to the print dialog
+    QList<platform::PageSetup> setupsShown;     // the setup each page-setup dialog opened on
+
+private:
+    QString selected_ = "Courier";
+    std::deque<PrintAnswer> prints_;
+    std::deque<std::optional<platform::PageSetup>> setups_;
+};
+
+class RecordedSound : public platform::Sound {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
 };
 
 }  // namespace testing_support

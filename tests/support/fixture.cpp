@@ -36,6 +36,12 @@ void ProgramTest::SetUp()
     auto clipboard = std::make_unique<MemoryClipboard>();
     clipboard_ = clipboard.get();
     platform::install(std::move(clipboard));
+    auto printer = std::make_unique<ScriptedPrinter>();
+    printer_ = printer.get();
+    platform::install(std::move(printer));
+    auto sound = std::make_unique<RecordedSound>();
+    sound_ = sound.get();
+    platform::install(std::move(sound));
 }
 
 void ProgramTest::TearDown()
@@ -43,6 +49,7 @@ void ProgramTest::TearDown()
     platform::FileFaults::disarm();
     // Every queued answer should have been used; a leftover means a box the test expected never came.
     EXPECT_EQ(dialogs_->pendingCount(), 0) << "queued dialog answers were not used";
+    EXPECT_EQ(printer_->pendingCount(), 0) << "queued printer answers were not used";
 }
 
 void ProgramTest::setScreen(int widthTwips, int heightTwips, int tpp)

@@ -132,6 +132,43 @@ TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
     EXPECT_EQ(dialogs().shown().size(), 3);
 }
 
+// Answers Yes and notes what the window showed while the question was up.
+class WatchingDialogs : public platform::Dialogs {
+public:
+    explicit WatchingDialogs(std::function<void()> watch) : watch_(std::move(watch)) {}
+    int message(const platform::MessageBox&) override
+    {
+        watch_();
+        return platform::Yes;
+    }
+    QString input(const platform::InputBox&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
+
+private:
+    std::function<void()> watch_;
+};
+
+TEST_F(ToDoRowsTest, DeleteShowsTheRowRedAndNamesTheCommandWhileAsking)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
+    ToDo1& w = open();
+    clickCell(w, 2, 1);
+    QString status;
+    QColor colour;
+    auto scripted = platform::install(std::make_unique<WatchingDialogs>([&] {
+        status = w.statusText();
+        colour = w.VSGd1->cellBackColor(2, 3);
+    }));
+    w.mODel_Click();
+    platform::install(std::move(scripted));
+    EXPECT_EQ(status, "Delete Activity from Grid");
+    EXPECT_EQ(colour, QColor(255, 0, 0));
+    EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", ""}));
+    EXPECT_EQ(w.VSGd1->cellBackColor(2, 3), w.VSGd1->backColor());
+    EXPECT_EQ(w.statusText(), "To Do List");
+}
+
 TEST_F(ToDoRowsTest, DeleteFirstRowOfAFullGrid)
 {
     QList<QStringList> rows;

@@ -1,6 +1,7 @@
 #include "platform/widgets/widget_services.h"
 
 #include "platform/services.h"
+#include "platform/widgets/font_dialog.h"
 #include "platform/widgets/help_window.h"
 
 #include <QApplication>
@@ -82,14 +83,26 @@ public:
         if (!chosen.isValid()) return std::nullopt;
         return chosen;
     }
+
+    std::optional<FontChoice> chooseFont(const FontChoice& start) override
+    {
+        return runFontDialog(start, QApplication::activeWindow());
+    }
 };
 
 }  // namespace
 
+class ApplicationSound : public Sound {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
 void installWidgetServices()
 {
+    install(std::unique_ptr<Sound>(new ApplicationSound));
     install(std::unique_ptr<Dialogs>(new QtDialogs));
     install(std::unique_ptr<Help>(new WindowHelp));
+    installSystemPrinter();
 }
 
 }  // namespace platform

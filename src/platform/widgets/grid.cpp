@@ -200,8 +200,26 @@ private:
     mutable int editCol_ = 0;
 };
 
+namespace {
+
+// The fixed column's header. Its width is set by the program, so its size hint never has to be
+// measured from the texts of its sections: measuring them again after every program write of a
+// fixed-column cell made filling a long grid slow.
+class FixedColumnHeader : public QHeaderView {
+public:
+    explicit FixedColumnHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override
+    {
+        if (maximumWidth() == minimumWidth() && minimumWidth() > 0) return QSize(minimumWidth(), length());
+        return QHeaderView::sizeHint();
+    }
+};
+
+}  // namespace
+
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)), delegate_(new GridDelegate(this))
 {
+    setVerticalHeader(new FixedColumnHeader(this));
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);

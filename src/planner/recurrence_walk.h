@@ -1,0 +1,72 @@
+#pragma once
+// The date walks of a recurrence: which dates a run examines, in what order, and on which of them
+// the appointment is added or removed. Plain functions, so the rules are tested without a window;
+// the planner window turns each matching date into a read and a write of that day's record.
+
+#include "data/day_record.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace planner {
+
+// The kinds of repetition, as the panel's type options number them; 4 is never used.
+enum RecurrenceKind : int {
+    EveryNDays = 0,
+    WeekdaysOnly = 1,
+    EveryNWeeks = 2,
+    DayOfEveryNMonths = 3,
+    EveryNYears = 5,
+};
+
+// No run walks further than this many days past its beginning date: the panel's ten-year limit.
+inline constexpr int TenYearLimitDays = 3654;
+
+// What the panel hands a run. Numbers are the leading numbers of the panel's boxes as read.
+struct RecurrencePlan {
+    int kind = EveryNDays;      // RecurrenceType
+    bool byCount = false;       // "End Date after:" (the occurrence walk), else "End Date:"
+    QDate begin;                // Text7
+    QDate end;                  // Text10
+    double occurrences = 0;     // Text11
+    double everyDays = 1;       // Text4
+    double everyWeeks = 1;      // Text5
+    double monthDay = 1;        // Text6(0)
+    double everyMonths = 1;     // Text6(1)
+    double everyYears = 1;      // Text8
+    double yearDay = 1;         // Text9
+    QString weekday;            // RecurWeekday: "Sun" .. "Sat"
+    int month = 1;              // RecurMonth
+    int year = 0;               // RecurYear: the beginning date's year
+};
+
+// The progress bar's maximum: the count for the occurrence walk; for the end-date walk a rough
+// day count from the two dates' year, month and day. 0 or less: the run examines nothing.
+qint32 progressMax(const RecurrencePlan& plan);
+
+// Called for every examined date, with whether the appointment goes onto it and the progress
+// value the bar shows after it. Returning false ends the walk after this date.
+using DateVisitor = std::function<bool(const QDate& examined, bool matches, qint32 progress)>;
+
+// Walks the plan's dates: the occurrence walk or the end-date walk, as plan.byCount says.
+// Every walk ends: intervals of 1 or less count as 1 (fractions dropped), and no walk goes past
+// the beginning date + TenYearLimitDays, nor (end-date walk) past the end date.
+void walkRecurrence(const RecurrencePlan& plan, const DateVisitor& visit);
+
+// What adding or removing the appointment did to one day's work arrays.
+enum class DayChange {
+    Unchanged,  // nothing to do: already there (adding), not there (removing), or no room
+    Changed,    // the arrays were changed and the day must be written
+    Full,       // adding to a day whose last slot holds a text: left alone
+};
+
+enum class RecurrenceAction { Add, Remove };
+
+// Adds the appointment to the first empty pair, unless an equal pair comes first; or empties the
+// first equal pair. Pairs are compared with blanks trimmed at both ends, letter case counting.
+DayChange applyAppointment(data::DayWorkArray& times, data::DayWorkArray& texts, RecurrenceAction action,
+                           const QString& sourceTime, const QString& sourceText);
+
+}  // namespace planner

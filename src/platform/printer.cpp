@@ -1,0 +1,85 @@
+#include "platform/printer.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Printer> printerSlot;
+}
+
+QFont twipsFont(const QString& family, double points, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont font(family);
+    // Sizes below a twip would give an invalid font.
+    font.setPixelSize(qMax(1, qRound(points * TwipsPerPoint)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferMatch));
+    return font;
+}
+
+double textWidthTwips(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+double lineHeightTwips(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
+
+double ascentTwips(const QFont& font) { return QFontMetricsF(font).ascent(); }
+
+QString resolvedFamily(const QString& requested) { return QFontInfo(QFont(requested)).family(); }
+
+QSizeF PageSetup::sheetTwips() const
+{
+    const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+    const QSizeF twips = points * TwipsPerPoint;
+    return orientation == Orientation::Landscape ? twips.transposed() : twips;
+}
+
+bool paintJob(QPagedPaintDevice& device, const PrintJob& job)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double scaleX = device.logicalDpiX() / TwipsPerInch;
+    const double scaleY = device.logicalDpiY() / TwipsPerInch;
+    for (int i = 0; i < job.pageCount; ++i) {
+        if (i > 0 && !device.newPage()) return false;
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        job.paintPage(painter, i);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool printJobToPdf(const PrintJob& job, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(job.title);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(job.setup.paper),
+                                     job.setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                                     : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    return paintJob(writer, job);
+}
+
+Printer& printer()
+{
+    if (!printerSlot) qFatal("platform: the printer service was used before it was installed");
+    return *printerSlot;
+}
+
+std::unique_ptr<Printer> install(std::unique_ptr<Printer> s)
+{
+    std::unique_ptr<Printer> old = std::move(printerSlot);
+    printerSlot = std::move(s);
+    return old;
+}
+
+}  // namespace platform

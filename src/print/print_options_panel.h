@@ -1,0 +1,110 @@
+#pragma once
+// SSPanel80, the print-options panel of the planner and to-do windows: the preview, the report
+// font with its sample, the print and display options, Enlarge and Auto Size, and five buttons.
+// The window that carries it is its host: it builds the reports and owns the menus and status bar.
+
+#include "common/settings_store.h"
+#include "print/print_preview.h"
+
+#include <QFrame>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace print {
+
+class PrintOptionsHost {
+public:
+    virtual ~PrintOptionsHost() = default;
+    // Rebuilds the report shown (page setup, font, Auto Size).
+    virtual void RedrawPreview() = 0;
+    // The grid-line box changed (the planner redraws its month list, the to-do window its report).
+    virtual void gridLinesChanged() = 0;
+    // The to-do window's "As of" box changed.
+    virtual void asOfChanged() {}
+    // The planner's column choice.
+    virtual void columnsChanged(int) {}
+    // The length of the run of "n" that Auto Size fits to the page for the report shown.
+    virtual int autoSizeRun() const = 0;
+    // The font of the window's first entry box.
+    virtual QFont entryBoxFont() const = 0;
+    // Where Exit stores the font of the report shown.
+    virtual settings::SettingKey fontNameRecord() const = 0;
+    virtual settings::SettingKey fontSizeRecord() const = 0;
+    virtual settings::SettingKey guideLinesRecord() const = 0;
+    // After Exit: menus back on, status text back to the caption, focus where the window wants it.
+    virtual void printOptionsClosed() = 0;
+};
+
+class PrintOptionsPanel : public QFrame {
+    Q_OBJECT
+public:
+    enum class Kind { Planner, ToDo };
+
+    PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget* parent = nullptr);
+
+    // ---- Controls ----
+    QLabel* Labe5;
+    PrintPreview* VSPrinter1;
+    std::array<QLabel*, 3> Panel3D80{};  // font name, font size, orientation
+    QLabel* Panel3d82;                    // the sample
+    QGroupBox* Frame80;                   // "Print Options"
+    QGroupBox* DisplayFrame;              // "Display Options"
+    std::array<QRadioButton*, 2> Option83{};  // planner: one or two columns
+    QCheckBox* Check83 = nullptr;             // planner: grid lines
+    QCheckBox* SSCheck80 = nullptr;           // to-do: grid lines
+    QCheckBox* SSCheck81 = nullptr;           // to-do: "As of" line
+    std::array<QRadioButton*, 2> Option82{};  // guide lines off, on
+    QPushButton* SSCommand1;                  // "Enlarge" / "Normal"
+    QPushButton* SSCommand2;                  // "Auto Size"
+    std::array<QPushButton*, 5> SSCommand80{};
+
+    // ---- State the host and the report builders read ----
+    qint16 NoGridLines = 0;
+    qint16 WorksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
+    static constexpr qint16 WorksheetShownMark = 99;
+    qint16 PrintMode = 0;       // planner: 0 month list, 2 day in one column, 22 in two
+    qint16 LineHeight = 0;      // to-do: the worksheet's line height
+
+    // ---- Operations ----
+    void LoadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec, int defaultSize);
+    void FontFallback();
+    // The worksheet's font: FontFallback whatever the name holds, then the size "18".
+    void worksheetFont();
+    // Font captions and the sample, from the report-font variables.
+    void showFontInUse();
+    void showFontCaptions();
+    void ChoosePrinterFont();
+    void ShowPageSetup();
+    void ClosePrintOptions();
+    void CopyPreviewPage();
+    void PrintPreviewDocument();
+    void SSCommand80_Click(int index);
+    void SetPrintGridLines();
+    void SetAsOfLine();
+    void SetGuideLines(int index);
+    void TogglePreviewSize();
+    void AutoSizePrintFont();
+    // The window's load: options as new, guide lines from the record (ending the load marker), portrait.
+    void loadOptions();
+    // The window's activation: the normal size is recorded and the two buttons set on the preview's top edge.
+    void recordNormalSize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutControls();
+    void raiseSizeButtons();
+
+    Kind kind_;
+    PrintOptionsHost& host_;
+    bool enlarged_ = false;
+};
+
+}  // namespace print

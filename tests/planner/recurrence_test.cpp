@@ -1,0 +1,589 @@
+// The recurrence panel of the planner window: opening, the number boxes, the run with its stop
+// box and run lock, and OK / Remove / Cancel with their reports.
+
+#include "planner/zcalandar1.h"
+
+#include "common/common1.h"
+#include "data/day_record.h"
+#include "platform/file_faults.h"
+#include "platform/runtime.h"
+#include "platform/widgets/month_view.h"
+#include "planner_fixture.h"
+#include "support/text_fit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+const QString kTenYears = QStringLiteral("Program years have exceeded 10 year maximum!\rAppropriate changes will been made.");
+const QString kTenYearsTitle = QStringLiteral("Recurrence Option Maximum Year Requirement");
+const QString kNote = QStringLiteral("[Note: If Appointment already exists it was not entered again!]");
+
+QString yearFile(int year) { return QStringLiteral(" %1.Cal").arg(year); }
+
+void storeDay(const QDate& date, const QList<std::pair<QString, QString>>& pairs)
+{
+    data::DayRecord record;
+    for (int k = 0; k < data::DaySlotCount; ++k) {
+        const auto pair = k < pairs.size() ? pairs[k] : std::pair<QString, QString>();
+        record.SlotTime[k] = data::DayRecord::fitField(pair.first, data::SlotTimeWidth);
+        record.SlotText[k] = data::DayRecord::fitField(pair.second, data::SlotTextWidth);
+    }
+    record.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
+    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), record));
+}
+
+// The trimmed texts of a stored day's slots.
+QStringList storedTexts(const QDate& date)
+{
+    data::DayRecord record;
+    data::ReadDayRecord(date.year(), data::DayRecordNumber(date), record);
+    QStringList texts;
+    if (!record.isFull()) return texts;
+    for (const QString& t : record.SlotText)
+        if (!t.trimmed().isEmpty()) texts << t.trimmed();
+    return texts;
+}
+
+bool holdsGym(const QDate& date) { return storedTexts(date).contains("Gym"); }
+
+}  // namespace
+
+class RecurrenceTest : public PlannerTest {
+protected:
+    // Opens the planner on `day`, which holds "10:00 AM"/"Gym" in its first row, and opens the
+    // recurrence panel for that row.
+    Zcalandar1& openPanelOn(const QDate& day, const QString& time = "10:00 AM")
+    {
+        storeDay(day, {{time, "Gym"}});
+        Zcalandar1& w = open();
+        w.MonthView1->setValue(day);
+        w.LoadDay();
+        w.Option2[0]->click();
+        return w;
+    }
+    int tenYearMessages() const
+    {
+        int n = 0;
+        for (const auto& shown : const_cast<RecurrenceTest*>(this)->dialogs().shown())
+            if (shown.message.text == kTenYears && shown.message.title == kTenYearsTitle) ++n;
+        return n;
+    }
+    static void retype(QLineEdit* box, const QString& keys)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+};
+
+TEST_F(RecurrenceTest, OpeningFillsThePanelFromTheRowAndTheShownDay)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    EXPECT_TRUE(w.SSPanel8->isVisible());
+    EXPECT_EQ(w.Label5->text(), " Appointment: 10:00 AM Gym ");
+    EXPECT_EQ(w.Text7->text(), "12/15/2026 - Tue");
+    EXPECT_EQ(w.Text10->text(), "12/15/2031 - Mon");
+    EXPECT_EQ(w.Combo2->currentText(), "December");
+    EXPECT_EQ(w.Combo2->count(), 12);
+    EXPECT_EQ(w.Text9->text(), "15");
+    EXPECT_TRUE(w.Option5[2]->isChecked());
+    EXPECT_EQ(w.RecurWeekday, "Tue");
+    for (QRadioButton* kind : w.Option3) EXPECT_FALSE(kind->isChecked());
+    EXPECT_EQ(w.RecurrenceType, 99);
+    EXPECT_EQ(w.SourceTime, "10:00 AM");
+    EXPECT_EQ(w.SourceText, "Gym");
+    for (QRadioButton* row : w.Option2) EXPECT_FALSE(row->isChecked());
+    EXPECT_EQ(w.Option2[3]->toolTip(), " Recurrence Option ");
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    // The end date sits under the calendar, level with its option.
+    EXPECT_EQ(w.Text10->y(), w.MonthView2->y() + w.MonthView2->height() + 4);
+    EXPECT_EQ(w.Option4[1]->y(), w.Text10->y());
+}
+
+TEST_F(RecurrenceTest, TextOnlyRowsBlankRowsAndUnsavedRows)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15), "");
+    EXPECT_EQ(w.Label5->text(), " Appointment: Gym ");
+    EXPECT_EQ(w.SourceTime, "");
+    w.SSCommand3_Click();
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+
+    // A row with a time but no text opens nothing.
+    w.Text1[1]->setText("9:00 AM");
+    w.Text2[1]->setText("   ");
+    w.Option2[1]->click();
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+    EXPECT_FALSE(w.Option2[1]->isChecked());
+
+    // Unsaved rows: the first press asks and opens nothing, the second opens.
+    w.EntriesChanged = 1;
+    dialogs().expectMessage(platform::No);
+    w.Option2[0]->click();
+    EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before next action?");
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+    EXPECT_EQ(w.Text2[0]->text(), "Gym");  // the rows stay as they are
+    w.Option2[0]->click();
+    EXPECT_TRUE(w.SSPanel8->isVisible());
+}
+
+TEST_F(RecurrenceTest, CalendarClicksKeepTheDatesWithinTheirLimits)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    struct Click { int option; QDate date; QString begin; QString end; int messages; };
+    const Click clicks[] = {
+        {0, QDate(2026, 11, 11), "12/15/2026 - Tue", "12/15/2031 - Mon", 0},  // today - 31: ignored
+        {0, QDate(2026, 11, 12), "11/12/2026 - Thu", "12/15/2031 - Mon", 0},  // today - 30: taken
+        {1, QDate(2036, 12, 12), "11/12/2026 - Thu", "12/12/2036 - Fri", 0},  // today + 3653: silent
+        {1, QDate(2036, 12, 13), "11/12/2026 - Thu", "12/13/2036 - Sat", 1},  // today + 3654: message
+        {1, QDate(2040, 1, 1), "11/12/2026 - Thu", "12/13/2036 - Sat", 2},
+    };
+    for (const Click& c : clicks) {
+        w.Option6[c.option]->setChecked(true);
+        if (c.messages > tenYearMessages()) dialogs().expectMessage(platform::OK);
+        w.MonthView2->setValue(c.date);
+        w.MonthView2_DateClick(c.date);
+        EXPECT_EQ(w.Text7->text(), c.begin);
+        EXPECT_EQ(w.Text10->text(), c.end);
+        EXPECT_EQ(tenYearMessages(), c.messages);
+    }
+    // Editing the end date makes the range end at a date.
+    w.Option4[0]->setChecked(true);
+    w.Option6[0]->setChecked(true);
+    w.Option6[1]->setChecked(true);
+    EXPECT_TRUE(w.Option4[1]->isChecked());
+    EXPECT_EQ(w.MonthView2->value(), QDate(2036, 12, 13));
+    // Opening the month list or choosing a weekday chooses their kind.
+    w.Combo2_DropDown();
+    EXPECT_TRUE(w.Option3[5]->isChecked());
+    w.Option5[4]->setChecked(true);
+    EXPECT_TRUE(w.Option3[2]->isChecked());
+    EXPECT_EQ(w.RecurWeekday, "Thu");
+    EXPECT_EQ(w.RecurrenceType, 2);
+}
+
+TEST_F(RecurrenceTest, NumberBoxesKeepToTheirCharactersAndLargestValues)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    struct Typed { QLineEdit* box; const char* keys; const char* expected; int caret; };
+    const Typed cases[] = {
+        {w.Text4, "a", "1", -1},
+        {w.Text4, "95", "90", -1},
+        {w.Text6[1], "40", "12", -1},
+        {w.Text6[0], "40", "31", -1},
+        {w.Text9, "40", "31", -1},
+        {w.Text5, "99", "52", -1},
+        {w.Text8, "0", "0", -1},
+        {w.Text8, "+", "+", -1},
+        {w.Text5, "12a", "12", 2},
+        {w.Text5, "1,/", "1,/", -1},
+    };
+    for (const Typed& c : cases) {
+        retype(c.box, c.keys);
+        EXPECT_EQ(c.box->text(), c.expected) << c.keys;
+        if (c.caret >= 0) {
+            EXPECT_EQ(c.box->cursorPosition(), c.caret) << c.keys;
+        }
+    }
+    // Deleting the only character gives "1" at once.
+    retype(w.Text6[0], "7");
+    QTest::keyClick(w.Text6[0], Qt::Key_Backspace);
+    EXPECT_EQ(w.Text6[0]->text(), "1");
+    // A letter typed between the digits stays; the box reads its leading number.
+    retype(w.Text5, "12");
+    w.Text5->setCursorPosition(1);
+    QTest::keyClicks(w.Text5, "a");
+    EXPECT_EQ(w.Text5->text(), "1a2");
+    // A pasted text loses its rejected characters from the end; the caret ends after what is left.
+    w.Text8->selectAll();
+    w.Text8->insert("3xy");
+    EXPECT_EQ(w.Text8->text(), "3");
+    EXPECT_EQ(w.Text8->cursorPosition(), 1);
+    // Typing in the day and interval boxes chooses their kind.
+    retype(w.Text6[0], "5");
+    EXPECT_TRUE(w.Option3[3]->isChecked());
+    retype(w.Text9, "5");
+    EXPECT_TRUE(w.Option3[5]->isChecked());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+TEST_F(RecurrenceTest, CapCasesFromTheKindAndTheBoxes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Zcalandar1&)> act;
+        const char* count;
+        int messages;
+    };
+    const Case cases[] = {
+        {"choosing every N days with 90 x 90",
+         [](Zcalandar1& w) {
+             w.Option4[1]->setChecked(true);
+             w.Text4->setText("90");
+             w.SSCommand3_Click();
+             w.Option2[0]->click();  // no kind again
+             w.Text11->setText("90");
+             w.Option3[0]->setChecked(true);
+         },
+         "40", 1},
+        {"yearly every 3 with a count of 5",
+         [](Zcalandar1& w) {
+             w.Option4[1]->setChecked(true);
+             w.Text8->setText("3");
+             w.SSCommand3_Click();
+             w.Option2[0]->click();
+             w.Text11->setText("5");
+             w.Option3[5]->setChecked(true);
+         },
+         "3", 1},
+        {"typing 9 then 0 into every N days with a count of 50",
+         [](Zcalandar1& w) {
+             w.Text11->setText("50");
+             w.Option3[0]->setChecked(true);
+             retype(w.Text4, "90");
+         },
+         "40", 2},
+        {"typing 9 and 5 as the count of every 90 days",
+         [](Zcalandar1& w) {
+             w.Option4[1]->setChecked(true);
+             w.Text4->setText("90");
+             retype(w.Text11, "95");
+         },
+         "40", 1},
+        {"10 x 12 months is within the cap",
+         [](Zcalandar1& w) {
+             w.Text11->setText("10");
+             retype(w.Text6[1], "12");
+         },
+         "10", 0},
+        {"typing 0 after the 1 of every 1 year with a count of 2",
+         [](Zcalandar1& w) {
+             w.Option3[5]->setChecked(true);
+             w.Text11->setText("2");
+             w.Text8->setFocus();
+             w.Text8->end(false);
+             QTest::keyClicks(w.Text8, "0");
+         },
+         "1", 1},
+        {"a negative count and interval together end",
+         [](Zcalandar1& w) {
+             w.Text11->setText("-90");
+             w.Text4->setText("-100");
+         },
+         "-90", 2},
+    };
+    for (const Case& c : cases) {
+        Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+        for (int i = 0; i < c.messages; ++i) dialogs().expectMessage(platform::OK);
+        c.act(w);
+        EXPECT_EQ(w.Text11->text(), c.count) << c.name;
+        EXPECT_EQ(tenYearMessages(), c.messages) << c.name;
+        EXPECT_TRUE(w.Option4[0]->isChecked()) << c.name;
+        EXPECT_EQ(w.Text12->text(), "") << c.name;
+        dialogs().clear();
+        w.close();
+        settle();
+    }
+}
+
+TEST_F(RecurrenceTest, BadInputInEveryBoxIsKeptWithinItsRules)
+{
+    const char* inputs[] = {"-5", "0", "1.5", "1e9", "+", "//"};
+    for (const char* input : inputs) {
+        Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+        const std::pair<QLineEdit*, const char*> boxes[] = {
+            {w.Text4, "90"}, {w.Text5, "52"}, {w.Text6[0], "31"}, {w.Text6[1], "12"},
+            {w.Text8, "10"}, {w.Text9, "31"},
+        };
+        for (const auto& [box, largest] : boxes) {
+            w.Option4[1]->setChecked(true);
+            box->setText(input);
+            EXPECT_EQ(box->text(), QString(input) == "1e9" ? QString(largest) : QString(input)) << input;
+        }
+        // The count last: each kind chosen above had its interval set to the same input, so only
+        // the last chosen (yearly, every `input` years) caps it.
+        const double every = rt::leadingNumber(w.Text8->text());
+        const bool capped = every * rt::leadingNumber(QString(input) == "1e9" ? "90" : input) > 10;
+        if (capped) dialogs().expectMessage(platform::OK);
+        w.Text11->setText(input);
+        EXPECT_TRUE(w.Option4[0]->isChecked());
+        // Every 10 years allows 1; a count that is not positive is not lowered.
+        const QString count = QString(input) == "1e9" ? QString("1") : QString(input);
+        EXPECT_EQ(w.Text11->text(), count) << input;
+
+        // Whatever the boxes hold, a run ends and writes nothing before the beginning date.
+        w.SSCommand4_Click();
+        settle();
+        dialogs().clear();
+        EXPECT_FALSE(w.SSPanel8->isVisible()) << input;
+        EXPECT_EQ(storedTexts(QDate(2026, 12, 14)), QStringList()) << input;
+        w.close();
+        settle();
+    }
+}
+
+TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    storeDay(QDate(2026, 12, 19), {{"8:00 AM", "Early"}});
+    w.Text4->setText("2");    // every 2 days
+    w.Text11->setText("3");   // after 3 occurrences
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    const auto& report = dialogs().lastMessage();
+    EXPECT_EQ(report.text, "The recurrence option did make 3 entry(ies).\r" + kNote);
+    EXPECT_EQ(report.title, "Recurrence Option");
+    EXPECT_EQ(report.icon, platform::Icon::Information);
+
+    EXPECT_EQ(storedTexts(QDate(2026, 12, 17)), QStringList({"Gym"}));
+    EXPECT_EQ(storedTexts(QDate(2026, 12, 19)), QStringList({"Early", "Gym"}));  // in time order
+    EXPECT_EQ(storedTexts(QDate(2026, 12, 21)), QStringList({"Gym"}));
+    EXPECT_EQ(storedTexts(QDate(2026, 12, 23)), QStringList());
+    // The record bytes: time, text and flag in their fields.
+    const QByteArray bytes = fileBytes(yearFile(2026));
+    const qsizetype at = qsizetype(data::DayRecordNumber(QDate(2026, 12, 17)) - 1) * 900;
+    EXPECT_EQ(bytes.mid(at, 10), "10:00 AM  ");
+    EXPECT_EQ(bytes.mid(at + 140, 50), "Gym" + QByteArray(47, ' '));
+    EXPECT_EQ(bytes.mid(at + 840, 10), "Full      ");
+
+    // The panel is closed, the picker back on its date, the day read again, all commands back.
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+    EXPECT_FALSE(w.SSPanel10->isVisible());
+    EXPECT_EQ(w.MonthView1->value(), QDate(2026, 12, 15));
+    EXPECT_EQ(w.Text2[0]->text(), "Gym");
+    EXPECT_EQ(w.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 15)));
+    EXPECT_TRUE(w.SSCommand4->isEnabled());
+    EXPECT_FALSE(w.SSCommand3->isHidden());
+    EXPECT_TRUE(w.Toolbar2->isEnabled());
+    EXPECT_EQ(w.RecurrenceAction, 0);
+    EXPECT_EQ(w.FullDateCount, 0);
+    EXPECT_EQ(w.AddedEntryCount, 0);
+    EXPECT_EQ(w.StopUpdate, 0);
+
+    // The same again: every date already holds it, so no report.
+    w.Option2[0]->click();
+    w.Option3[0]->setChecked(true);
+    w.SSCommand4_Click();
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+}
+
+TEST_F(RecurrenceTest, FullDatesAreCountedAndReported)
+{
+    QList<std::pair<QString, QString>> full;
+    for (int k = 0; k < 14; ++k) full.append({"", QString("Entry %1").arg(k)});
+    struct Case { int fullDays; int count; QString text; };
+    const Case cases[] = {
+        {1, 1,
+         "There was 1 date that was full and this Appointment\rcould not entered for that date!\r\r"
+         "The recurrence option did make 0 entry(ies).\r" + kNote},
+        {3, 13,
+         "There were 3 dates that were full and this Appointment\rcould not entered for those dates!\r\r"
+         "The recurrence option did make 10 entry(ies).\r" + kNote},
+    };
+    for (const Case& c : cases) {
+        Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+        for (int i = 1; i <= c.fullDays; ++i) storeDay(QDate(2026, 12, 15).addDays(i), full);
+        w.Text11->setText(QString::number(c.count));
+        w.Option4[0]->setChecked(true);
+        w.Option3[0]->setChecked(true);
+        dialogs().expectMessage(platform::OK);
+        w.SSCommand4_Click();
+        EXPECT_EQ(dialogs().lastMessage().text.toStdString(), c.text.toStdString());
+        EXPECT_EQ(storedTexts(QDate(2026, 12, 16)).size(), 14);
+        dialogs().clear();
+        w.close();
+        settle();
+    }
+}
+
+TEST_F(RecurrenceTest, OkWithoutAKindBeepsAndKeepsThePanel)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    EXPECT_EQ(sound().beeps, 1);
+    const auto& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "No Recurrence Option was selected!\rPlease Select Option Desired before clicking the OK Button.");
+    EXPECT_EQ(box.title, "OK Button Selection");
+    EXPECT_TRUE(w.SSPanel8->isVisible());
+    EXPECT_FALSE(w.SSPanel10->isVisible());
+    EXPECT_TRUE(w.SSCommand4->isEnabled());
+    EXPECT_FALSE(w.SSCommand5->isHidden());
+    EXPECT_EQ(storedTexts(QDate(2026, 12, 16)), QStringList());
+    // Cancel closes it; the next opening keeps the earlier choices it does not set.
+    w.Text11->setText("7");
+    w.SSCommand3_Click();
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+    w.Option2[0]->click();
+    EXPECT_EQ(w.Text11->text(), "7");
+    EXPECT_TRUE(w.Option4[0]->isChecked());
+}
+
+TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    w.Text11->setText("3");
+    w.Option3[1]->setChecked(true);  // weekdays: 16, 17, 18 Dec
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    ASSERT_TRUE(holdsGym(QDate(2026, 12, 18)));
+    storeDay(QDate(2027, 1, 4), {{"10:00 AM", "Gym"}, {"10:00 AM", "Gym"}});
+
+    w.Option2[0]->click();
+    w.Text4->setText("5");
+    dialogs().expectMessage(platform::No);
+    w.SSCommand5_Click();
+    const auto& question = dialogs().lastMessage();
+    EXPECT_EQ(question.text, "Are you sure we want to remove the recurrences of this appointment?\r\r"
+                             "Note: The Removal action will check each day between the Selected\r"
+                             "          Beginning Date and End Date and remove the appointment.");
+    EXPECT_EQ(question.title, "Remove This Recurrence");
+    EXPECT_EQ(question.buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(question.icon, platform::Icon::Question);
+    EXPECT_TRUE(holdsGym(QDate(2026, 12, 16)));
+    EXPECT_TRUE(w.SSPanel8->isVisible());
+    EXPECT_EQ(w.Text4->text(), "1");
+    EXPECT_TRUE(w.Option4[1]->isChecked());
+    EXPECT_TRUE(w.Option3[0]->isChecked());
+
+    dialogs().expectMessage(platform::Yes);
+    w.SSCommand5_Click();
+    EXPECT_EQ(dialogs().shown().size(), 3);  // no report after a removal
+    for (const QDate& day : {QDate(2026, 12, 15), QDate(2026, 12, 16), QDate(2026, 12, 18)})
+        EXPECT_FALSE(holdsGym(day)) << day.toString().toStdString();
+    EXPECT_EQ(storedTexts(QDate(2027, 1, 4)), QStringList({"Gym"}));  // only the first of two
+    EXPECT_EQ(w.Text2[0]->text(), "");  // the day shown lost it
+    EXPECT_FALSE(w.SSPanel8->isVisible());
+}
+
+TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
+{
+    struct Case { bool byCount; QString lastLine; };
+    const Case cases[] = {{true, "Last entry date was: Wed - 03/05/2025"}, {false, "Last entry date was:Wed - 03/05/2025"}};
+    for (const Case& c : cases) {
+        Zcalandar1& w = openPanelOn(QDate(2025, 3, 3));
+        if (c.byCount) w.Text11->setText("10");
+        w.Option4[c.byCount ? 0 : 1]->setChecked(true);
+        w.Option3[0]->setChecked(true);
+        int turns = 0;
+        w.recurrenceTurnDue = [&](const QDate& examined) {
+            ++turns;
+            if (examined == QDate(2025, 3, 5)) w.Check1->click();
+            return true;
+        };
+        dialogs().expectMessage(platform::OK);
+        dialogs().expectMessage(platform::OK);
+        w.SSCommand4_Click();
+        const auto& shown = dialogs().shown();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0].message.title, "Recurrence Interruption!");
+        EXPECT_EQ(shown[0].message.icon, platform::Icon::Critical);
+        EXPECT_EQ(shown[0].message.text, "Recurrence File Update has been Stopped Prior to Completion!\r"
+                                         "Not all updates have been accomplished!\r" + c.lastLine);
+        EXPECT_EQ(shown[1].message.text, "The recurrence option did make 2 entry(ies).\r" + kNote);
+        EXPECT_TRUE(holdsGym(QDate(2025, 3, 4)));
+        EXPECT_TRUE(holdsGym(QDate(2025, 3, 5)));
+        EXPECT_FALSE(holdsGym(QDate(2025, 3, 6)));
+        EXPECT_FALSE(w.Check1->isChecked());
+        EXPECT_EQ(w.StopUpdate, 0);
+        dialogs().clear();
+        w.close();
+        settle();
+        for (int day = 4; day <= 6; ++day) storeDay(QDate(2025, 3, day), {});
+    }
+}
+
+TEST_F(RecurrenceTest, DuringARunOnlyTheStopBoxTakesInput)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    w.Text11->setText("5");
+    w.Option3[0]->setChecked(true);
+    bool tried = false;
+    w.recurrenceTurnDue = [&](const QDate& examined) {
+        if (examined != QDate(2026, 12, 17)) return false;
+        tried = true;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);  // Save
+        QTest::mouseClick(w.Command2, Qt::LeftButton);  // Exit
+        QTest::mouseClick(w.Option2[0], Qt::LeftButton);
+        QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.SSPanel8->isVisible());
+        return true;
+    };
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    EXPECT_TRUE(tried);
+    ASSERT_EQ(dialogs().shown().size(), 1);  // only the report
+    EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 5 entry(ies).\r" + kNote);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.EntriesChanged, 0);
+}
+
+TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    w.Text11->setText("3");
+    w.Option3[0]->setChecked(true);
+    platform::FileFaults::failNext(platform::FileFaults::Write, 2);
+    dialogs().expectMessage(platform::OK);
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    const auto& shown = dialogs().shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].message.text.startsWith("2 date(s) of this recurrence could not be read or written"));
+    EXPECT_EQ(shown[1].message.text, "The recurrence option did make 1 entry(ies).\r" + kNote);
+    EXPECT_FALSE(holdsGym(QDate(2026, 12, 16)));
+    EXPECT_FALSE(holdsGym(QDate(2026, 12, 17)));
+    EXPECT_TRUE(holdsGym(QDate(2026, 12, 18)));
+}
+
+TEST_F(RecurrenceTest, RowsChangedWhileThePanelIsOpenAreOfferedForSavingFirst)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    w.Text2[1]->setFocus();
+    QTest::keyClicks(w.Text2[1], "Lunch");
+    ASSERT_EQ(w.EntriesChanged, 1);
+    w.Text11->setText("1");
+    w.Option3[0]->setChecked(true);
+    dialogs().expectMessage(platform::Yes);  // save before the run
+    dialogs().expectMessage(platform::OK);   // saved
+    dialogs().expectMessage(platform::OK);   // the report
+    w.SSCommand4_Click();
+    EXPECT_EQ(dialogs().shown()[0].message.text, "Save changes/entries before next action?");
+    EXPECT_EQ(storedTexts(QDate(2026, 12, 15)), QStringList({"Gym", "Lunch"}));
+    EXPECT_EQ(w.Text2[1]->text(), "Lunch");
+}
+
+TEST_F(RecurrenceTest, EveryCaptionShowsWhole)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    QList<QWidget*> controls = {w.Label6, w.Label7, w.Label11, w.SSCommand4, w.SSCommand5, w.SSCommand3, w.Check1,
+                                w.Label12, w.Label5};
+    for (QLabel* l : w.Label10) controls << l;
+    for (QLabel* l : w.Label9) controls << l;
+    for (QRadioButton* o : w.Option3) controls << o;
+    for (QRadioButton* o : w.Option4) controls << o;
+    for (QRadioButton* o : w.Option5) controls << o;
+    for (QRadioButton* o : w.Option6) controls << o;
+    for (QWidget* control : controls) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(control)) text = l->text();
+        else text = static_cast<QAbstractButton*>(control)->text();
+        EXPECT_TRUE(testing_support::textFits(*control, text)) << text.toStdString();
+    }
+    EXPECT_EQ(w.Label7->text(),
+              "[Note: Recommend - To Keep Files Manageable -    Ending Dates should be between 5 to 10 years.]");
+    EXPECT_EQ(w.Label12->text(), " Please Do Not Try to Cancel Program Operation during this action or Program may "
+                                 "Stop Functioning or Files may be corrupted!  Click below to safely Stop Updating!");
+}
