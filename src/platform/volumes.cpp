@@ -17,9 +17,10 @@ public:
             if (!volume.isValid() || !volume.isReady() || roots.contains(root)) continue;
             // The system's own file systems are no place for a user's files; removable media under
             // /run/media are.
-            const bool system = root.startsWith(QLatin1String("/proc")) || root.startsWith(QLatin1String("/sys")) ||
-                                root.startsWith(QLatin1String("/dev")) ||
-                                (root.startsWith(QLatin1String("/run")) && !root.startsWith(QLatin1String("/run/media/")));
+            const bool system =
+                root.startsWith(QLatin1String("/proc")) || root.startsWith(QLatin1String("/sys"))
+                || root.startsWith(QLatin1String("/dev"))
+                || (root.startsWith(QLatin1String("/run")) && !root.startsWith(QLatin1String("/run/media/")));
             if (!system) roots << root;
         }
         return roots;

@@ -14,7 +14,8 @@ void ToDo1::mECopy_Click()
     VSGd1->commitEdit();
     std::vector<todo::GridRowTexts> rows;
     rows.reserve(GridRows - 1);
-    for (int r = 1; r < VSGd1->rows(); ++r) rows.push_back({VSGd1->textAt(r, 1), VSGd1->textAt(r, 2), VSGd1->textAt(r, 3)});
+    for (int r = 1; r < VSGd1->rows(); ++r)
+        rows.push_back({VSGd1->textAt(r, 1), VSGd1->textAt(r, 2), VSGd1->textAt(r, 3)});
     // Built whole first: the clipboard changes in one step, and only then is the copy confirmed.
     // Measured in the printer's current font; without a printer the printer service measures as a PDF page would.
     const auto width = [](const QString& text) { return platform::printer().textWidth(text); };

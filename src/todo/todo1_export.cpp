@@ -42,8 +42,8 @@ const QString DefaultName = QStringLiteral("ToDoList.xls");
 
 QString ToDo1::exportNotice(const QString& folder)
 {
-    return "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r" +
-           folder;
+    return "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r"
+           + folder;
 }
 
 void ToDo1::buildExportPanel()
@@ -161,22 +161,23 @@ void ToDo1::SSCommand3_Click()
     const QString typed = Text3->text();
     const QString name = rt::trim(typed);
     if (name.isEmpty() || typed.right(4).remove(u' ').toUpper() != QLatin1String(".XLS")) {
-        platform::dialogs().message({"File Name is Missing or Incorrect", "Export Error", platform::Buttons::OKOnly,
-                                     platform::Icon::Critical});
+        platform::dialogs().message(
+            {"File Name is Missing or Incorrect", "Export Error", platform::Buttons::OKOnly, platform::Icon::Critical});
         return;
     }
     const QString target = platform::ProgramFolder::resolveIn(rt::trim(Label24->text()), name);
     VSGd1->commitEdit();
     // Written whole through a temporary file: a failure leaves any earlier export as it was.
     if (!VSGd1->saveTabText(target)) {
-        platform::dialogs().message({"Permission to create file Denied!\rFile may be in use by another program!\r"
-                                     "Close other program and try exporting again",
-                                     "Export Error", platform::Buttons::OKOnly, platform::Icon::Critical});
+        platform::dialogs().message(
+            {"Permission to create file Denied!\rFile may be in use by another program!\r"
+             "Close other program and try exporting again",
+             "Export Error", platform::Buttons::OKOnly, platform::Icon::Critical});
         return;
     }
     File1->refresh();
-    platform::dialogs().message({"Export Completed to selected location!", "Export Function",
-                                 platform::Buttons::OKOnly, platform::Icon::Information});
+    platform::dialogs().message({"Export Completed to selected location!", "Export Function", platform::Buttons::OKOnly,
+                                 platform::Icon::Information});
 }
 
 void ToDo1::SSCommand4_Click()

@@ -109,8 +109,8 @@ void ToDo1::mODel_Click()
     QString question = "Delete This Row?";
     if (!item.isEmpty()) {
         const QString date = rt::trim(VSGd1->textAt(SelectedRow, 2));
-        question = "Delete Activity and Dates for - \r" + rt::trim(item) + ", " +
-                   (date.isEmpty() ? QStringLiteral("no To Do Date") : date) + "?";
+        question = "Delete Activity and Dates for - \r" + rt::trim(item) + ", "
+                   + (date.isEmpty() ? QStringLiteral("no To Do Date") : date) + "?";
     }
     const int answer = platform::dialogs().message(
         {question, "Delete Row", platform::Buttons::YesNoCancel, platform::Icon::Question, 2});
@@ -157,11 +157,11 @@ void ToDo1::mOIN_Click()
     if (!selectedItemRow()) return;
     // The grid keeps 500 rows: an insert would push the last row, and its texts, out of it.
     const int last = GridRows - 1;
-    if (!VSGd1->textAt(last, 1).isEmpty() || !VSGd1->textAt(last, 2).isEmpty() ||
-        !VSGd1->textAt(last, 3).isEmpty()) {
-        platform::dialogs().message({"No row was inserted: row 500, the last row, holds an entry.\rDelete or clear "
-                                     "a row below this one first.",
-                                     "Insert New Row", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+    if (!VSGd1->textAt(last, 1).isEmpty() || !VSGd1->textAt(last, 2).isEmpty() || !VSGd1->textAt(last, 3).isEmpty()) {
+        platform::dialogs().message(
+            {"No row was inserted: row 500, the last row, holds an entry.\rDelete or clear "
+             "a row below this one first.",
+             "Insert New Row", platform::Buttons::OKOnly, platform::Icon::Exclamation});
         return;
     }
     const int row = SelectedRow;

@@ -41,8 +41,8 @@ QString ToDoClipboardText(const std::vector<GridRowTexts>& rows, const QString& 
                           const TextWidthTwips& width)
 {
     QString text = QStringLiteral("To Do List\r\n") + dateCaption + QStringLiteral("\r\n\r\n");
-    text += QString(11, u' ') + QStringLiteral("To Do Item") + QString(27, u' ') + QStringLiteral("To Do Date") +
-            QString(28, u' ') + QStringLiteral("Actual Date") + CR;
+    text += QString(11, u' ') + QStringLiteral("To Do Item") + QString(27, u' ') + QStringLiteral("To Do Date")
+            + QString(28, u' ') + QStringLiteral("Actual Date") + CR;
 
     const double stop1 = widest(rows, 0, QStringLiteral("nnnnnnnnnnnnnnnnnnnnn"), width) + 10;
     const double stop2 = stop1 + widest(rows, 1, QStringLiteral("Projected Date"), width) + 40;

@@ -46,9 +46,8 @@ TEST_F(ToDoBackupTest, UtilitiesOffersBackupAndExportOnlyForAnItem)
         QList<QStringList> rows;
         bool offered;
     };
-    const Case cases[] = {{{}, false},
-                          {{{}, {}, {}, {}, {"Milk", "", ""}}, true},
-                          {{{"   ", "Friday - Dec 11, 26", ""}}, false}};
+    const Case cases[] = {
+        {{}, false}, {{{}, {}, {}, {}, {"Milk", "", ""}}, true}, {{{"   ", "Friday - Dec 11, 26", ""}}, false}};
     for (const Case& c : cases) {
         writeFile("TODOActv.FIL", toDoFile(c.rows));
         ToDo1& w = open();
@@ -96,8 +95,9 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     w.mUB_Click();
-    EXPECT_EQ(dialogs().lastMessage().text,
-              "The to-do list could not be saved.\rYour changes are still in the grid; the file keeps what it held before.");
+    EXPECT_EQ(
+        dialogs().lastMessage().text,
+        "The to-do list could not be saved.\rYour changes are still in the grid; the file keeps what it held before.");
     EXPECT_EQ(opener().requests.size(), 1);
     EXPECT_EQ(w.GridChanged, 1);
 

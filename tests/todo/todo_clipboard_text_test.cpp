@@ -14,8 +14,8 @@ using todo::GridRowTexts;
 // Every character 100 twips wide.
 double fixedWidth(const QString& text) { return 100.0 * double(text.size()); }
 
-const QString Heads = "To Do List\r\nDate: Saturday, December 12, 2026\r\n\r\n" + QString(11, ' ') + "To Do Item" +
-                      QString(27, ' ') + "To Do Date" + QString(28, ' ') + "Actual Date\r";
+const QString Heads = "To Do List\r\nDate: Saturday, December 12, 2026\r\n\r\n" + QString(11, ' ') + "To Do Item"
+                      + QString(27, ' ') + "To Do Date" + QString(28, ' ') + "Actual Date\r";
 
 std::vector<GridRowTexts> grid(const std::vector<GridRowTexts>& first)
 {
@@ -35,9 +35,9 @@ TEST(ToDoClipboardText, RowsLinedUpToTheWidestCells)
                             {longItem, "", ""}});
     // Stop 1: the 25-character item + 10 twips, so items fill to 26 characters; stop 2: stop 1 + the
     // 22-character date of the row without item + 40, so the line fills to 48 characters.
-    const QString expected = Heads + "Apple" + blanks(21) + "\tFriday - Dec 11, 26" + blanks(3) +
-                             "\tSaturday - Dec 12, 26\t\r" + "Milk" + blanks(22) + "\t" + blanks(22) + "\t\t\r" +
-                             longItem + blanks(1) + "\t" + blanks(22) + "\t\t\r";
+    const QString expected = Heads + "Apple" + blanks(21) + "\tFriday - Dec 11, 26" + blanks(3)
+                             + "\tSaturday - Dec 12, 26\t\r" + "Milk" + blanks(22) + "\t" + blanks(22) + "\t\t\r"
+                             + longItem + blanks(1) + "\t" + blanks(22) + "\t\t\r";
     EXPECT_EQ(todo::ToDoClipboardText(rows, "Date: Saturday, December 12, 2026", fixedWidth), expected);
 }
 

@@ -57,8 +57,9 @@ TEST_F(ToDoExportTest, DefaultNameIntoTheProgramFolder)
     EXPECT_EQ(w.Text3->text(), "ToDoList.xls");
     EXPECT_EQ(w.Label24->text(), folder());
     EXPECT_EQ(w.Label100->text(), notice(folder()));
-    EXPECT_EQ(ToDo1::exportNotice("/x/"),
-              "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r/x/");
+    EXPECT_EQ(
+        ToDo1::exportNotice("/x/"),
+        "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r/x/");
     EXPECT_EQ(w.Label101->text(), "With the following name:");
     EXPECT_EQ(w.Label102->text(), "Note: If File already exists it will be replaced with this file!");
     EXPECT_EQ(w.statusText(), "Export File in Excel/Spreadsheet Format");
@@ -97,8 +98,12 @@ TEST_F(ToDoExportTest, NameTest)
         const char* typed;
         const char* written;  // nullptr: refused
     };
-    const Case cases[] = {{"Upper.XLS", "Upper.XLS"}, {"Mixed.Xls", "Mixed.Xls"}, {"   Lead.xls", "Lead.xls"},
-                          {"Blank.xls ", nullptr},    {"", nullptr},             {"   ", nullptr},
+    const Case cases[] = {{"Upper.XLS", "Upper.XLS"},
+                          {"Mixed.Xls", "Mixed.Xls"},
+                          {"   Lead.xls", "Lead.xls"},
+                          {"Blank.xls ", nullptr},
+                          {"", nullptr},
+                          {"   ", nullptr},
                           {"List.txt", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -121,12 +126,14 @@ TEST_F(ToDoExportTest, AFailedWriteIsToldAndKeepsTheOldFile)
     writeFile("ToDoList.xls", "earlier export\r\n");
     ToDo1& w = open();
     w.mUExcel_Click();
-    for (auto step : {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::Commit}) {
+    for (auto step :
+         {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::Commit}) {
         platform::FileFaults::failNext(step);
         exportAs(w, "ToDoList.xls");
         const platform::MessageBox& box = dialogs().lastMessage();
-        EXPECT_EQ(box.text, "Permission to create file Denied!\rFile may be in use by another program!\r"
-                            "Close other program and try exporting again");
+        EXPECT_EQ(box.text,
+                  "Permission to create file Denied!\rFile may be in use by another program!\r"
+                  "Close other program and try exporting again");
         EXPECT_EQ(box.title, "Export Error");
         EXPECT_EQ(box.icon, platform::Icon::Critical);
         EXPECT_EQ(fileBytes("ToDoList.xls"), "earlier export\r\n");

@@ -52,8 +52,9 @@ TEST_F(ToDoRowsTest, SortByToDoDateOrdersByDateAndKeepsEveryText)
     // Undated rows first (as the sort put them), then by date over four years, not by weekday;
     // the empty row goes to the end, the date-only row keeps its date, the typed date gets its weekday.
     EXPECT_EQ(column(w, 1, 8), QStringList({"Gamma", "Eps", "", "Delta", "Beta", "Alpha", "Zeta", ""}));
-    EXPECT_EQ(column(w, 2, 8), QStringList({"", "Someday - not a date", "Tuesday - Mar 5, 24", "Saturday - Mar 1, 25",
-                                            "Friday - Dec 11, 26", "Monday - Jan 4, 27", "Wednesday - Jun 30, 27", ""}));
+    EXPECT_EQ(column(w, 2, 8),
+              QStringList({"", "Someday - not a date", "Tuesday - Mar 5, 24", "Saturday - Mar 1, 25",
+                           "Friday - Dec 11, 26", "Monday - Jan 4, 27", "Wednesday - Jun 30, 27", ""}));
     EXPECT_EQ(w.VSGd1->textAt(5, 3), "Friday - Dec 11, 26");  // the row moved whole
     EXPECT_EQ(w.VSGd1->rows(), 501);
     EXPECT_EQ(w.GridChanged, 1);
@@ -190,8 +191,9 @@ TEST_F(ToDoRowsTest, DeleteFirstRowOfAFullGrid)
     w.VSGd1->setTextAt(500, 3, "Friday - Dec 11, 26");
     w.mOIN_Click();
     EXPECT_EQ(dialogs().lastMessage().title, "Insert New Row");
-    EXPECT_EQ(dialogs().lastMessage().text,
-              "No row was inserted: row 500, the last row, holds an entry.\rDelete or clear a row below this one first.");
+    EXPECT_EQ(
+        dialogs().lastMessage().text,
+        "No row was inserted: row 500, the last row, holds an entry.\rDelete or clear a row below this one first.");
     EXPECT_EQ(w.VSGd1->textAt(1, 1), "Item 2");
     EXPECT_EQ(w.VSGd1->textAt(500, 3), "Friday - Dec 11, 26");
 }
@@ -277,8 +279,8 @@ TEST_F(ToDoRowsTest, HandEditedHugeCellsSortCopyAndExport)
 {
     const QString huge(10000, 'w');
     const QString hugeDate = "Friday - " + QString(9991, '9');
-    writeFile("TODOActv.FIL", toDoFile({{huge, hugeDate, huge}, {"Tea", "Friday - Dec 11, 26", ""}, {"", huge, ""},
-                                        {huge, "", ""}}));
+    writeFile("TODOActv.FIL",
+              toDoFile({{huge, hugeDate, huge}, {"Tea", "Friday - Dec 11, 26", ""}, {"", huge, ""}, {huge, "", ""}}));
     ToDo1& w = open();
     clickHeader(w, 2);
     clickHeader(w, 1);

@@ -85,7 +85,7 @@ bool FolderList::setPath(const QString& folder)
     clear();
     // The way down from the root, each level indented one step further, then the folders inside.
     QStringList levels;
-    for (QDir d(path_);; ) {
+    for (QDir d(path_);;) {
         levels.prepend(d.absolutePath());
         if (!d.cdUp()) break;
     }
@@ -97,7 +97,8 @@ bool FolderList::setPath(const QString& folder)
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QFileInfoList inside = QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList inside =
+        QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : inside) {
         auto* item = new QListWidgetItem(QString(depth * 2, u' ') + sub.fileName(), this);
         item->setData(Qt::UserRole, sub.absoluteFilePath());
