@@ -3,11 +3,15 @@
 #include "app/about1.h"
 #include "app/splash1.h"
 #include "app/startfrm.h"
+#include "backup/backup1.h"
+#include "common/scoped_value.h"
 #include "calendar/calendar.h"
 #include "planner/zcalandar1.h"
 #include "todo/todo1.h"
 #include "windows/form_instance.h"
 #include "windows/window_opener.h"
+
+#include <QApplication>
 
 namespace Forms {
 
@@ -41,14 +45,19 @@ public:
         case windows::FormId::ToDo1: ToDo1().Show(); break;
         case windows::FormId::Calendar: Calendar().Show(); break;
         case windows::FormId::About1: About1().showModal(); break;
-        case windows::FormId::Backup1: break;  // not part of the program yet
+        case windows::FormId::Backup1: std::ignore = showModal(form); break;  // it is modal only
         }
     }
     int showModal(windows::FormId form) override
     {
         switch (form) {
         case windows::FormId::About1: return About1().showModal();
-        case windows::FormId::Backup1: return 0;  // not part of the program yet
+        case windows::FormId::Backup1: {
+            // A new window for every request, over the window that asked, gone when it closes.
+            ::Backup1 window(QApplication::activeWindow());
+            const ScopedValue<bool> open(backupOpen_, true);
+            return window.showModal();
+        }
         default: show(form); return 0;
         }
     }
@@ -60,10 +69,13 @@ public:
         case windows::FormId::ToDo1: return loaded<::ToDo1>();
         case windows::FormId::Calendar: return loaded<::Calendar>();
         case windows::FormId::About1: return About1().isVisible();
-        case windows::FormId::Backup1: return false;
+        case windows::FormId::Backup1: return backupOpen_;
         }
         return false;
     }
+
+private:
+    bool backupOpen_ = false;
 };
 
 }  // namespace

@@ -96,14 +96,26 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 
 DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record)
 {
-    record = DayRecord();
-    if (!inRange(year, recordNumber)) return DayReadStatus::Error;
+    return DayRecordReader(year).read(recordNumber, record);
+}
 
-    platform::RecordFile file(platform::ProgramFolder::path(PlannerYearFile(year)), DayRecordLength);
-    if (!file.open()) return DayReadStatus::Error;
+DayRecordReader::DayRecordReader(int year) : year_(year) {}
+
+DayRecordReader::~DayRecordReader() = default;
+
+DayReadStatus DayRecordReader::read(int recordNumber, DayRecord& record)
+{
+    record = DayRecord();
+    if (!inRange(year_, recordNumber)) return DayReadStatus::Error;
+
+    if (!file_) {
+        auto file = std::make_unique<platform::RecordFile>(platform::ProgramFolder::path(PlannerYearFile(year_)),
+                                                           DayRecordLength);
+        if (!file->open()) return DayReadStatus::Error;
+        file_ = std::move(file);
+    }
     QByteArray bytes;
-    const auto status = file.read(recordNumber, bytes);
-    file.close();
+    const auto status = file_->read(recordNumber, bytes);
 
     switch (status) {
     case platform::RecordFile::ReadStatus::Read:

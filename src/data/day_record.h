@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+
+namespace platform { class RecordFile; }
 
 namespace data {
 
@@ -65,6 +68,21 @@ enum class DayReadStatus {
 // missing file with length 0 (the Utilities menu looks at that length). On PastEnd and Error `record` becomes
 // an empty day; a caller about to write must treat Error as "leave this date alone".
 DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record);
+
+// Reads many records of one year file in one opening (a month's walk), each by the rules of
+// ReadDayRecord. The file is opened, created when missing, on the first read.
+class DayRecordReader {
+public:
+    explicit DayRecordReader(int year);
+    ~DayRecordReader();
+    DayRecordReader(const DayRecordReader&) = delete;
+    DayRecordReader& operator=(const DayRecordReader&) = delete;
+    DayReadStatus read(int recordNumber, DayRecord& record);
+
+private:
+    int year_;
+    std::unique_ptr<platform::RecordFile> file_;
+};
 
 // Writes `record` whole as record `recordNumber` of the year file of `year`. Records passed
 // over read as empty days. False when the file cannot be written or the numbers are out of range.

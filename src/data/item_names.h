@@ -50,6 +50,10 @@ public:
     // stripped of trailing blanks; leading blanks count. A candidate of blanks is always known.
     bool isKnown(const QString& candidate) const;
 
+    // Takes these names in this order in place of the names held (the spelling check rebuilds the list
+    // in the drop-down's order); names after the 5000th are dropped. Writes nothing.
+    void assign(const QStringList& names) { names_ = names.mid(0, MaxNames); }
+
     // Stores a candidate that is not known yet, exactly as given, and rewrites the file.
     [[nodiscard]] NameChange add(const QString& candidate);
 

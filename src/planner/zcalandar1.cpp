@@ -73,6 +73,7 @@ Zcalandar1::Zcalandar1()
     buildDayPage();
     buildRows();
     buildHiddenPanels();
+    buildMonthListPanel();
     buildCalendarOptionsPanel();
     buildImportPanel();
     buildRecurrencePanel();
@@ -176,11 +177,9 @@ void Zcalandar1::buildDayPage()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    // The month list, the print options and the spelling check come with their own parts of
-    // the program.
-    Command4->setEnabled(false);
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    // The print options come with their own part of the program.
     Command7->setEnabled(false);
-    Command8->setEnabled(false);
 }
 
 void Zcalandar1::buildHiddenPanels()
@@ -239,6 +238,7 @@ void Zcalandar1::Form_Load()
     EntriesChanged = 0;
     LoadedRecNo = SelRecNo;
     LoadedYear = SelYear;
+    LoadAutoCorrectTable();
 
     // The guide-lines option of the print options ends the loading marker; until the print
     // options exist the marker simply ends here.

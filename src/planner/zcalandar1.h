@@ -7,12 +7,15 @@
 //   zcalandar1_calendar_options.cpp  the Calendar Options panel and the date picker's shape
 //   zcalandar1_import.cpp    the to-do import and its progress panel
 //   zcalandar1_recurrence.cpp  the recurrence panel, its number boxes, the run and its commands
+//   zcalandar1_month_list.cpp  the month list: one grid of every entry of the month
+//   zcalandar1_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "planner/month_list.h"
 #include "platform/widgets/run_lock.h"
+#include "platform/widgets/spell_control.h"
 
 #include <QDate>
 #include <QString>
@@ -38,7 +41,7 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 
-namespace platform { class MonthView; }
+namespace platform { class Grid; class MonthView; }
 
 class Zcalandar1 : public WorkingWindow, public data::PlannerDayState {
     Q_OBJECT
@@ -120,6 +123,14 @@ public:
     void mOS_Click();
     void Option7_Click(int index);
 
+    // ---- Spelling ----
+    void Command8_Click();  // the check of the fourteen entry boxes
+    void mOSpell_Click();
+    void LoadAutoCorrectTable();
+    // Hands entry box i to the spelling control as the box the user works in.
+    void AttachSpeller(int i);
+    platform::SpellControl VSSpell1;
+
     // ---- Day copy, clipboard texts, calendar display options, to-do import ----
     void mECopyDay_Click();
     void mEPaste_Click();
@@ -142,6 +153,21 @@ public:
     // The month list as built: its title ("March 2013") and rows, which its copy and report use.
     QString MonthListTitle;
     QList<planner::MonthListRow> MonthListRows;
+
+    // ---- Month list (zcalandar1_month_list.cpp) ----
+    void mOV_Click();       // opens the list when it is closed, closes it when it is open
+    void Command5_Click();  // Close
+    void VSGd1_BeforeScrollTip(int row);
+    void buildMonthListPanel();
+    platform::Grid* VSGd1 = nullptr;
+    QLabel* SSPanel3Caption = nullptr;  // the panel's caption: the month's title
+    QPushButton* Command6 = nullptr;    // "Print &Month"
+    QPushButton* Command5 = nullptr;    // "&Close"
+    // The month and year the list was built for (the title's), 0 before the first build.
+    Integer MonthListMonth = 0;
+    Integer MonthListYear = 0;
+    // The day page's controls the open list hides, so that no key reaches them under it.
+    QList<QWidget*> HiddenUnderMonthList;
     QGroupBox* SSFrame2 = nullptr;  // "Number of Months to Display"
     QGroupBox* SSFrame3 = nullptr;  // "Display the Week Numbers"
     QGroupBox* SSFrame4 = nullptr;  // "Start Week With"

@@ -10,6 +10,7 @@
 #include "data/time_sort.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "windows/window_opener.h"
 
@@ -31,8 +32,7 @@ namespace {
 
 // Commands whose windows and panels are not built yet. Their menu items and side buttons stay
 // in their places but disabled, whatever the state of the day, until these become true.
-constexpr bool MonthListBuilt = false;      // View Entire Month, Grid Background Selector
-constexpr bool BackupWindowBuilt = false;   // Utilities > Backup, Restore
+constexpr bool BackupWindowBuilt = true;    // Utilities > Backup, Restore
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -43,7 +43,7 @@ bool enabledFlag(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabl
 // The edit command set, in the order in which it is switched.
 void switchEditCommands(Zcalandar1& w, bool on)
 {
-    w.Command4->setEnabled(on && MonthListBuilt);
+    w.Command4->setEnabled(on);
     w.Command1->setEnabled(on);
     w.Command3->setEnabled(on);
     w.SideButtons[4]->setEnabled(on);
@@ -51,7 +51,7 @@ void switchEditCommands(Zcalandar1& w, bool on)
     w.mECopy->setEnabled(on);
     w.mOClr->setEnabled(on);
     w.mOS->setEnabled(on);
-    w.mOV->setEnabled(on && MonthListBuilt);
+    w.mOV->setEnabled(on);
 }
 
 }  // namespace
@@ -75,14 +75,15 @@ void Zcalandar1::buildMenus()
     mOC = item(mO, "mOC", "Panel C&olor");
     mOTC = item(mO, "mOTC", "&Text Color");
     mO->addSeparator();
-    mOV = item(mO, "mOV", "&View Entire Month");
+    mOV = item(mO, "mOV", "&View Entire Month", &Zcalandar1::mOV_Click);
+    mOV->setCheckable(true);  // checked while the month list is shown
     mOClr = item(mO, "mOClr", "Clear &Entries", &Zcalandar1::mOClr_Click);
     mO->addSeparator();
     mOCopy = item(mO, "mOCopy", "&Copy", &Zcalandar1::mOCopy_Click);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOP = item(mO, "mOP", "&Print Options");
     mOS = item(mO, "mOS", "&Save", &Zcalandar1::mOS_Click);
-    mOSpell = item(mO, "mOSpell", "Spelling Chec&k");
+    mOSpell = item(mO, "mOSpell", "Spelling Chec&k", &Zcalandar1::mOSpell_Click);
     mO->addSeparator();
     mOCal = item(mO, "mOCal", "Calendar &Display Options", &Zcalandar1::mOCal_Click);
     mO->addSeparator();
@@ -133,6 +134,7 @@ void Zcalandar1::buildSideToolbar()
                 return;
             }
             switch (i) {
+            case 3: mOV_Click(); break;
             case 4: mOClr_Click(); break;
             case 5: mECopy_Click(); break;
             case 7: shown(SSPanel6) ? Command14_Click() : mOCal_Click(); break;
@@ -149,10 +151,9 @@ void Zcalandar1::buildSideToolbar()
 
 bool Zcalandar1::sideButtonBuilt(int i)
 {
-    // Grid background, panel colour, text colour, month list and print options come with their own parts.
+    // Grid background, panel colour, text colour and print options come with their own parts.
     switch (i) {
-    case 3: return MonthListBuilt;
-    case 4: case 5: case 7: case 8: case 9: return true;
+    case 3: case 4: case 5: case 7: case 8: case 9: return true;
     default: return false;
     }
 }
@@ -161,9 +162,8 @@ bool Zcalandar1::sideButtonBuilt(int i)
 
 QList<QWidget*> Zcalandar1::optionsPopupControls()
 {
-    // The month list's buttons and grid join these when the month list is built.
-    return {this, FormArea, Image1, Panel3D1, SSPanel1, SSPanel3, Command1, Command2, Command3, Command4, Command7,
-            MonthView1};
+    return {this,     FormArea, Image1,   Panel3D1, SSPanel1, SSPanel3,   Command1, Command2,
+            Command3, Command4, Command5, Command6, Command7, MonthView1, VSGd1};
 }
 
 void Zcalandar1::buildKeysAndPopups()
@@ -183,9 +183,9 @@ void Zcalandar1::buildKeysAndPopups()
 
 bool Zcalandar1::offersOptionsPopup(const QWidget* control)
 {
-    // The date picker is one control, whatever it is built of.
+    // The date picker and the month grid are one control each, whatever they are built of.
     for (const QWidget* w = control; w && w != this; w = w->parentWidget())
-        if (w == MonthView1) return true;
+        if (w == MonthView1 || w == VSGd1) return true;
     return optionsPopupControls().contains(const_cast<QWidget*>(control));
 }
 
@@ -196,7 +196,8 @@ void Zcalandar1::offerOptionsPopup(QWidget* control, const QPoint& pos)
     // A disabled button takes the click itself and opens nothing.
     if (const QWidget* under = control->childAt(pos); under && !offersOptionsPopup(under)) return;
     PopupSource = RightButtonPopup;
-    ShowOptionsPopup(control->mapToGlobal(pos));
+    // The grid reports the point in its cell area.
+    ShowOptionsPopup(control == VSGd1 ? VSGd1->viewport()->mapToGlobal(pos) : control->mapToGlobal(pos));
 }
 
 // ---- Command states ---------------------------------------------------------------------------
@@ -243,15 +244,15 @@ void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
 
 void Zcalandar1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time. The print options and the month list have no
-    // handlers of their own yet, so their panels are simply hidden;
-    // the grid background selector joins the ladder, after the print options, when it is built.
+    // Esc closes the panel in front, one at a time. The print options have no handler of their
+    // own yet, so their panel is simply hidden; the grid background selector joins the ladder,
+    // after the print options, when it is built.
     if (shown(SSPanel80)) {
         SSPanel80->hide();
         return;
     }
     if (shown(SSPanel3)) {
-        SSPanel3->hide();
+        Command5_Click();
         return;
     }
     if (shown(SSPanel6)) {
@@ -278,8 +279,7 @@ bool Zcalandar1::yearFileHoldsData() const
 void Zcalandar1::mU_Click()
 {
     TmpStr = data::PlannerYearFile(LoadedYear);
-    // The backup window is not built yet: the backup is offered only once it is, and then only
-    // for a year file that holds data; the restore is then always offered.
+    // The backup is offered only for a year file that holds data; the restore always.
     mUB->setEnabled(BackupWindowBuilt && yearFileHoldsData());
     mUR->setEnabled(BackupWindowBuilt);
 }
@@ -303,9 +303,11 @@ void Zcalandar1::mUR_Click()
     BackupMode = BackupModeRestore;
     BackupFileCode = RestoreYearFile;
     ScratchNum = SelYear;  // the year the backup window restores
-    windows::opener().showModal(windows::FormId::Backup1);
+    // The backup window answers 1 when a restore replaced the year file.
+    const bool replaced = windows::opener().showModal(windows::FormId::Backup1) == 1;
     // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
-    Form_Load();
+    // When nothing was restored the sheet and its unsaved rows stay as they were.
+    if (replaced) Form_Load();
     platform::letPendingEventsRun();
     Command2->setEnabled(true);
     ShowNormalPointer();

@@ -341,7 +341,7 @@ void Zcalandar1::Command3_Click()
 
 void Zcalandar1::Command4_Click()
 {
-    // The month list opens here once it exists.
+    mOV_Click();
     Command2->setFocus();
 }
 
@@ -379,6 +379,7 @@ void Zcalandar1::Text1_GotFocus(int i)
 
 void Zcalandar1::Text2_GotFocus(int i)
 {
+    AttachSpeller(i);
     setBackground(Text2[i], FocusColor);
     Combo1->hide();
 }

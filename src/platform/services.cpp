@@ -105,6 +105,7 @@ Slot<Help> helpSlot;
 Slot<Browser> browserSlot;
 Slot<Clipboard> clipboardSlot;
 Slot<Sound> soundSlot;
+Slot<SpellEngine> spellEngineSlot;
 
 }  // namespace
 
@@ -118,6 +119,7 @@ Help& help() { return required(helpSlot, "help"); }
 Browser& browser() { return get<Browser, SystemBrowser>(browserSlot); }
 Clipboard& clipboard() { return get<Clipboard, QtClipboard>(clipboardSlot); }
 Sound& sound() { return required(soundSlot, "sound"); }
+SpellEngine& spellEngine() { return required(spellEngineSlot, "spelling engine"); }
 
 std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> s) { return swap(dialogsSlot, std::move(s)); }
 std::unique_ptr<Clock> install(std::unique_ptr<Clock> s) { return swap(clockSlot, std::move(s)); }
@@ -127,5 +129,6 @@ std::unique_ptr<Help> install(std::unique_ptr<Help> s) { return swap(helpSlot, s
 std::unique_ptr<Browser> install(std::unique_ptr<Browser> s) { return swap(browserSlot, std::move(s)); }
 std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s) { return swap(clipboardSlot, std::move(s)); }
 std::unique_ptr<Sound> install(std::unique_ptr<Sound> s) { return swap(soundSlot, std::move(s)); }
+std::unique_ptr<SpellEngine> install(std::unique_ptr<SpellEngine> s) { return swap(spellEngineSlot, std::move(s)); }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,23 @@ struct FontChoice {
 // The sizes the font dialog offers.
 inline constexpr int FontDialogMinSize = 4;
 inline constexpr int FontDialogMaxSize = 30;
+// The spelling correction dialog: one misspelt word of a text, shown in its text, with the engine's suggestions.
+struct SpellQuestion {
+    QString text;    // the whole text in check
+    int start = 0;   // the word's first character, counted from 0
+    int length = 0;
+    QStringList suggestions;
+    // The dialog's Help button; the dialog stays up while the help shows.
+    std::function<void()> help;
+};
+
+enum class SpellAction { Change, Ignore, IgnoreAll, AddToDictionary, AddPair, Cancel };
+
+struct SpellAnswer {
+    SpellAction action = SpellAction::Cancel;
+    // Change and AddPair: the text that takes the word's place.
+    QString replacement;
+};
 
 class Dialogs {
 public:
@@ -59,6 +77,22 @@ public:
     // The font dialog opened on `start` (scalable fonts, sizes FontDialogMinSize to FontDialogMaxSize,
     // the effects and the colour); nullopt when cancelled.
     virtual std::optional<FontChoice> chooseFont(const FontChoice& start) = 0;
+    // The spelling correction dialog; closing it counts as Cancel.
+    virtual SpellAnswer correctSpelling(const SpellQuestion& question) = 0;
+};
+
+// The spelling engine: the en_US dictionary and the user's own words. The dictionary is loaded at the
+// first question asked of it and kept until the program ends.
+class SpellEngine {
+public:
+    virtual ~SpellEngine() = default;
+    // False when no dictionary could be loaded; nothing else may be asked then.
+    virtual bool available() = 0;
+    virtual bool isCorrect(const QString& word) = 0;
+    virtual QStringList suggestions(const QString& word) = 0;
+    // Takes the word as correct from now on and keeps it in the user's word file; false when the file
+    // could not be written (the word still counts as correct until the program ends).
+    [[nodiscard]] virtual bool addWord(const QString& word) = 0;
 };
 
 class Clock {
@@ -125,6 +159,7 @@ Help& help();
 Browser& browser();
 Clipboard& clipboard();
 Sound& sound();
+SpellEngine& spellEngine();
 
 // Lets pending window events run once, without taking user input, so a window repaints in the
 // middle of a step but no click can start another step inside it.
@@ -140,5 +175,6 @@ std::unique_ptr<Help> install(std::unique_ptr<Help> s);
 std::unique_ptr<Browser> install(std::unique_ptr<Browser> s);
 std::unique_ptr<Clipboard> install(std::unique_ptr<Clipboard> s);
 std::unique_ptr<Sound> install(std::unique_ptr<Sound> s);
+std::unique_ptr<SpellEngine> install(std::unique_ptr<SpellEngine> s);
 
 }  // namespace platform

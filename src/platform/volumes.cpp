@@ -1,5 +1,7 @@
 #include "platform/volumes.h"
 
+#include "platform/program_folder.h"
+
 #include <QDir>
 #include <QStorageInfo>
 
@@ -7,53 +9,54 @@ namespace platform {
 
 namespace {
 
-class SystemVolumes : public Volumes {
+class MountedVolumes : public Volumes {
 public:
-    QStringList roots() const override
+    QList<Volume> list() const override
     {
-        QStringList roots{QStringLiteral("/")};
-        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-            const QString root = volume.rootPath();
-            if (!volume.isValid() || !volume.isReady() || roots.contains(root)) continue;
-            // The system's own file systems are no place for a user's files; removable media under
-            // /run/media are.
-            const bool system =
-                root.startsWith(QLatin1String("/proc")) || root.startsWith(QLatin1String("/sys"))
-                || root.startsWith(QLatin1String("/dev"))
-                || (root.startsWith(QLatin1String("/run")) && !root.startsWith(QLatin1String("/run/media/")));
-            if (!system) roots << root;
+        QList<Volume> result;
+        const QString programRoot = QStorageInfo(ProgramFolder::root()).rootPath();
+        for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
+            if (!info.isValid()) continue;
+            Volume v;
+            v.root = info.rootPath();
+            v.name = info.displayName() == v.root ? v.root : info.displayName() + "  (" + v.root + ")";
+            v.ready = info.isReady() && QDir(v.root).isReadable();
+            if (v.root == programRoot)
+                result.prepend(v);
+            else
+                result.append(v);
         }
-        return roots;
+        return result;
     }
 };
 
-std::unique_ptr<Volumes>& slot()
+std::unique_ptr<Volumes>& installed()
 {
-    static std::unique_ptr<Volumes> s;
-    return s;
+    static std::unique_ptr<Volumes> current;
+    return current;
 }
 
 }  // namespace
 
 Volumes& volumes()
 {
-    if (!slot()) slot() = std::make_unique<SystemVolumes>();
-    return *slot();
+    if (!installed()) installed() = std::make_unique<MountedVolumes>();
+    return *installed();
 }
 
 std::unique_ptr<Volumes> install(std::unique_ptr<Volumes> s)
 {
-    std::unique_ptr<Volumes> old = std::move(slot());
-    slot() = std::move(s);
+    std::unique_ptr<Volumes> old = std::move(installed());
+    installed() = std::move(s);
     return old;
 }
 
-QString volumeOf(const QString& path, const QStringList& roots)
+QString volumeOf(const QString& path, const QList<Volume>& volumes)
 {
     const QString clean = QDir::cleanPath(path);
     QString best = QStringLiteral("/");
-    for (const QString& root : roots) {
-        const QString r = QDir::cleanPath(root);
+    for (const Volume& volume : volumes) {
+        const QString r = QDir::cleanPath(volume.root);
         const bool under = clean == r || clean.startsWith(r.endsWith(u'/') ? r : r + u'/');
         if (under && r.size() > best.size()) best = r;
     }

@@ -134,6 +134,14 @@ void PrintOptionsPanel::layoutControls()
     raiseSizeButtons();
 }
 
+QSize PrintOptionsPanel::minimumSizeHint() const
+{
+    const QWidget* column = findChild<QWidget*>("fontBox");
+    const int columnWidth = qMax(column->sizeHint().width(), 230);
+    const int height = Spacing + Labe5->sizeHint().height() + Spacing + column->sizeHint().height() + Spacing;
+    return {columnWidth + 3 * Spacing + 200, height};
+}
+
 void PrintOptionsPanel::raiseSizeButtons()
 {
     const QRect p = VSPrinter1->geometry();
@@ -154,6 +162,13 @@ void PrintOptionsPanel::resizeEvent(QResizeEvent* event)
 
 void PrintOptionsPanel::recordNormalSize()
 {
+    // An enlarged preview keeps the normal size recorded before, so "Normal" still goes back to it.
+    if (enlarged_) {
+        raiseSizeButtons();
+        return;
+    }
+    // A panel not shown yet has had no resize event: its preview is laid out here first.
+    layoutControls();
     const double tpp = qMax(1, platform::screen().twipsPerPixelX());
     Common1::PreviewNormalWidth = Common1::Integer(qMin(32767.0, std::round(VSPrinter1->width() * tpp)));
     Common1::PreviewNormalLeft = Common1::Integer(qMin(32767.0, std::round(VSPrinter1->x() * tpp)));

@@ -92,8 +92,12 @@ public:
     void AutoSizePrintFont();
     // The window's load: options as new, guide lines from the record (ending the load marker), portrait.
     void loadOptions();
-    // The window's activation: the normal size is recorded and the two buttons set on the preview's top edge.
+    // The window's activation: the normal size is recorded (kept while enlarged) and the two buttons set on
+    // the preview's top edge.
     void recordNormalSize();
+
+    // Room for the whole options column beside a preview.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

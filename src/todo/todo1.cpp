@@ -120,17 +120,14 @@ void ToDo1::buildLayout()
 
 void ToDo1::buildHiddenPanels()
 {
-    // The export panel, and the panels whose contents come with the print options and the background
-    // selector; those exist so that Esc, F1 and the pop-up can ask whether they show.
+    // The export panel, the print options, and the panel whose contents come with the background
+    // selector; that one exists so that Esc, F1 and the pop-up can ask whether it shows.
     SSPanel2 = panel(Panel3D1, "SSPanel2");
     SSPanel2->hide();
     buildExportPanel();
     SSPanel4 = panel(Panel3D1, "SSPanel4");
     SSPanel4->hide();
-    SSPanel80 = panel(Panel3D1, "SSPanel80");
-    SSPanel80->hide();
-    SSCommand1 = new QPushButton("Enlarge", SSPanel80);
-    SSCommand1->setObjectName("SSCommand1");
+    buildPrintOptions();
 }
 
 // ---- Load -------------------------------------------------------------------------------------
@@ -148,8 +145,10 @@ void ToDo1::Form_Load()
     LoadItemNames();
     LoadToDoGrid();
     GridChanged = 0;
+    SSPanel80->loadOptions();  // ticks both boxes and sets the guide lines without storing or redrawing
 
     const QColor panelColour = Label2->palette().color(QPalette::Window);
+    appearance::setBackColor(*SSPanel80->Panel3d82, panelColour);
     appearance::setBackColor(*SSPanel4, panelColour);
     for (QFrame* p : Panel3D2) appearance::setBackColor(*p, panelColour);
     setEntryBackground(entryNormalBackground());
@@ -167,6 +166,7 @@ void ToDo1::Form_Activate()
 {
     // The launcher toolbar is hidden in this program, so the panel takes the offset for no toolbar.
     centreOnMainWindow(*Panel3D1, 500, 30);
+    placePrintOptions();
     const int width = VSGd1->widthTwips();
     VSGd1->setColWidthTwips(0, int(width * 0.02));
     VSGd1->setFixedAlignment(0, Qt::AlignCenter);

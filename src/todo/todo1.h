@@ -4,9 +4,11 @@
 //   todo1_grid.cpp      the grid and the to-do file, cell clicks, edits and the date picker
 //   todo1_names.cpp     the remembered item names, the names list and the entry box
 //   todo1_commands.cpp  menus, button bar, keys, pop-up, help and the side toolbar
+//   todo1_print.cpp     the print options: the to-do list and the worksheet in the preview
 
 #include "common/settings_store.h"
 #include "data/item_names.h"
+#include "print/print_options_panel.h"
 #include "windows/working_window.h"
 
 #include <QColor>
@@ -33,7 +35,7 @@ class Grid;
 class MonthView;
 }  // namespace platform
 
-class ToDo1 : public WorkingWindow {
+class ToDo1 : public WorkingWindow, public print::PrintOptionsHost {
     Q_OBJECT
 public:
     using Integer = qint16;
@@ -130,7 +132,7 @@ public:
 
     // ---- Backup and restore (todo1_backup.cpp) ----
     // Backup and Restore are offered once the backup window is part of the program.
-    static constexpr bool BackupWindowBuilt = false;
+    static constexpr bool BackupWindowBuilt = true;
     void mU_Click();
     void mUB_Click();
     void mUR_Click();
@@ -161,7 +163,7 @@ public:
     QPushButton* SSCommand3 = nullptr;   // "Export File to Selected Folder"
     QPushButton* SSCommand4 = nullptr;   // "Close"
     QFrame* SSPanel4 = nullptr;          // grid background selector (hidden)
-    QFrame* SSPanel80 = nullptr;         // print options (hidden)
+    print::PrintOptionsPanel* SSPanel80 = nullptr;  // print options (hidden)
     QPushButton* SSCommand1 = nullptr;   // "Enlarge" / "Normal" on the print options
     QToolBar* Toolbar2 = nullptr;        // left side toolbar (hidden in the layout)
     QToolBar* Toolbar3 = nullptr;        // right side toolbar (hidden in the layout)
@@ -206,6 +208,26 @@ public:
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
     std::vector<std::array<QString, GridCols>> GridTextBackup = std::vector<std::array<QString, GridCols>>(503);
 
+    // ---- Print options (todo1_print.cpp) ----
+    // The list opener: needs an item in the grid; switches the grid's editing off until a cell click.
+    void mOPrt_Click();
+    void mOW_Click();  // the worksheet opener
+    void BuildToDoListReport();
+    void BuildWorksheetReport();
+    // The panel's host: redraws, the Auto Size run, the entry box's font, the records, closing.
+    void RedrawPreview() override;
+    void gridLinesChanged() override;
+    void asOfChanged() override;
+    int autoSizeRun() const override;
+    QFont entryBoxFont() const override;
+    settings::SettingKey fontNameRecord() const override;
+    settings::SettingKey fontSizeRecord() const override;
+    settings::SettingKey guideLinesRecord() const override;
+    void printOptionsClosed() override;
+    bool worksheetInPreview() const;  // the status text tells which report the panel shows
+    // The activation: the panel over the main panel, tall enough for its options; the normal size recorded.
+    void placePrintOptions();
+
     static constexpr int ToDoTopic = 2009;
     static constexpr int PrintOptionsTopic = 1014;
 
@@ -219,6 +241,7 @@ private:
     void buildLayout();          // todo1.cpp
     void buildHiddenPanels();    // todo1.cpp
     void buildExportPanel();     // todo1_export.cpp
+    void buildPrintOptions();    // todo1_print.cpp
     void buildMenus();           // todo1_commands.cpp
     void buildButtonBar();       // todo1_commands.cpp
     void buildSideToolbars();    // todo1_commands.cpp

@@ -30,9 +30,8 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool PrintLayerBuilt = false;   // print options and the worksheet
-constexpr bool AppearanceBuilt = false;   // grid background, grid text and panel colours
-constexpr bool SpellingBuilt = false;     // the spelling check
+constexpr bool AppearanceBuilt = false;  // grid background, grid text and panel colours
+constexpr bool SpellingBuilt = false;    // the spelling check
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -64,7 +63,6 @@ void ToDo1::buildButtonBar()
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
     Command1[3]->setEnabled(false);
-    Command1[4]->setEnabled(PrintLayerBuilt);
     clearGridOn_ = true;  // on in the design; the activation switches it off for an empty grid
 }
 
@@ -98,9 +96,10 @@ void ToDo1::Command1_Click(int index)
     case 1: DeleteItemName(); break;
     case 2: AddItemToGrid(); break;
     case 3: mODel_Click(); break;
+    case 4: mOPrt_Click(); break;
     case 5: std::ignore = SaveToDoFile(); break;  // a failure has been told
     case 6: mOCl_Click(); break;
-    default: break;  // 4 Print Options comes with the print layer
+    default: break;
     }
 }
 
@@ -138,11 +137,11 @@ void ToDo1::buildMenus()
     mOCl = item(mO, "mOCl", "&Clear Grid", true, &ToDo1::mOCl_Click);
     mOIN = item(mO, "mOIN", "&Insert New Row", true, &ToDo1::mOIN_Click);
     mO->addSeparator();
-    mOW = item(mO, "mOW", "Print To Do &Worksheet", PrintLayerBuilt);
+    mOW = item(mO, "mOW", "Print To Do &Worksheet", true, &ToDo1::mOW_Click);
     mO->addSeparator();
     mOCopy = item(mO, "mOCopy", "Cop&y", true, &ToDo1::mOCopy_Click);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
-    mOPrt = item(mO, "mOPrt", "&Print Options", PrintLayerBuilt);
+    mOPrt = item(mO, "mOPrt", "&Print Options", true, &ToDo1::mOPrt_Click);
     mOS = item(mO, "mOS", "&Save", true, &ToDo1::mOS_Click);
     mOSpell = item(mO, "mOSpell", "Spelling Chec&k", SpellingBuilt);
     mO->addSeparator();
@@ -181,8 +180,7 @@ void ToDo1::buildSideToolbars()
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true,            true,
-                          PrintLayerBuilt, PrintLayerBuilt, true,            true};
+    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true, true, true, true, true, true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
         SideButtons[i]->setToolTip(captions[i]);
@@ -190,11 +188,13 @@ void ToDo1::buildSideToolbars()
         connect(SideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.
             if (shown(SSPanel80)) {
-                QApplication::beep();
+                platform::sound().beep();
                 return;
             }
             if (i == 3) mOIN_Click();
             if (i == 4) mECopy_Click();
+            if (i == 5) mOW_Click();
+            if (i == 6) mOPrt_Click();
             if (i == 7) mH_Click();
             if (i == 8) mOEx_Click();
         });
@@ -277,18 +277,18 @@ void ToDo1::ShowOptionsPopup(const QPoint& globalPos)
 
 void ToDo1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time; the panels' own close commands take these
-    // places when they are built.
+    // Esc closes the panel in front, one at a time; the export panel's and the background
+    // selector's own close commands take their places when they are built.
     if (shown(SSPanel2)) {
         SSCommand4_Click();
         return;
     }
     if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {
-        SSCommand1->setText("Enlarge");
+        SSPanel80->TogglePreviewSize();
         return;
     }
     if (shown(SSPanel80)) {
-        SSPanel80->hide();
+        SSPanel80->SSCommand80_Click(2);  // "&Exit Print Options"
         return;
     }
     if (shown(SSPanel4)) {
@@ -300,6 +300,7 @@ void ToDo1::HandleEscapeKey()
 
 void ToDo1::HandleDeleteKey()
 {
+    if (shown(SSPanel80)) return;  // the picked cell lies hidden behind the print options
     QWidget* focus = QApplication::focusWidget();
     if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
         return;

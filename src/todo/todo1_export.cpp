@@ -6,7 +6,7 @@
 #include "platform/program_folder.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/widgets/file_lists.h"
+#include "platform/widgets/drive_folder_lists.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/window_geometry.h"
@@ -86,11 +86,13 @@ void ToDo1::buildExportPanel()
     // The lists start in the program folder and keep their place for the window's life.
     File1->setPattern("*.xls");
     const QString home = platform::ProgramFolder::root();
+    Drive1->refill();
+    Drive1->setDriveOf(home);
     std::ignore = Dir1->setPath(home);   // the program folder is created when missing
     std::ignore = File1->setPath(home);  // an unreadable one shows empty lists
 
     connect(Drive1, &platform::DriveList::driveChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &platform::FolderList::folderChanged, this, [this] { Dir1_Change(); });
+    connect(Dir1, &platform::FolderList::pathChanged, this, [this] { Dir1_Change(); });
     connect(File1, &platform::FileList::fileClicked, this, [this] { File1_Click(); });
     connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
     connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
@@ -116,12 +118,19 @@ void ToDo1::Drive1_Change()
     if (!File1->setPath(Label24->text())) {
         platform::dialogs().message(
             {"Device Unavailable!  ", "Device Status", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+        const QSignalBlocker quiet(Drive1);    // the program's own choice is no change of drive
         std::ignore = Drive1->setDrive("c:");  // the program folder's drive is always there
         return;
     }
-    if (!Dir1->setPath(Drive1->currentFolder())) {
+    bool opened = false;
+    {
+        const QSignalBlocker quiet(Dir1);  // the folder's change is handled just below
+        opened = Dir1->setPath(Drive1->currentFolder());
+    }
+    if (!opened) {
         platform::dialogs().message({"Device/Drive is Unavailable!", "Device/Drive Error", platform::Buttons::OKOnly,
                                      platform::Icon::Critical});
+        const QSignalBlocker quiet(Drive1);
         if (!Drive1->setDrive("C:")) std::ignore = Drive1->setDrive("c:");  // the same drive either way
         return;
     }
@@ -139,6 +148,7 @@ void ToDo1::Dir1_Change()
     if (!File1->setPath(Label24->text())) {
         platform::dialogs().message(
             {"Device Unavailable!  ", "Device Status", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+        const QSignalBlocker quiet(Drive1);    // the program's own choice is no change of drive
         std::ignore = Drive1->setDrive("c:");  // the program folder's drive is always there
         return;
     }

@@ -124,6 +124,7 @@ void ToDo1::MonthView1_DateClick(const QDate& date)
 
 void ToDo1::VSGd1_Click(int r, int c)
 {
+    VSGd1->setEditable(true);  // the print options switched it off
     EditCol = Integer(c);
     EditRow = Integer(r);
     SelectedRow = Integer(r);

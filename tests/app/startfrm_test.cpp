@@ -741,3 +741,34 @@ TEST_F(StartfrmTest, TheWindowOpenerOpensTheRealWindows)
 }
 
 }  // namespace
+
+namespace {
+
+// The opener shows the backup window modally for the planner's request and hands back its result.
+TEST_F(StartfrmTest, OpenerShowsTheBackupWindowModally)
+{
+    Common1::BackupFileCode = Common1::RestoreYearFile;
+    Common1::BackupMode = Common1::BackupModeRestore;
+    Common1::ScratchNum = 2026;
+    QString caption;
+    bool loaded = false;
+    // The user closes it once it is up.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        user.stop();
+        caption = w->windowTitle();
+        loaded = windows::opener().isLoaded(windows::FormId::Backup1);
+        w->close();
+    });
+    user.start(10);
+    EXPECT_EQ(windows::opener().showModal(windows::FormId::Backup1), 0);
+    EXPECT_EQ(caption, "Restore 2026 Quillory File from Backup Media");
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(windows::opener().isLoaded(windows::FormId::Backup1));
+    EXPECT_EQ(Common1::BackupFileCode, 0);
+    EXPECT_EQ(Common1::BackupMode, 0);
+}
+
+}  // namespace

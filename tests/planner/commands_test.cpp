@@ -119,11 +119,11 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
     EXPECT_FALSE(p.mOCopy->isVisible());
-    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOV, p.mOP, p.mOSpell, p.mUB, p.mUR})
+    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOP})
         EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
     // Paste waits for a day to be copied.
     EXPECT_FALSE(p.mEPaste->isEnabled());
-    for (QAction* built : {p.mOCal, p.mToDo, p.mECopy, p.mECopyDay})
+    for (QAction* built : {p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell})
         EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.mOE->isEnabled());
@@ -135,8 +135,8 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
               QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
                            "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i], p.Toolbar2->actions()[i]);
-    for (int i : {0, 1, 2, 3, 6}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
-    for (int i : {5, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
+    for (int i : {0, 1, 2, 6}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
+    for (int i : {3, 5, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
 }
 
 TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
@@ -203,9 +203,8 @@ TEST_F(PlannerCommandsTest, UtilitiesOfferTheBackupOnlyForAYearFileWithData)
         Q_EMIT p.mU->aboutToShow();
         EXPECT_EQ(p.TmpStr, " 2026.Cal");
         EXPECT_EQ(yearFileRule(p), c.offered);
-        // The backup window is not built yet: both items stay disabled.
-        EXPECT_FALSE(p.mUB->isEnabled());
-        EXPECT_FALSE(p.mUR->isEnabled());
+        EXPECT_EQ(p.mUB->isEnabled(), c.offered);
+        EXPECT_TRUE(p.mUR->isEnabled());
     }
 }
 
@@ -252,7 +251,7 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
         EXPECT_EQ(form, windows::FormId::Backup1);
         restoredCode = Common1::BackupFileCode;
         restoredMode = Common1::BackupMode;
-        return 0;
+        return 1;  // the year file was replaced
     };
     p.mUR_Click();
     EXPECT_TRUE(dialogs().shown().isEmpty());
@@ -261,6 +260,21 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
     EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
     EXPECT_EQ(p.Text2[0]->text(), "Dentist");
     EXPECT_EQ(p.EntriesChanged, 0);
+    EXPECT_TRUE(p.Command2->isEnabled());
+}
+
+TEST_F(PlannerCommandsTest, RestoreThatReplacedNothingKeepsTheSheet)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    p.MonthView1->setValue(QDate(2026, 12, 20));
+    p.LoadDay();
+    QTest::keyClicks(p.Text2[0], "kept");
+    opener().whileOpen = [](windows::FormId) { return 0; };  // declined, cancelled or refused
+    p.mUR_Click();
+    EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 20));
+    EXPECT_EQ(p.Text2[0]->text(), "kept");
+    EXPECT_EQ(p.EntriesChanged, 1);
     EXPECT_TRUE(p.Command2->isEnabled());
 }
 
@@ -303,14 +317,12 @@ TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     p.EnableEditCommands();
+    EXPECT_TRUE(p.Command4->isEnabled());
     EXPECT_TRUE(p.Command1->isEnabled());
     EXPECT_TRUE(p.Command3->isEnabled());
     // (The pop-up's Copy is hidden outside the pop-up, and a hidden action reads as disabled.)
-    for (QAction* a : {p.SideButtons[4], p.mECopy, p.mOClr, p.mOS})
+    for (QAction* a : {p.SideButtons[4], p.mECopy, p.mOClr, p.mOS, p.mOV})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    // The month list is not built yet.
-    EXPECT_FALSE(p.Command4->isEnabled());
-    EXPECT_FALSE(p.mOV->isEnabled());
 
     // Typing in a row is what enables them in use.
     p.DisableEditCommands();
@@ -372,7 +384,7 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
     ASSERT_EQ(p.SSPanel1->childAt(corner), nullptr);
     ASSERT_EQ(p.SSPanel2->childAt(corner), nullptr);
     ASSERT_TRUE(p.Command3->isEnabled());
-    ASSERT_FALSE(p.Command4->isEnabled());
+    ASSERT_FALSE(p.Command7->isEnabled());
     const struct {
         const char* name;
         QWidget* control;
@@ -385,8 +397,8 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
         {"Save", p.Command1, {}, true},
         {"Exit", p.Command2, {}, true},
         {"Clear Entries", p.Command3, {}, true},
-        {"View Month, disabled", p.Command4, {}, false},  // a disabled button takes no click at all
-        {"Print Options, disabled", p.Command7, {}, false},
+        {"View Month", p.Command4, {}, true},
+        {"Print Options, disabled", p.Command7, {}, false},  // a disabled button takes no click at all
         {"the date picker", p.MonthView1, {}, true},
         {"date caption", p.SSPanel4, {}, false},
         {"clock", p.SSPanel5, {}, false},

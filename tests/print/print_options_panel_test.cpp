@@ -233,6 +233,7 @@ TEST_F(PrintOptionsPanelTest, EnlargeAndNormalChangeOnlyTheView)
     EXPECT_EQ(panel->SSCommand1->text(), "Normal");
     EXPECT_EQ(panel->VSPrinter1->zoom(), print::PrintPreview::ZoomPageWidth);
     EXPECT_EQ(panel->VSPrinter1->width(), 900 - 5);
+    panel->recordNormalSize();  // the window activated again while enlarged
     panel->TogglePreviewSize();
     EXPECT_EQ(panel->SSCommand1->text(), "Enlarge");
     EXPECT_EQ(panel->VSPrinter1->zoom(), print::PrintPreview::ZoomWholePage);

@@ -16,6 +16,7 @@ int ScriptedDialogs::message(const platform::MessageBox& box)
     }
     int answer = messages_.front();
     messages_.pop_front();
+    if (afterMessage) afterMessage(box, answer);
     return answer;
 }
 
@@ -69,11 +70,47 @@ std::optional<platform::FontChoice> ScriptedDialogs::chooseFont(const platform::
     return answer;
 }
 
+platform::SpellAnswer ScriptedDialogs::correctSpelling(const platform::SpellQuestion& question)
+{
+    Shown shown;
+    shown.isSpelling = true;
+    shown.spelling = question;
+    shown_.append(shown);
+    if (spellings_.empty()) {
+        ADD_FAILURE() << "Unexpected spelling dialog for \""
+                      << question.text.mid(question.start, question.length).toStdString() << "\" in \""
+                      << question.text.toStdString() << "\"";
+        return {};
+    }
+    if (whileSpellingShows) whileSpellingShows(question);
+    const SpellingScript script = spellings_.front();
+    spellings_.pop_front();
+    if (script.pressHelp && question.help) question.help();
+    return {script.action, script.replacement};
+}
+
+QList<platform::SpellQuestion> ScriptedDialogs::spellingsShown() const
+{
+    QList<platform::SpellQuestion> all;
+    for (const Shown& s : shown_)
+        if (s.isSpelling) all.append(s.spelling);
+    return all;
+}
+
+WordListEngine::WordListEngine()
+{
+    const char* common[] = {"a",      "about", "and",  "are",    "at",    "call",   "client", "dentist", "do",
+                            "for",    "i",     "in",   "is",     "lot",   "lunch",  "meet",   "memo",    "of",
+                            "office", "pay",   "plan", "rent",   "report", "visit", "team",   "the",     "there",
+                            "their",  "to",    "two",  "we",     "will",  "with",   "work"};
+    for (const char* w : common) words.insert(QString::fromLatin1(w));
+}
+
 const platform::MessageBox& ScriptedDialogs::lastMessage() const
 {
     static const platform::MessageBox none;
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-        if (!it->isInput && !it->isColor && !it->isFont) return it->message;
+        if (!it->isInput && !it->isColor && !it->isFont && !it->isSpelling) return it->message;
     ADD_FAILURE() << "No message box was shown";
     return none;
 }

@@ -4,11 +4,14 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace testing_support {
 
@@ -24,6 +27,8 @@ public:
         QColor colorStart;
         bool isFont = false;
         platform::FontChoice fontStart;
+        bool isSpelling = false;
+        platform::SpellQuestion spelling;
     };
 
     void expectMessage(int answer) { messages_.push_back(answer); }
@@ -35,20 +40,53 @@ public:
 
     int message(const platform::MessageBox& box) override;
     QString input(const platform::InputBox& box) override;
+    // A spelling dialog answered with `action` (and the replacement typed or picked); with `pressHelp`
+    // the user first presses Help in it.
+    void expectSpelling(platform::SpellAction action, const QString& replacement = {}, bool pressHelp = false)
+    {
+        spellings_.push_back({action, replacement, pressHelp});
+    }
+
     std::optional<QColor> chooseColor(const QColor& start) override;
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& start) override;
+    platform::SpellAnswer correctSpelling(const platform::SpellQuestion& question) override;
+    // The spelling dialogs shown, in order.
+    QList<platform::SpellQuestion> spellingsShown() const;
+
+    // Runs while each spelling dialog is up, before it is answered (to look at the window behind it).
+    std::function<void(const platform::SpellQuestion&)> whileSpellingShows;
 
     const QList<Shown>& shown() const { return shown_; }
+    // Runs after each message box has been answered, with the box and its answer: a test plays the
+    // user's part there (puts in the next disk, say).
+    std::function<void(const platform::MessageBox&, int answer)> afterMessage;
     // The last message box shown (fails the test when none was).
     const platform::MessageBox& lastMessage() const;
-    int pendingCount() const { return int(messages_.size() + inputs_.size() + colors_.size() + fonts_.size()); }
-    void clear() { shown_.clear(); messages_.clear(); inputs_.clear(); colors_.clear(); fonts_.clear(); }
+    int pendingCount() const
+    {
+        return int(messages_.size() + inputs_.size() + colors_.size() + fonts_.size() + spellings_.size());
+    }
+    void clear()
+    {
+        shown_.clear();
+        messages_.clear();
+        inputs_.clear();
+        colors_.clear();
+        fonts_.clear();
+        spellings_.clear();
+    }
 
 private:
     std::deque<int> messages_;
     std::deque<QString> inputs_;
     std::deque<std::optional<QColor>> colors_;
     std::deque<std::optional<platform::FontChoice>> fonts_;
+    struct SpellingScript {
+        platform::SpellAction action;
+        QString replacement;
+        bool pressHelp;
+    };
+    std::deque<SpellingScript> spellings_;
     QList<Shown> shown_;
 };
 
@@ -151,6 +189,27 @@ class RecordedSound : public platform::Sound {
 public:
     void beep() override { ++beeps; }
     int beeps = 0;
+};
+
+// A dictionary of the words a test gives it; a word is correct as written or in lower case.
+class WordListEngine : public platform::SpellEngine {
+public:
+    WordListEngine();  // knows a few common English words
+    bool available() override { return isAvailable; }
+    bool isCorrect(const QString& word) override { return words.contains(word) || words.contains(word.toLower()); }
+    QStringList suggestions(const QString& word) override { return suggest.value(word.toLower()); }
+    bool addWord(const QString& word) override
+    {
+        words.insert(word);
+        added.append(word);
+        return !failAdd;
+    }
+
+    bool isAvailable = true;
+    bool failAdd = false;
+    QSet<QString> words;
+    QHash<QString, QStringList> suggest;
+    QStringList added;
 };
 
 }  // namespace testing_support

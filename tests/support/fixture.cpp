@@ -42,6 +42,9 @@ void ProgramTest::SetUp()
     auto sound = std::make_unique<RecordedSound>();
     sound_ = sound.get();
     platform::install(std::move(sound));
+    auto speller = std::make_unique<WordListEngine>();
+    speller_ = speller.get();
+    platform::install(std::unique_ptr<platform::SpellEngine>(std::move(speller)));
 }
 
 void ProgramTest::TearDown()

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture every test of the program uses: a fresh program folder, a fixed clock (Saturday,
 // December 12, 2026, 9:05:00), a fixed 1920 x 1080 pixel screen at 15 twips per pixel, scripted
-// dialogs and recorded pointer, help, browser, clipboard and beep. Locale en_US unless a test sets
-// another.
+// dialogs and recorded pointer, help, browser, clipboard and beep, a scripted printer and a word-list
+// spelling engine. Locale en_US unless a test sets another.
 // The file layer's fault seam (platform::FileFaults) is disarmed before and after every test.
 
 #include "support/doubles.h"
@@ -32,6 +32,8 @@ protected:
     MemoryClipboard& clipboard() { return *clipboard_; }
     ScriptedPrinter& printer() { return *printer_; }
     RecordedSound& sound() { return *sound_; }
+    // The spelling engine: a small word list, which a test may extend.
+    WordListEngine& speller() { return *speller_; }
     // Replaces the screen for the rest of the test.
     void setScreen(int widthTwips, int heightTwips, int tpp = 15);
 
@@ -55,6 +57,7 @@ private:
     MemoryClipboard* clipboard_ = nullptr;
     ScriptedPrinter* printer_ = nullptr;
     RecordedSound* sound_ = nullptr;
+    WordListEngine* speller_ = nullptr;
 };
 
 }  // namespace testing_support

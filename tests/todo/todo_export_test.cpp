@@ -4,7 +4,7 @@
 
 #include "platform/file_faults.h"
 #include "platform/volumes.h"
-#include "platform/widgets/file_lists.h"
+#include "platform/widgets/drive_folder_lists.h"
 #include "platform/widgets/text_input.h"
 
 #include <QAction>
@@ -17,7 +17,10 @@ namespace {
 
 class FakeVolumes : public platform::Volumes {
 public:
-    QStringList roots() const override { return {"/", "/quillory-test-missing-drive"}; }
+    QList<platform::Volume> list() const override
+    {
+        return {{"/", "/", true}, {"/quillory-test-missing-drive", "/quillory-test-missing-drive", true}};
+    }
 };
 
 const QString Header = "\tTo Do Item\tTo Do Date\tActual Date\r\n";
@@ -183,7 +186,7 @@ TEST_F(ToDoExportTest, FoldersFilesAndDrives)
     EXPECT_EQ(dialogs().lastMessage().text, "Device/Drive is Unavailable!");
     EXPECT_EQ(dialogs().lastMessage().title, "Device/Drive Error");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Critical);
-    EXPECT_EQ(w.Drive1->drive(), "/");
+    EXPECT_EQ(w.Drive1->drive().root, "/");
     EXPECT_EQ(w.Dir1->path(), sub);
 
     // A folder whose files can no longer be listed.
@@ -193,7 +196,7 @@ TEST_F(ToDoExportTest, FoldersFilesAndDrives)
     EXPECT_EQ(dialogs().lastMessage().text, "Device Unavailable!  ");
     EXPECT_EQ(dialogs().lastMessage().title, "Device Status");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
-    EXPECT_EQ(w.Drive1->drive(), "/");
+    EXPECT_EQ(w.Drive1->drive().root, "/");
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ public:
     QString input(const platform::InputBox&) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
+    platform::SpellAnswer correctSpelling(const platform::SpellQuestion&) override { return {}; }
 
 private:
     std::function<void()> watch_;

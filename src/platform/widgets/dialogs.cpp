@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "platform/widgets/font_dialog.h"
 #include "platform/widgets/help_window.h"
+#include "platform/widgets/hunspell_engine.h"
+#include "platform/widgets/spell_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -88,6 +90,12 @@ public:
     {
         return runFontDialog(start, QApplication::activeWindow());
     }
+
+    SpellAnswer correctSpelling(const SpellQuestion& question) override
+    {
+        SpellDialog dialog(question, QApplication::activeWindow());
+        return dialog.ask();
+    }
 };
 
 }  // namespace
@@ -103,6 +111,7 @@ void installWidgetServices()
     install(std::unique_ptr<Dialogs>(new QtDialogs));
     install(std::unique_ptr<Help>(new WindowHelp));
     installSystemPrinter();
+    install(makeHunspellEngine());
 }
 
 }  // namespace platform

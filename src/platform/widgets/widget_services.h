@@ -1,7 +1,7 @@
 #pragma once
 // The services whose production form is a window or needs the widget application: message and input
-// boxes, the colour dialog, the help viewer and the beep. The program installs them once at start-up;
-// tests install doubles instead.
+// boxes, the colour dialog, the help viewer, the beep and the spelling engine. The program installs
+// them once at start-up; tests install doubles instead.
 
 namespace platform {
 

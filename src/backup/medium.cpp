@@ -1,0 +1,119 @@
+#include "backup/medium.h"
+
+#include "platform/file_faults.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <tuple>
+
+#include <sys/stat.h>
+
+namespace backup {
+
+class FolderFile : public MediumFile {
+public:
+    FolderFile(const Medium& medium, const QString& path) : medium_(medium), file_(path) {}
+
+    bool open(Medium::Mode mode)
+    {
+        // Unbuffered, so that a write the disk refuses is known at once and can be cut back.
+        QIODevice::OpenMode how = QIODevice::Unbuffered;
+        switch (mode) {
+        case Medium::Mode::Read: how |= QIODevice::ReadOnly; break;
+        case Medium::Mode::Write: how |= QIODevice::ReadWrite; break;
+        case Medium::Mode::Truncate: how |= QIODevice::ReadWrite | QIODevice::Truncate; break;
+        }
+        if (mode != Medium::Mode::Read && platform::FileFaults::strike(platform::FileFaults::OpenForWriting))
+            return false;
+        return file_.open(how);
+    }
+
+    bool writeAt(qint64 offset, const QByteArray& bytes) override
+    {
+        const qint64 before = file_.size();
+        const qint64 growth = std::max<qint64>(0, offset + bytes.size() - before);
+        if (platform::FileFaults::strike(platform::FileFaults::Write) || !medium_.hasRoom(file_.fileName(), growth)
+            || !file_.seek(offset)) {
+            return false;
+        }
+        if (file_.write(bytes) == bytes.size()) return true;
+        // Part of the bytes may have reached the disk: take them off again.
+        std::ignore = file_.resize(before);  // a disk that refuses even this keeps a file the reader bounds
+        return false;
+    }
+
+    bool readAt(qint64 offset, qint64 length, QByteArray& bytes) override
+    {
+        if (platform::FileFaults::strike(platform::FileFaults::Read) || !file_.seek(offset)) return false;
+        bytes = file_.read(length);
+        return file_.error() == QFileDevice::NoError;
+    }
+
+    qint64 size() const override { return file_.size(); }
+
+private:
+    const Medium& medium_;
+    QFile file_;
+};
+
+std::unique_ptr<MediumFile> Medium::open(const QString& folder, const QString& name, Mode mode)
+{
+    auto file = std::make_unique<FolderFile>(*this, platform::ProgramFolder::resolveIn(folder, name));
+    if (!file->open(mode)) return nullptr;
+    return file;
+}
+
+bool Medium::remove(const QString& folder, const QString& name)
+{
+    const QString path = platform::ProgramFolder::resolveIn(folder, name);
+    if (!QFile::exists(path)) return true;
+    return QFile::remove(path);
+}
+
+QStringList Medium::namesWithSuffix(const QString& folder, const QString& suffix) const
+{
+    QStringList names;
+    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : all) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0 && name.mid(dot + 1).compare(suffix, Qt::CaseInsensitive) == 0) names.append(name);
+    }
+    return names;
+}
+
+QString Medium::identity(const QString& folder) const
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return {};
+    return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+}
+
+bool Medium::hasRoom(const QString&, qint64) const { return true; }
+
+namespace {
+
+std::unique_ptr<Medium>& installed()
+{
+    static std::unique_ptr<Medium> current;
+    return current;
+}
+
+}  // namespace
+
+Medium& medium()
+{
+    if (!installed()) installed() = std::make_unique<Medium>();
+    return *installed();
+}
+
+std::unique_ptr<Medium> installMedium(std::unique_ptr<Medium> medium)
+{
+    std::unique_ptr<Medium> old = std::move(installed());
+    installed() = std::move(medium);
+    return old;
+}
+
+}  // namespace backup

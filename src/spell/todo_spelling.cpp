@@ -1,0 +1,77 @@
+#include "spell/todo_spelling.h"
+
+#include "data/item_names.h"
+#include "platform/runtime.h"
+
+namespace spell {
+
+namespace {
+
+QString nameKey(const QString& text) { return rt::rtrim(text).toUpper(); }
+
+class ToDoTarget : public SpellTarget {
+public:
+    explicit ToDoTarget(ToDoSpellWindow& window) : window_(window) {}
+
+    QString itemText(int row) const override { return window_.itemCell(row); }
+    void setItemText(int row, const QString& text) override
+    {
+        window_.setCurrentCell(row, 1);
+        window_.setItemCell(row, text);
+    }
+    void markChanged() override { window_.setGridChanged(); }
+
+    void beginRun() override
+    {
+        window_.setStatusText(SpellTitle);
+        window_.setCurrentCell(ToDoRun.first, 1);
+    }
+    void beginItem(int row) override { window_.setCurrentCell(row, 1); }
+    void wordReported(int, int, int) override { window_.setCellMarking(1); }
+    void endItem(int row, const QString& oldText, bool corrected) override
+    {
+        window_.setCurrentCell(row, 1);
+        if (corrected) updateNamesAfterCorrection(window_, oldText, window_.itemCell(row));
+        window_.setCellMarking(0);
+    }
+    void beforeMessage() override { window_.setCellMarking(2); }
+    void afterMessage() override { window_.setStatusText(window_.caption()); }
+
+private:
+    ToDoSpellWindow& window_;
+};
+
+}  // namespace
+
+bool updateNamesAfterCorrection(ToDoSpellWindow& window, const QString& oldText, const QString& newText)
+{
+    QStringList items = window.dropDownItems();
+    const QString oldKey = nameKey(oldText);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (nameKey(items.at(i)) == oldKey) {
+            items.removeAt(i);
+            break;
+        }
+    }
+    data::ItemNames& names = window.itemNames();
+    names.assign(items);
+    if (names.isKnown(newText)) {
+        // The drop-down loses the old name; the file keeps it until its next rewrite.
+        window.refillDropDown(items);
+        return false;
+    }
+    const data::NameChange change = names.add(newText);
+    window.refillDropDown(names.names());
+    window.clearEntryBox();
+    window.setGridChanged();
+    if (!change.saved) window.reportNamesWriteFailure();
+    return change.outcome == data::NameOutcome::Added;
+}
+
+int spellCheckToDo(platform::SpellControl& control, ToDoSpellWindow& window)
+{
+    ToDoTarget target(window);
+    return spellCheck(control, target, ToDoRun);
+}
+
+}  // namespace spell

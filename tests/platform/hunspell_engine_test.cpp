@@ -1,0 +1,59 @@
+#include "platform/widgets/hunspell_engine.h"
+#include "platform/widgets/spell_control.h"
+
+#include "support/fixture.h"
+
+namespace {
+
+using platform::SpellAction;
+
+class HunspellEngineTest : public testing_support::ProgramTest {
+protected:
+    void useDictionary(const QString& folder = platform::SystemDictionaryFolder)
+    {
+        platform::install(platform::makeHunspellEngine(folder));
+    }
+};
+
+TEST_F(HunspellEngineTest, ReportsAMisspeltWordWithSuggestions)
+{
+    useDictionary();
+    ASSERT_TRUE(platform::spellEngine().available()) << "the en_US dictionary of hunspell-en-us is installed";
+    platform::SpellControl control;
+    control.setText("Lunch with teh team");
+    dialogs().expectSpelling(SpellAction::Cancel);
+    EXPECT_EQ(control.check(), platform::SpellControl::Cancelled);
+    EXPECT_EQ(control.wordStart(), 11);
+    EXPECT_EQ(control.wordLength(), 3);
+    ASSERT_EQ(dialogs().spellingsShown().size(), 1);
+    EXPECT_TRUE(dialogs().spellingsShown()[0].suggestions.contains("the"));
+
+    control.setText("9:30 AM Dentist, don't forget the 2nd form");
+    EXPECT_EQ(control.check(), platform::SpellControl::Finished) << "no dialog";
+}
+
+TEST_F(HunspellEngineTest, KeepsTheUsersWordsInTheirFile)
+{
+    useDictionary();
+    EXPECT_FALSE(platform::spellEngine().isCorrect("Quillory"));
+    EXPECT_TRUE(platform::spellEngine().addWord("Quillory"));
+    EXPECT_TRUE(platform::spellEngine().isCorrect("Quillory"));
+    EXPECT_EQ(fileBytes("CustomDict1.dct"), "Quillory\r\n");
+
+    useDictionary();  // as at the next start
+    EXPECT_TRUE(platform::spellEngine().isCorrect("Quillory"));
+    EXPECT_TRUE(platform::spellEngine().addWord("Zorblat"));
+    EXPECT_EQ(fileBytes("CustomDict1.dct"), "Quillory\r\nZorblat\r\n");
+}
+
+TEST_F(HunspellEngineTest, WithoutADictionaryNothingIsAsked)
+{
+    useDictionary(folder() + "/none");
+    EXPECT_FALSE(platform::spellEngine().available());
+    platform::SpellControl control;
+    control.setText("teh");
+    EXPECT_EQ(control.check(), platform::SpellControl::Cancelled);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "todo_fixture.h"
+
+#include "common/settings_store.h"
+#include "print/auto_size.h"
+#include "print/print_options_panel.h"
+#include "print/todo_reports.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+using settings::StoredVariant;
+
+namespace {
+
+// The texts of page `page` (from 1) of the preview's document, in the order they were placed.
+QStringList pageTexts(ToDo1& w, int page = 1)
+{
+    QStringList out;
+    const print::Document& doc = w.SSPanel80->VSPrinter1->writer().document();
+    if (page > int(doc.pages.size())) return out;
+    for (const print::Item& item : doc.pages[size_t(page - 1)].items)
+        if (auto* run = std::get_if<print::TextRun>(&item)) out << run->text;
+    return out;
+}
+
+int ruleCount(ToDo1& w)
+{
+    int n = 0;
+    for (const print::Page& page : w.SSPanel80->VSPrinter1->writer().document().pages)
+        for (const print::Item& item : page.items) n += std::holds_alternative<print::Rule>(item) ? 1 : 0;
+    return n;
+}
+
+class ToDoPrintTest : public ToDoTest {
+protected:
+    QByteArray record(const char* file, int number, int length)
+    {
+        return fileBytes(file).mid((number - 1) * length, length);
+    }
+};
+
+TEST_F(ToDoPrintTest, AGridWithoutItemsIsNotPrinted)
+{
+    // Dates without an item are no entry.
+    writeFile("TODOActv.FIL", toDoFile({{"", "Friday - Dec 11, 26", ""}}));
+    ToDo1& w = open();
+    dialogs().expectMessage(platform::OK);
+    QTest::mouseClick(w.Command1[4], Qt::LeftButton);
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const platform::MessageBox& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "There are currently No Entries to Print!");
+    EXPECT_EQ(box.title, "Print");
+    EXPECT_EQ(box.icon, platform::Icon::Information);
+    EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
+    EXPECT_TRUE(w.SSPanel80->isHidden());
+    EXPECT_TRUE(w.mO->menuAction()->isEnabled());
+    EXPECT_TRUE(w.mE1->menuAction()->isEnabled());
+    EXPECT_TRUE(w.VSGd1->isEditable());
+    EXPECT_EQ(w.statusText(), "To Do List");
+    EXPECT_EQ(w.VSGd1->row(), 500);
+    EXPECT_EQ(w.VSGd1->col(), 1);
+}
+
+TEST_F(ToDoPrintTest, TheListOpensOnTheGridsItems)
+{
+    // The only item in the last row is enough; blank items are left out of the report.
+    QList<QStringList> rows(500);
+    rows[2] = {"  ", "Friday - Dec 11, 26", ""};
+    rows[499] = {"Pay the rent", "Friday - Dec 11, 26", "Saturday - Dec 12, 26"};
+    writeFile("TODOActv.FIL", toDoFile(rows));
+    Common1::FamilyName = "Lee";
+    printer().substitutes["Times New Roman"] = "Liberation Serif";
+    ToDo1& w = open();
+    w.Command1[4]->click();
+
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    ASSERT_FALSE(w.SSPanel80->isHidden());
+    EXPECT_EQ(w.statusText(), "Print");
+    EXPECT_FALSE(w.mO->menuAction()->isEnabled());
+    EXPECT_FALSE(w.mE1->menuAction()->isEnabled());
+    EXPECT_EQ(w.SSPanel80->Panel3D80[0]->text(), " Liberation Serif");
+    EXPECT_EQ(w.SSPanel80->Panel3D80[1]->text(), " 14");
+    EXPECT_EQ(w.SSPanel80->WorksheetShown, 0);
+    EXPECT_EQ(pageTexts(w), QStringList({"Lee To Do List", "As of  Saturday, December 12, 2026", "To Do Item",
+                                         "To Do Date", "Actual Date", print::itemField("Pay the rent"),
+                                         "Friday - Dec 11, 26", "Saturday - Dec 12, 26"}));
+    EXPECT_GT(ruleCount(w), 0);
+
+    // The options redraw the list: no "As of" date, then no lines.
+    w.SSPanel80->SSCheck81->setChecked(false);
+    EXPECT_EQ(pageTexts(w).at(1), "To Do Item");  // the empty "As of" line draws nothing
+    EXPECT_FALSE(pageTexts(w).join('|').contains("As of"));
+    w.SSPanel80->SSCheck80->setChecked(false);
+    EXPECT_EQ(ruleCount(w), 0);
+    EXPECT_EQ(w.SSPanel80->VSPrinter1->writer().document().pages.size(), 1u);
+}
+
+TEST_F(ToDoPrintTest, PrintOptionsSwitchGridEditingOffUntilACellClick)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
+    ToDo1& w = open();
+    clickCell(w, 2, 1);  // a picked cell
+    ASSERT_EQ(w.VSGd1->highlight(), platform::Grid::Highlight::Always);
+    w.mOPrt->trigger();
+    EXPECT_FALSE(w.VSGd1->isEditable());
+    EXPECT_EQ(w.VSGd1->highlight(), platform::Grid::Highlight::Never);
+
+    // Delete while the panel shows never reaches the grid behind it.
+    w.EditRow = 2;
+    w.EditCol = 1;
+    w.VSGd1->setHighlight(platform::Grid::Highlight::Always);
+    w.SSPanel80->SSCommand80[2]->setFocus();
+    QTest::keyClick(w.SSPanel80->SSCommand80[2], Qt::Key_Delete);
+    EXPECT_EQ(w.VSGd1->textAt(2, 1), "Tea");
+
+    w.SSPanel80->SSCommand80[2]->click();
+    EXPECT_FALSE(w.VSGd1->isEditable());
+    clickCell(w, 1, 1);
+    EXPECT_TRUE(w.VSGd1->isEditable());
+    EXPECT_EQ(w.GridChanged, 0);
+}
+
+TEST_F(ToDoPrintTest, EscF1AndTheSideToolbarWhileThePanelShows)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    ToDo1& w = open();
+    w.SideButtons[6]->trigger();  // Print Options
+    ASSERT_FALSE(w.SSPanel80->isHidden());
+
+    QTest::keyClick(&w, Qt::Key_F1);
+    w.mH->trigger();
+    EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
+
+    // Every side button only beeps, Exit and Help too.
+    int enabled = 0;
+    for (QAction* button : w.SideButtons) {
+        if (!button->isEnabled()) continue;
+        ++enabled;
+        button->trigger();
+    }
+    EXPECT_GE(enabled, 4);
+    EXPECT_EQ(sound().beeps, enabled);
+    EXPECT_EQ(help().topics.size(), 2);
+    ASSERT_NE(forms.existing(), nullptr);
+
+    // Esc: back to the normal size, then Exit Print Options (which stores the font), then Exit.
+    const int normalWidth = w.SSPanel80->VSPrinter1->width();
+    w.SSPanel80->SSCommand1->click();
+    EXPECT_EQ(w.SSPanel80->SSCommand1->text(), "Normal");
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(w.SSPanel80->SSCommand1->text(), "Enlarge");
+    EXPECT_EQ(w.SSPanel80->VSPrinter1->width(), normalWidth);
+    EXPECT_FALSE(w.SSPanel80->isHidden());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.SSPanel80->isHidden());
+    EXPECT_EQ(w.statusText(), "To Do List");
+    EXPECT_TRUE(w.mO->menuAction()->isEnabled());
+    EXPECT_TRUE(w.mE1->menuAction()->isEnabled());
+    StoredVariant size;
+    ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
+    EXPECT_EQ(size, StoredVariant::fromInteger(14));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(help().topics.last(), 2009);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(forms.existing(), nullptr);
+}
+
+TEST_F(ToDoPrintTest, TheWorksheetOpensFromTheSideToolbarAndStoresItsFont)
+{
+    ToDo1& w = open();  // an empty grid: the worksheet needs no items
+    w.SideButtons[5]->trigger();
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    ASSERT_FALSE(w.SSPanel80->isHidden());
+    EXPECT_EQ(w.statusText(), "Print To Do Worksheet");
+    EXPECT_FALSE(w.SSPanel80->SSCheck81->isEnabled());
+    EXPECT_EQ(w.SSPanel80->Panel3D80[1]->text(), " 18");
+    EXPECT_EQ(pageTexts(w),
+              QStringList({"To Do Item Worksheet", "Priority", "To Do Item", "To Do Date", "Actual Date"}));
+    const int rules = ruleCount(w);
+    EXPECT_GT(rules, 0);
+
+    // The grid-line box and Auto Size redraw the worksheet, never the list.
+    w.SSPanel80->SSCheck80->setChecked(false);
+    EXPECT_EQ(ruleCount(w), 0);
+    EXPECT_EQ(pageTexts(w).first(), "To Do Item Worksheet");
+    EXPECT_EQ(w.autoSizeRun(), print::AutoSizeWorksheetRun);
+    w.SSPanel80->SSCommand2->click();
+    EXPECT_EQ(pageTexts(w).first(), "To Do Item Worksheet");
+
+    w.SSPanel80->SSCommand80[2]->click();
+    EXPECT_TRUE(w.SSPanel80->SSCheck81->isEnabled());
+    StoredVariant size;
+    ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
+    EXPECT_EQ(size, Common1::PrintFontSize);
+    EXPECT_EQ(w.autoSizeRun(), print::AutoSizeListRun);
+}
+
+TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
+{
+    ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGuideLinesRec, "1"));
+    const QByteArray before = fileBytes("GColor3.Fil");
+    ToDo1& w = open();
+    EXPECT_EQ(fileBytes("GColor3.Fil"), before);
+    EXPECT_EQ(Common1::ScratchNum, 0);  // the load marker has ended
+    EXPECT_TRUE(w.SSPanel80->Option82[1]->isChecked());
+    EXPECT_TRUE(w.SSPanel80->VSPrinter1->guideLines());
+    EXPECT_TRUE(w.SSPanel80->SSCheck80->isChecked());
+    EXPECT_TRUE(w.SSPanel80->SSCheck81->isChecked());
+    EXPECT_EQ(w.SSPanel80->Panel3D80[2]->text(), " Portrait");
+    // The panel has room for its whole options column, and the preview's normal size is recorded.
+    EXPECT_GE(w.SSPanel80->height(), w.SSPanel80->minimumSizeHint().height());
+    EXPECT_GT(Common1::PreviewNormalWidth, 0);
+    EXPECT_EQ(Common1::PreviewNormalWidth, w.SSPanel80->VSPrinter1->width() * 15);
+
+    // A later choice is stored.
+    w.SSPanel80->Option82[0]->setChecked(true);
+    QString stored;
+    ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
+    EXPECT_EQ(stored.trimmed(), "0");
+    EXPECT_FALSE(w.SSPanel80->VSPrinter1->guideLines());
+}
+
+}  // namespace
