@@ -51,4 +51,16 @@ std::unique_ptr<Volumes> install(std::unique_ptr<Volumes> s)
     return old;
 }
 
+QString volumeOf(const QString& path, const QList<Volume>& volumes)
+{
+    const QString clean = QDir::cleanPath(path);
+    QString best = QStringLiteral("/");
+    for (const Volume& volume : volumes) {
+        const QString r = QDir::cleanPath(volume.root);
+        const bool under = clean == r || clean.startsWith(r.endsWith(u'/') ? r : r + u'/');
+        if (under && r.size() > best.size()) best = r;
+    }
+    return best;
+}
+
 }  // namespace platform

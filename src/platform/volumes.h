@@ -1,6 +1,7 @@
 #pragma once
-// The drives the backup window offers: the mounted volumes of this machine, the program folder's
-// volume first. Tests install a list of their own (temporary folders, one of them not ready).
+// The drives the backup window and the to-do export offer: the mounted volumes of this machine, the
+// program folder's volume first. Tests install a list of their own (temporary folders, one of them not
+// ready).
 
 #include <QList>
 #include <QString>
@@ -10,8 +11,8 @@
 namespace platform {
 
 struct Volume {
-    QString name;   // what the drive list shows
-    QString root;   // the folder the volume is mounted on
+    QString name;       // what the drive list shows
+    QString root;       // the folder the volume is mounted on
     bool ready = true;  // false: no medium in it, or it cannot be read
 };
 
@@ -22,6 +23,11 @@ public:
 };
 
 Volumes& volumes();
+// Replaces the service (null restores the production one); the previous one is handed back.
 std::unique_ptr<Volumes> install(std::unique_ptr<Volumes> s);
+
+// The root, among `volumes`, of the volume that holds `path`: the longest root it lies under; "/" when
+// none does.
+QString volumeOf(const QString& path, const QList<Volume>& volumes);
 
 }  // namespace platform

@@ -120,10 +120,11 @@ void ToDo1::buildLayout()
 
 void ToDo1::buildHiddenPanels()
 {
-    // Panels whose contents come with the export and the background selector; they exist so
-    // that Esc, F1 and the pop-up can ask whether they show.
+    // The export panel, the print options, and the panel whose contents come with the background
+    // selector; that one exists so that Esc, F1 and the pop-up can ask whether it shows.
     SSPanel2 = panel(Panel3D1, "SSPanel2");
     SSPanel2->hide();
+    buildExportPanel();
     SSPanel4 = panel(Panel3D1, "SSPanel4");
     SSPanel4->hide();
     buildPrintOptions();
@@ -151,6 +152,7 @@ void ToDo1::Form_Load()
     appearance::setBackColor(*SSPanel4, panelColour);
     for (QFrame* p : Panel3D2) appearance::setBackColor(*p, panelColour);
     setEntryBackground(entryNormalBackground());
+    VSGd1->setSortOnHeaderClick(true);  // a header click sorts by that column
     VSGd1->setColEditMask(1, QString(ItemLength, u'&'));
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);

@@ -11,9 +11,11 @@
 #include "print/print_options_panel.h"
 #include "windows/working_window.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -26,6 +28,9 @@ class QPushButton;
 class QToolBar;
 
 namespace platform {
+class DriveList;
+class FileList;
+class FolderList;
 class Grid;
 class MonthView;
 }  // namespace platform
@@ -104,6 +109,34 @@ public:
     void SelectF1Context();
     int helpTopic() const;
 
+    // ---- Sort and row commands (todo1_rows.cpp) ----
+    void VSGd1_BeforeSort(int c, int order);
+    void VSGd1_AfterSort(int c, int order);
+    void mODel_Click();
+    void mOIN_Click();
+    void mOCl_Click();
+
+    // ---- Clipboard (todo1_copy.cpp) ----
+    void mECopy_Click();
+    void mOCopy_Click();
+
+    // ---- Spreadsheet export (todo1_export.cpp) ----
+    void mUExcel_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void SSCommand3_Click();
+    void SSCommand4_Click();
+    // The export panel's notice naming the folder the file goes to.
+    static QString exportNotice(const QString& folder);
+
+    // ---- Backup and restore (todo1_backup.cpp) ----
+    // Backup and Restore are offered once the backup window is part of the program.
+    static constexpr bool BackupWindowBuilt = true;
+    void mU_Click();
+    void mUB_Click();
+    void mUR_Click();
+
     // ---- Controls ----
     QWidget* FormArea = nullptr;
     QLabel* Image1 = nullptr;
@@ -119,6 +152,16 @@ public:
     QLineEdit* Text2 = nullptr;          // hidden: the entry box's normal background
     QLabel* Label2 = nullptr;            // hidden: the default panel colour
     QFrame* SSPanel2 = nullptr;          // export panel (hidden)
+    platform::DriveList* Drive1 = nullptr;
+    platform::FolderList* Dir1 = nullptr;
+    platform::FileList* File1 = nullptr;  // the chosen folder's "*.xls" files
+    QLabel* Label24 = nullptr;           // the export folder
+    QLabel* Label100 = nullptr;          // the notice naming it
+    QLabel* Label101 = nullptr;
+    QLabel* Label102 = nullptr;
+    QLineEdit* Text3 = nullptr;          // the export file's name
+    QPushButton* SSCommand3 = nullptr;   // "Export File to Selected Folder"
+    QPushButton* SSCommand4 = nullptr;   // "Close"
     QFrame* SSPanel4 = nullptr;          // grid background selector (hidden)
     print::PrintOptionsPanel* SSPanel80 = nullptr;  // print options (hidden)
     QPushButton* SSCommand1 = nullptr;   // "Enlarge" / "Normal" on the print options
@@ -161,6 +204,7 @@ public:
     Integer QuoteTyped = 0;
     data::ItemNames ItemNameList;
     settings::StoredVariant GridBackground;
+    QColor SavedBackColor;  // the grid's colour while the row to delete shows red
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
     std::vector<std::array<QString, GridCols>> GridTextBackup = std::vector<std::array<QString, GridCols>>(503);
 
@@ -196,12 +240,16 @@ protected:
 private:
     void buildLayout();          // todo1.cpp
     void buildHiddenPanels();    // todo1.cpp
+    void buildExportPanel();     // todo1_export.cpp
     void buildPrintOptions();    // todo1_print.cpp
     void buildMenus();           // todo1_commands.cpp
     void buildButtonBar();       // todo1_commands.cpp
     void buildSideToolbars();    // todo1_commands.cpp
     void buildKeysAndPopups();   // todo1_commands.cpp
     void connectGrid();          // todo1_grid.cpp
+    // Moves the rows `blank` picks to the end, keeping every text and the order of the others.
+    void moveRowsToEnd(const std::function<bool(int row)>& blank);
+    bool selectedItemRow() const { return SelectedRow >= 1 && SelectedRow < GridRows; }
     void connectEntryRow();      // todo1_names.cpp
     void offerOptionsPopup(QWidget* control, const QPoint& pos);
     QList<QWidget*> optionsPopupControls();

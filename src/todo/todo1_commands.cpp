@@ -30,9 +30,8 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool RowCommandsBuilt = false;  // delete, insert and clear rows; sort; copy; export; backup
-constexpr bool AppearanceBuilt = false;   // grid background, grid text and panel colours
-constexpr bool SpellingBuilt = false;     // the spelling check
+constexpr bool AppearanceBuilt = false;  // grid background, grid text and panel colours
+constexpr bool SpellingBuilt = false;    // the spelling check
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -64,24 +63,23 @@ void ToDo1::buildButtonBar()
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
     Command1[3]->setEnabled(false);
-    Command1[6]->setEnabled(false);
     clearGridOn_ = true;  // on in the design; the activation switches it off for an empty grid
 }
 
 void ToDo1::switchSaveCommands(bool on)
 {
     clearGridOn_ = on;
-    Command1[6]->setEnabled(on && RowCommandsBuilt);
+    Command1[6]->setEnabled(on);
     Command1[5]->setEnabled(on);
     mOS->setEnabled(on);
-    mOCl->setEnabled(on && RowCommandsBuilt);
+    mOCl->setEnabled(on);
 }
 
 void ToDo1::switchRowCommands(bool on)
 {
     rowCommandsOn_ = on;
-    Command1[3]->setEnabled(on && RowCommandsBuilt);
-    mODel->setEnabled(on && RowCommandsBuilt);
+    Command1[3]->setEnabled(on);
+    mODel->setEnabled(on);
 }
 
 void ToDo1::focusButton(QPushButton* button)
@@ -97,9 +95,11 @@ void ToDo1::Command1_Click(int index)
     case 0: mOEx_Click(); break;
     case 1: DeleteItemName(); break;
     case 2: AddItemToGrid(); break;
+    case 3: mODel_Click(); break;
     case 4: mOPrt_Click(); break;
     case 5: std::ignore = SaveToDoFile(); break;  // a failure has been told
-    default: break;  // 3 Delete row, 6 Clear Grid come with their own parts
+    case 6: mOCl_Click(); break;
+    default: break;
     }
 }
 
@@ -133,13 +133,13 @@ void ToDo1::buildMenus()
     mOTC = item(mO, "mOTC", "Grid &Text  Color", AppearanceBuilt);
     mOC = item(mO, "mOC", "Panel &Color", AppearanceBuilt);
     mO->addSeparator();
-    mODel = item(mO, "mODel", "&Delete Item fm Grid", false);  // off in the design
-    mOCl = item(mO, "mOCl", "&Clear Grid", RowCommandsBuilt);
-    mOIN = item(mO, "mOIN", "&Insert New Row", RowCommandsBuilt);
+    mODel = item(mO, "mODel", "&Delete Item fm Grid", false, &ToDo1::mODel_Click);  // off in the design
+    mOCl = item(mO, "mOCl", "&Clear Grid", true, &ToDo1::mOCl_Click);
+    mOIN = item(mO, "mOIN", "&Insert New Row", true, &ToDo1::mOIN_Click);
     mO->addSeparator();
     mOW = item(mO, "mOW", "Print To Do &Worksheet", true, &ToDo1::mOW_Click);
     mO->addSeparator();
-    mOCopy = item(mO, "mOCopy", "Cop&y", RowCommandsBuilt);
+    mOCopy = item(mO, "mOCopy", "Cop&y", true, &ToDo1::mOCopy_Click);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOPrt = item(mO, "mOPrt", "&Print Options", true, &ToDo1::mOPrt_Click);
     mOS = item(mO, "mOS", "&Save", true, &ToDo1::mOS_Click);
@@ -150,15 +150,16 @@ void ToDo1::buildMenus()
 
     mE1 = bar->addMenu("&Edit");
     mE1->setObjectName("mE1");
-    mECopy = item(mE1, "mECopy", "&Copy", RowCommandsBuilt);
+    mECopy = item(mE1, "mECopy", "&Copy", true, &ToDo1::mECopy_Click);
     connect(mE1, &QMenu::aboutToShow, this, [this] { mE1_Click(); });
 
     mU = bar->addMenu("&Utilities");
     mU->setObjectName("mU");
-    mUB = item(mU, "mUB", "&Backup To Do File to Disk", RowCommandsBuilt);
-    mUR = item(mU, "mUR", "&Restore To Do File from Disk", RowCommandsBuilt);
+    mUB = item(mU, "mUB", "&Backup To Do File to Disk", BackupWindowBuilt, &ToDo1::mUB_Click);
+    mUR = item(mU, "mUR", "&Restore To Do File from Disk", BackupWindowBuilt, &ToDo1::mUR_Click);
     mU->addSeparator();
-    mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", RowCommandsBuilt);
+    mUExcel = item(mU, "mUExcel", "Export File in Excel/Spreadsheet Format", true, &ToDo1::mUExcel_Click);
+    connect(mU, &QMenu::aboutToShow, this, [this] { mU_Click(); });
 
     // Help is a command of the menu bar itself, with no menu under it.
     mH = bar->addAction("&Help");
@@ -179,8 +180,7 @@ void ToDo1::buildSideToolbars()
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, RowCommandsBuilt, RowCommandsBuilt,
-                          true,            true,            true,            true};
+    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true, true, true, true, true, true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
         SideButtons[i]->setToolTip(captions[i]);
@@ -191,6 +191,8 @@ void ToDo1::buildSideToolbars()
                 platform::sound().beep();
                 return;
             }
+            if (i == 3) mOIN_Click();
+            if (i == 4) mECopy_Click();
             if (i == 5) mOW_Click();
             if (i == 6) mOPrt_Click();
             if (i == 7) mH_Click();
@@ -206,15 +208,15 @@ void ToDo1::mO_Click()
 {
     HideDatePicker();
     const bool picked = VSGd1->highlight() != Highlight::Never;
-    mOIN->setEnabled(picked && RowCommandsBuilt);
-    SideButtons[3]->setEnabled(picked && RowCommandsBuilt);
+    mOIN->setEnabled(picked);
+    SideButtons[3]->setEnabled(picked);
 }
 
 void ToDo1::mE1_Click()
 {
     HideDatePicker();
     VSGd1->setCurrentCell(1, 1);
-    mECopy->setEnabled(!VSGd1->text().isEmpty() && RowCommandsBuilt);
+    mECopy->setEnabled(!VSGd1->text().isEmpty());
 }
 
 // ---- Keys, help and the pop-up ----------------------------------------------------------------
@@ -278,7 +280,7 @@ void ToDo1::HandleEscapeKey()
     // Esc closes the panel in front, one at a time; the export panel's and the background
     // selector's own close commands take their places when they are built.
     if (shown(SSPanel2)) {
-        SSPanel2->hide();
+        SSCommand4_Click();
         return;
     }
     if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {

@@ -31,6 +31,10 @@ void ToDo1::connectGrid()
     });
     connect(VSGd1, &platform::Grid::gotFocus, this, [this] { VSGd1_GotFocus(); });
     connect(VSGd1, &platform::Grid::scrollTip, this, [this](int r) { GridScrollTip(r); });
+    connect(VSGd1, &platform::Grid::beforeSort, this,
+            [this](int c, platform::Grid::SortOrder o) { VSGd1_BeforeSort(c, int(o)); });
+    connect(VSGd1, &platform::Grid::afterSort, this,
+            [this](int c, platform::Grid::SortOrder o) { VSGd1_AfterSort(c, int(o)); });
     // The row the user is on, whether reached by a click or by the keys.
     connect(VSGd1, &platform::Grid::currentCellMoved, this, [this](int r, int) { EditRow = Integer(r); });
     connect(MonthView1, &platform::MonthView::dateClicked, this, [this](const QDate& d) { MonthView1_DateClick(d); });

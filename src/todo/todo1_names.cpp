@@ -264,7 +264,9 @@ bool ToDo1::Text1_KeyDown(int key)
         }
         return true;  // Enter adds no character and no beep
     }
-    // Del and Ins run the row commands while a row is chosen, once those are built.
+    // Del and Ins run the row commands while a row is chosen; Del still deletes in the box.
+    if (key == Qt::Key_Delete && Command1[3]->isEnabled()) mODel_Click();
+    if (key == Qt::Key_Insert && Command1[3]->isEnabled()) mOIN_Click();
     Combo1->setEditText(text);
     return false;
 }

@@ -383,12 +383,16 @@ TEST_F(ToDoTest, KeysAndHelp)
     EXPECT_EQ(help().topics.last(), 1014);
     w.SSPanel80->hide();
 
-    // Delete empties the picked date cell, only while no text box has the focus.
+    // Delete empties the picked date cell, only while no text box has the focus; in the entry
+    // box it asks to delete the picked row instead.
     clickCell(w, 1, 2);
     w.GridChanged = 0;
     w.Text1[0]->setFocus();
+    dialogs().expectMessage(platform::No);
     QTest::keyClick(w.Text1[0], Qt::Key_Delete);
+    EXPECT_EQ(dialogs().lastMessage().title, "Delete Row");
     EXPECT_EQ(w.VSGd1->textAt(1, 2), "Friday - Dec 11, 26");
+    clickCell(w, 1, 2);
     w.Command1[0]->setFocus();
     QTest::keyClick(w.Command1[0], Qt::Key_Delete);
     EXPECT_EQ(w.VSGd1->textAt(1, 2), "");

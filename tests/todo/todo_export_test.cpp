@@ -1,0 +1,202 @@
+// The spreadsheet export: the panel, its lists, the name test and the file the grid writes.
+
+#include "todo_fixture.h"
+
+#include "platform/file_faults.h"
+#include "platform/volumes.h"
+#include "platform/widgets/drive_folder_lists.h"
+#include "platform/widgets/text_input.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class FakeVolumes : public platform::Volumes {
+public:
+    QList<platform::Volume> list() const override
+    {
+        return {{"/", "/", true}, {"/quillory-test-missing-drive", "/quillory-test-missing-drive", true}};
+    }
+};
+
+const QString Header = "\tTo Do Item\tTo Do Date\tActual Date\r\n";
+
+class ToDoExportTest : public ToDoTest {
+protected:
+    void SetUp() override
+    {
+        ToDoTest::SetUp();
+        platform::install(std::make_unique<FakeVolumes>());
+    }
+    void TearDown() override
+    {
+        ToDoTest::TearDown();
+        platform::install(std::unique_ptr<platform::Volumes>());
+    }
+    static QString lines(int count, const QString& line)
+    {
+        QString all;
+        for (int i = 0; i < count; ++i) all += line;
+        return all;
+    }
+    static QString notice(const QString& folder) { return QString(ToDo1::exportNotice(folder)).replace('\r', '\n'); }
+    void exportAs(ToDo1& w, const QString& name, int answer = platform::OK)
+    {
+        platform::setBoxText(*w.Text3, name);
+        dialogs().expectMessage(answer);
+        w.SSCommand3->click();
+    }
+};
+
+TEST_F(ToDoExportTest, DefaultNameIntoTheProgramFolder)
+{
+    ToDo1& w = open();
+    w.mUExcel->trigger();
+    EXPECT_FALSE(w.SSPanel2->isHidden());
+    EXPECT_EQ(w.Text3->text(), "ToDoList.xls");
+    EXPECT_EQ(w.Label24->text(), folder());
+    EXPECT_EQ(w.Label100->text(), notice(folder()));
+    EXPECT_EQ(
+        ToDo1::exportNotice("/x/"),
+        "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r/x/");
+    EXPECT_EQ(w.Label101->text(), "With the following name:");
+    EXPECT_EQ(w.Label102->text(), "Note: If File already exists it will be replaced with this file!");
+    EXPECT_EQ(w.statusText(), "Export File in Excel/Spreadsheet Format");
+
+    // An empty grid: the header line and 500 lines of three TABs.
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand3->click();
+    const platform::MessageBox& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "Export Completed to selected location!");
+    EXPECT_EQ(box.title, "Export Function");
+    EXPECT_EQ(box.icon, platform::Icon::Information);
+    EXPECT_EQ(QString::fromLatin1(fileBytes("ToDoList.xls")), Header + lines(500, "\t\t\t\r\n"));
+    EXPECT_FALSE(w.SSPanel2->isHidden());  // the panel stays open
+    EXPECT_EQ(w.File1->count(), 1);        // the new file is listed
+
+    // A second export replaces the file without a question.
+    w.VSGd1->setTextAt(2, 1, "  Milk");
+    w.VSGd1->setTextAt(2, 2, "Friday - Dec 11, 26");
+    exportAs(w, "ToDoList.xls");
+    EXPECT_EQ(QString::fromLatin1(fileBytes("ToDoList.xls")),
+              Header + "\t\t\t\r\n" + "\t  Milk\tFriday - Dec 11, 26\t\r\n" + lines(498, "\t\t\t\r\n"));
+    EXPECT_EQ(dialogs().shown().size(), 2);
+
+    // Esc closes the panel first.
+    QTest::keyClick(w.Command1[0], Qt::Key_Escape);
+    EXPECT_TRUE(w.SSPanel2->isHidden());
+    EXPECT_EQ(w.statusText(), "To Do List");
+    EXPECT_NE(forms.existing(), nullptr);
+}
+
+TEST_F(ToDoExportTest, NameTest)
+{
+    ToDo1& w = open();
+    w.mUExcel_Click();
+    struct Case {
+        const char* typed;
+        const char* written;  // nullptr: refused
+    };
+    const Case cases[] = {{"Upper.XLS", "Upper.XLS"},
+                          {"Mixed.Xls", "Mixed.Xls"},
+                          {"   Lead.xls", "Lead.xls"},
+                          {"Blank.xls ", nullptr},
+                          {"", nullptr},
+                          {"   ", nullptr},
+                          {"List.txt", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        exportAs(w, c.typed);
+        if (c.written) {
+            EXPECT_TRUE(fileExists(c.written));
+            EXPECT_EQ(dialogs().lastMessage().title, "Export Function");
+        } else {
+            const platform::MessageBox& box = dialogs().lastMessage();
+            EXPECT_EQ(box.text, "File Name is Missing or Incorrect");
+            EXPECT_EQ(box.title, "Export Error");
+            EXPECT_EQ(box.icon, platform::Icon::Critical);
+        }
+    }
+    EXPECT_EQ(QDir(folder()).entryList({"*.xls"}, QDir::Files).size(), 3);
+}
+
+TEST_F(ToDoExportTest, AFailedWriteIsToldAndKeepsTheOldFile)
+{
+    writeFile("ToDoList.xls", "earlier export\r\n");
+    ToDo1& w = open();
+    w.mUExcel_Click();
+    for (auto step :
+         {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::Commit}) {
+        platform::FileFaults::failNext(step);
+        exportAs(w, "ToDoList.xls");
+        const platform::MessageBox& box = dialogs().lastMessage();
+        EXPECT_EQ(box.text,
+                  "Permission to create file Denied!\rFile may be in use by another program!\r"
+                  "Close other program and try exporting again");
+        EXPECT_EQ(box.title, "Export Error");
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+        EXPECT_EQ(fileBytes("ToDoList.xls"), "earlier export\r\n");
+    }
+}
+
+TEST_F(ToDoExportTest, FoldersFilesAndDrives)
+{
+    const QString sub = folder() + "/Lists";
+    ASSERT_TRUE(QDir(folder()).mkdir("Lists"));
+    QFile old(sub + "/Old.XLS");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    ToDo1& w = open();
+    w.mUExcel_Click();
+    // The user opens the folder in the folder list.
+    for (int i = 0; i < w.Dir1->count(); ++i)
+        if (w.Dir1->item(i)->data(Qt::UserRole).toString() == sub) w.Dir1->setCurrentRow(i);
+    QTest::keyClick(w.Dir1, Qt::Key_Return);
+    EXPECT_EQ(w.Dir1->path(), sub);
+    EXPECT_EQ(w.Label24->text(), sub + "/");
+    EXPECT_EQ(w.Label100->text(), notice(sub + "/"));
+    ASSERT_EQ(w.File1->count(), 1);
+
+    // Picking a file takes its name and its folder; the export replaces it.
+    QTest::mouseClick(w.File1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      w.File1->visualItemRect(w.File1->item(0)).center());
+    EXPECT_EQ(w.Label24->text(), sub);
+    EXPECT_EQ(w.Text3->text(), "Old.XLS");
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand3->click();
+    EXPECT_TRUE(fileBytes("Lists/Old.XLS").startsWith(Header.toLatin1()));
+
+    // Closed and opened again: the program folder, though the lists still show the other folder.
+    w.SSCommand4->click();
+    w.mUExcel_Click();
+    EXPECT_EQ(w.Label24->text(), folder());
+    EXPECT_EQ(w.Text3->text(), "ToDoList.xls");
+    EXPECT_EQ(w.Dir1->path(), sub);
+
+    // A drive that cannot be read.
+    dialogs().expectMessage(platform::OK);
+    w.Drive1->setCurrentIndex(1);
+    emit w.Drive1->activated(1);
+    EXPECT_EQ(dialogs().lastMessage().text, "Device/Drive is Unavailable!");
+    EXPECT_EQ(dialogs().lastMessage().title, "Device/Drive Error");
+    EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Critical);
+    EXPECT_EQ(w.Drive1->drive().root, "/");
+    EXPECT_EQ(w.Dir1->path(), sub);
+
+    // A folder whose files can no longer be listed.
+    ASSERT_TRUE(QDir(sub).removeRecursively());
+    dialogs().expectMessage(platform::OK);
+    emit w.Drive1->activated(0);
+    EXPECT_EQ(dialogs().lastMessage().text, "Device Unavailable!  ");
+    EXPECT_EQ(dialogs().lastMessage().title, "Device Status");
+    EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
+    EXPECT_EQ(w.Drive1->drive().root, "/");
+}
+
+}  // namespace
