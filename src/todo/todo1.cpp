@@ -151,6 +151,7 @@ void ToDo1::Form_Load()
     appearance::setBackColor(*SSPanel4, panelColour);
     for (QFrame* p : Panel3D2) appearance::setBackColor(*p, panelColour);
     setEntryBackground(entryNormalBackground());
+    LoadAutoCorrectTable();
     VSGd1->setColEditMask(1, QString(ItemLength, u'&'));
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);
