@@ -153,6 +153,7 @@ void ToDo1::Form_Load()
     for (QFrame* p : Panel3D2) appearance::setBackColor(*p, panelColour);
     setEntryBackground(entryNormalBackground());
     VSGd1->setSortOnHeaderClick(true);  // a header click sorts by that column
+    LoadAutoCorrectTable();
     VSGd1->setColEditMask(1, QString(ItemLength, u'&'));
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);

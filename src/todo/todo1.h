@@ -5,9 +5,11 @@
 //   todo1_names.cpp     the remembered item names, the names list and the entry box
 //   todo1_commands.cpp  menus, button bar, keys, pop-up, help and the side toolbar
 //   todo1_print.cpp     the print options: the to-do list and the worksheet in the preview
+//   todo1_spelling.cpp  the spelling check of the items, the auto-correct pairs, the names kept in step
 
 #include "common/settings_store.h"
 #include "data/item_names.h"
+#include "platform/widgets/spell_control.h"
 #include "print/print_options_panel.h"
 #include "windows/working_window.h"
 
@@ -93,9 +95,6 @@ public:
     // True when the key was swallowed.
     bool Text1_KeyDown(int key);
     void Text1_KeyUp();
-    // The spelling check's names update: takes `before` out of the names, orders the rest as the
-    // names list shows them and remembers `after` as a typed name would be.
-    void ReplaceItemName(const QString& before, const QString& after);
 
     // ---- Commands (todo1_commands.cpp) ----
     void Command1_Click(int index);
@@ -227,6 +226,19 @@ public:
     bool worksheetInPreview() const;  // the status text tells which report the panel shows
     // The activation: the panel over the main panel, tall enough for its options; the normal size recorded.
     void placePrintOptions();
+
+    // ---- Spelling (todo1_spelling.cpp) ----
+    void Command6_Click();  // the check of the item cells
+    void mOSpell_Click();
+    void LoadAutoCorrectTable();
+    // Hands the item entry box to the spelling control as the box the user works in.
+    void AttachSpeller();
+    // The names update of a corrected item: takes `before` out of the names, orders the rest as the
+    // names list shows them and remembers `after` as a typed name would be; the names file is rewritten
+    // only when `after` is new.
+    void ReplaceItemName(const QString& before, const QString& after);
+    platform::SpellControl VSSpell1;
+    friend class ToDoSpellItems;  // the run's view of the grid and the names
 
     static constexpr int ToDoTopic = 2009;
     static constexpr int PrintOptionsTopic = 1014;

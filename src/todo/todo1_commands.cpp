@@ -31,7 +31,6 @@ namespace {
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
 constexpr bool AppearanceBuilt = false;  // grid background, grid text and panel colours
-constexpr bool SpellingBuilt = false;    // the spelling check
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -54,7 +53,7 @@ void ToDo1::buildButtonBar()
     }
     Command6 = new QPushButton("Spelling Chec&k", Panel3D2[3]);
     Command6->setObjectName("Command6");
-    Command6->setEnabled(SpellingBuilt);
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     // Left to right: the item commands, the grid commands, then Exit.
     QPushButton* order[] = {Command1[2], Command1[1], Command1[3], Command1[6],
                             Command1[5], Command1[4], Command6,    Command1[0]};
@@ -143,7 +142,7 @@ void ToDo1::buildMenus()
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
     mOPrt = item(mO, "mOPrt", "&Print Options", true, &ToDo1::mOPrt_Click);
     mOS = item(mO, "mOS", "&Save", true, &ToDo1::mOS_Click);
-    mOSpell = item(mO, "mOSpell", "Spelling Chec&k", SpellingBuilt);
+    mOSpell = item(mO, "mOSpell", "Spelling Chec&k", true, &ToDo1::mOSpell_Click);
     mO->addSeparator();
     mOEx = item(mO, "mOEx", "E&xit", true, &ToDo1::mOEx_Click);
     connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });

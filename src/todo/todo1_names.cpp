@@ -145,23 +145,6 @@ void ToDo1::DeleteItemName()
     Command1[2]->setEnabled(false);
 }
 
-void ToDo1::ReplaceItemName(const QString& before, const QString& after)
-{
-    // The names in the order the list shows them, without the first one equal to `before`.
-    QStringList names;
-    for (int i = 0; i < Combo1->count(); ++i) names << Combo1->itemText(i);
-    const QString key = rt::rtrim(before).toUpper();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (rt::rtrim(names.at(i)).toUpper() == key) {
-            names.removeAt(i);
-            break;
-        }
-    }
-    if (!ItemNameList.replaceAll(names)) reportNamesWriteFailure();
-    refillNamesList();
-    CheckItemNameKnown(after);
-}
-
 void ToDo1::AddItemToGrid()
 {
     const QString entry = Text1[0]->text();
@@ -247,7 +230,7 @@ void ToDo1::Text1_DblClick()
 
 void ToDo1::Text1_GotFocus()
 {
-    // The spelling check attaches itself to the box here once it is built.
+    AttachSpeller();
     HideDatePicker();
     setEntryBackground(FocusYellow);
 }

@@ -1,0 +1,168 @@
+#include "todo_fixture.h"
+
+#include "spell/spell_check.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using Highlight = platform::Grid::Highlight;
+using platform::SpellAction;
+
+class ToDoSpellingTest : public ToDoTest {
+protected:
+    // Item texts from row 1, the names file in its order.
+    void writeItems(const QStringList& items, const QStringList& names)
+    {
+        QList<QStringList> rows;
+        for (const QString& item : items) rows.append({item, "", ""});
+        writeFile("TODOActv.FIL", toDoFile(rows));
+        QByteArray bytes;
+        for (const QString& n : names) bytes += "\"" + n.toLatin1() + "\"\r\n";
+        writeFile("TODONAME.FIL", bytes);
+    }
+    static QStringList listed(const ToDo1& w)
+    {
+        QStringList items;
+        for (int i = 0; i < w.Combo1->count(); ++i) items << w.Combo1->itemText(i);
+        return items;
+    }
+    QStringList wordsAsked()
+    {
+        QStringList words;
+        for (const platform::SpellQuestion& q : dialogs().spellingsShown()) words.append(q.text.mid(q.start, q.length));
+        return words;
+    }
+};
+
+TEST_F(ToDoSpellingTest, ACorrectionReachesTheGridTheNamesAndTheFileWhenSaved)
+{
+    writeItems({"Buy milk", "Call cliant", "Pay rent"}, {"Pay rent", "Call cliant", "Buy milk"});
+    speller().words.insert("buy");
+    speller().words.insert("milk");
+    ToDo1& w = open();
+    EXPECT_TRUE(w.Command6->isEnabled());
+    EXPECT_TRUE(w.mOSpell->isEnabled());
+    EXPECT_EQ(w.VSSpell1.replacements().count(), 242) << "the table is registered at load";
+
+    dialogs().whileSpellingShows = [&](const platform::SpellQuestion&) {
+        EXPECT_EQ(w.statusText(), spell::SpellTitle);
+        EXPECT_EQ(w.VSGd1->row(), 2);
+        EXPECT_EQ(w.VSGd1->col(), 1);
+        EXPECT_EQ(w.VSGd1->highlight(), Highlight::Always);
+    };
+    dialogs().expectSpelling(SpellAction::Change, "client");
+    dialogs().expectMessage(platform::OK);
+    QTest::mouseClick(w.Command6, Qt::LeftButton);
+    EXPECT_EQ(wordsAsked(), QStringList{"cliant"});
+    EXPECT_EQ(dialogs().lastMessage().text, spell::SpellChangedMessage);
+    EXPECT_EQ(dialogs().lastMessage().title, spell::SpellTitle);
+    EXPECT_EQ(w.VSGd1->textAt(2, 1), "Call client");
+    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(w.VSGd1->highlight(), Highlight::WithFocus);
+    EXPECT_EQ(w.statusText(), w.caption());
+    // The old name leaves the names; the rest keep the list's order and the new name comes last.
+    EXPECT_EQ(listed(w), (QStringList{"Buy milk", "Call client", "Pay rent"}));
+    EXPECT_EQ(w.ItemNameList.names(), (QStringList{"Buy milk", "Pay rent", "Call client"}));
+    EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Buy milk\"\r\n\"Pay rent\"\r\n\"Call client\"\r\n"));
+
+    ASSERT_TRUE(w.SaveToDoFile());
+    EXPECT_TRUE(fileBytes("TODOActv.FIL").startsWith("\"Buy milk\"\r\n\"\"\r\n\"\"\r\n\"Call client\"\r\n"));
+}
+
+TEST_F(ToDoSpellingTest, APairAddedInTheDialogCorrectsTheRowsStillToComeWithTheTable)
+{
+    writeItems({"zork", "Call client", "meet teh team", "Alot to do"}, {});
+    ToDo1& w = open();
+    // The pass over rows 2 to 500 applies the pairs loaded with the window; the run then starts over at
+    // row 1 and finds nothing more to ask.
+    dialogs().expectSpelling(SpellAction::AddPair, "work");
+    dialogs().expectMessage(platform::OK);
+    w.mOSpell->trigger();
+    EXPECT_EQ(wordsAsked(), QStringList{"zork"});
+    EXPECT_EQ(w.VSGd1->textAt(1, 1), "work");
+    EXPECT_EQ(w.VSGd1->textAt(3, 1), "meet the team");
+    EXPECT_EQ(w.VSGd1->textAt(4, 1), "A lot to do");
+    EXPECT_EQ(w.GridChanged, 1);
+}
+
+TEST_F(ToDoSpellingTest, CancelStopsTheRunAndAnIgnoredWordStillCounts)
+{
+    QStringList items(9);
+    items[6] = "zork";
+    items[8] = "blah";
+    writeItems(items, {});
+    ToDo1& w = open();
+
+    dialogs().expectSpelling(SpellAction::Ignore);
+    dialogs().expectSpelling(SpellAction::Ignore);
+    dialogs().expectMessage(platform::OK);
+    w.Command6_Click();
+    EXPECT_EQ(wordsAsked(), (QStringList{"zork", "blah"}));
+    EXPECT_EQ(dialogs().lastMessage().text, spell::SpellChangedMessage) << "a reported word counts in the to-do run";
+    EXPECT_EQ(w.GridChanged, 0);
+
+    dialogs().clear();
+    dialogs().expectSpelling(SpellAction::Cancel);
+    dialogs().expectMessage(platform::OK);
+    w.Command6_Click();
+    EXPECT_EQ(wordsAsked(), QStringList{"zork"}) << "rows after row 7 are never handed over";
+    EXPECT_EQ(w.VSGd1->textAt(9, 1), "blah");
+
+    dialogs().clear();
+    w.VSGd1->setTextAt(7, 1, "work");
+    w.VSGd1->setTextAt(9, 1, "");
+    dialogs().expectMessage(platform::OK);
+    w.Command6_Click();
+    EXPECT_EQ(dialogs().lastMessage().text, spell::SpellUnchangedMessage);
+}
+
+TEST_F(ToDoSpellingTest, TheEntryBoxIsHandedToTheControlWhenItGetsTheFocus)
+{
+    ToDo1& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.VSSpell1.attached(), nullptr);
+    w.Text1[0]->setFocus();
+    EXPECT_EQ(w.VSSpell1.attached(), w.Text1[0]);
+}
+
+TEST_F(ToDoSpellingTest, ReplaceItemNameKeepsTheListAndTheFileInStep)
+{
+    struct Case {
+        const char* what;
+        QStringList file;
+        QString before, after;
+        QStringList names;  // in slot order afterwards
+        bool written;
+    } cases[] = {
+        {"new name", {"Zebra", "pya rent", "Apples"}, "Pya rent  ", "Pay rent", {"Apples", "Zebra", "Pay rent"}, true},
+        {"already known", {"Pay rent", "Pya rent"}, "PYA RENT", "pay rent", {"Pay rent"}, false},
+        {"no names yet", {}, "Pya rent", "Pay rent", {"Pay rent"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeItems({}, c.file);
+        ToDo1& w = open();
+        const QByteArray before = fileBytes("TODONAME.FIL");
+        w.Text1[0]->setText("Pay");
+        w.ReplaceItemName(c.before, c.after);
+        EXPECT_EQ(w.ItemNameList.names(), c.names);
+        QStringList sorted = c.names;
+        sorted.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(listed(w), sorted);
+        EXPECT_EQ(w.Text1[0]->text().isEmpty(), c.written);
+        if (c.written)
+            EXPECT_EQ(fileBytes("TODONAME.FIL").count("\r\n"), c.names.size());
+        else
+            EXPECT_EQ(fileBytes("TODONAME.FIL"), before) << "the file keeps the old name until its next rewrite";
+        w.GridChanged = 0;
+        w.close();
+        settle();
+    }
+}
+
+}  // namespace
