@@ -117,28 +117,35 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 
 DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record)
 {
-    return DayRecordReader(year).read(recordNumber, record);
+    return DayRecordFile(year).read(recordNumber, record);
 }
 
-DayRecordReader::DayRecordReader(int year) : year_(year) {}
+bool StoreDayRecord(int year, int recordNumber, const DayRecord& record)
+{
+    return DayRecordFile(year).write(recordNumber, record);
+}
 
-DayRecordReader::~DayRecordReader() = default;
+DayRecordFile::DayRecordFile(int year) : year_(year) {}
 
-DayReadStatus DayRecordReader::read(int recordNumber, DayRecord& record)
+DayRecordFile::~DayRecordFile() = default;
+
+bool DayRecordFile::openFile()
+{
+    if (file_) return true;
+    auto file = std::make_unique<platform::RecordFile>(platform::ProgramFolder::path(PlannerYearFile(year_)),
+                                                       DayRecordLength);
+    if (!file->open()) return false;
+    file_ = std::move(file);
+    return true;
+}
+
+DayReadStatus DayRecordFile::read(int recordNumber, DayRecord& record)
 {
     record = DayRecord();
-    if (!inRange(year_, recordNumber)) return DayReadStatus::Error;
+    if (!inRange(year_, recordNumber) || !openFile()) return DayReadStatus::Error;
 
-    if (!file_) {
-        auto file = std::make_unique<platform::RecordFile>(platform::ProgramFolder::path(PlannerYearFile(year_)),
-                                                           DayRecordLength);
-        if (!file->open()) return DayReadStatus::Error;
-        file_ = std::move(file);
-    }
     QByteArray bytes;
-    const auto status = file_->read(recordNumber, bytes);
-
-    switch (status) {
+    switch (file_->read(recordNumber, bytes)) {
     case platform::RecordFile::ReadStatus::Read:
         record = DayRecord::fromBytes(bytes);
         return DayReadStatus::Read;
@@ -150,14 +157,11 @@ DayReadStatus DayRecordReader::read(int recordNumber, DayRecord& record)
     return DayReadStatus::Error;
 }
 
-bool StoreDayRecord(int year, int recordNumber, const DayRecord& record)
+bool DayRecordFile::write(int recordNumber, const DayRecord& record)
 {
-    if (!inRange(year, recordNumber)) return false;
-    platform::RecordFile file(platform::ProgramFolder::path(PlannerYearFile(year)), DayRecordLength);
-    if (!file.open()) return false;
-    const bool written = file.write(recordNumber, record.toBytes());
-    file.close();
-    return written;
+    // Out of range creates no file; a file opened read-only refuses the write.
+    if (!inRange(year_, recordNumber) || !openFile()) return false;
+    return file_->write(recordNumber, record.toBytes());
 }
 
 // ---- Planner window state -----------------------------------------------------------------
@@ -174,7 +178,8 @@ DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
     SelYear = rt::saturate16(qint64(date.year()));
     SelRecNo = qint16(DayRecordNumber(date));
 
-    const DayReadStatus status = ReadDayRecord(SelYear, SelRecNo, CurDay);
+    const DayReadStatus status = UpdateFile && UpdateFile->year() == SelYear ? UpdateFile->read(SelRecNo, CurDay)
+                                                                             : ReadDayRecord(SelYear, SelRecNo, CurDay);
     ClearDayEntryArrays();
     if (status == DayReadStatus::Read && CurDay.isFull()) {
         for (int k = 0; k < DaySlotCount; ++k) {
@@ -191,7 +196,16 @@ bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
     if (!date.isValid()) return false;
     SelYear = rt::saturate16(qint64(date.year()));
     SelRecNo = qint16(DayRecordNumber(date));
+    if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->write(SelRecNo, CurDay);
     return StoreDayRecord(SelYear, SelRecNo, CurDay);
 }
+
+DayUpdateScope::DayUpdateScope(PlannerDayState& state, const QDate& date)
+    : state_(state), previous_(state.UpdateFile), file_(rt::saturate16(qint64(date.year())))
+{
+    state_.UpdateFile = &file_;
+}
+
+DayUpdateScope::~DayUpdateScope() { state_.UpdateFile = previous_; }
 
 }  // namespace data

@@ -1,7 +1,8 @@
 #pragma once
 // The planner's year files: one random-access file per year, one 900-byte record per date.
-// Every reader and writer of a planner day goes through ReadDayRecord and StoreDayRecord, so
-// the byte layout, the record-number rule and the failure rules live in this one place.
+// Every reader and writer of a planner day goes through DayRecordFile (ReadDayRecord and
+// StoreDayRecord are its one-record forms), so the byte layout, the record-number rule and the
+// failure rules live in this one place.
 
 #include <QByteArray>
 #include <QDate>
@@ -69,17 +70,23 @@ enum class DayReadStatus {
 // an empty day; a caller about to write must treat Error as "leave this date alone".
 DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record);
 
-// Reads many records of one year file in one opening (a month's walk), each by the rules of
-// ReadDayRecord. The file is opened, created when missing, on the first read.
-class DayRecordReader {
+// Reads and writes records of one year file in one opening (a month's walk; the read and the
+// write of one date's update), each by the rules of ReadDayRecord and StoreDayRecord. The file is
+// opened, created when missing, on the first read or write, and closed with this object.
+class DayRecordFile {
 public:
-    explicit DayRecordReader(int year);
-    ~DayRecordReader();
-    DayRecordReader(const DayRecordReader&) = delete;
-    DayRecordReader& operator=(const DayRecordReader&) = delete;
+    explicit DayRecordFile(int year);
+    ~DayRecordFile();
+    DayRecordFile(const DayRecordFile&) = delete;
+    DayRecordFile& operator=(const DayRecordFile&) = delete;
+
+    int year() const { return year_; }
     DayReadStatus read(int recordNumber, DayRecord& record);
+    [[nodiscard]] bool write(int recordNumber, const DayRecord& record);
 
 private:
+    bool openFile();
+
     int year_;
     std::unique_ptr<platform::RecordFile> file_;
 };
@@ -103,6 +110,8 @@ struct PlannerDayState {
     QDate SelDate;           // date of the record last read
     DayWorkArray DayTimes;   // work copy of the slot times
     DayWorkArray DayTexts;   // work copy of the slot texts
+    // The year file a DayUpdateScope holds open for the date being updated; none outside one.
+    DayRecordFile* UpdateFile = nullptr;
 
     // Empties all sixteen elements of DayTexts and then of DayTimes.
     void ClearDayEntryArrays();
@@ -119,6 +128,23 @@ struct PlannerDayState {
     // this for the date its hidden calendar shows and keeps the counts. True when the record was
     // written; false leaves the file as it was.
     [[nodiscard]] bool StoreSortedDay(const QDate& date, SortTimeOption option);
+};
+
+// The update of one date (ReadDayForUpdate, then StoreSortedDay when the day changed) reads and
+// writes through one opening of the date's year file, held for the length of this scope. The file
+// is closed when the scope ends, so a run over many dates opens it afresh for each date and never
+// holds it between dates. A read or write of another year's file inside the scope opens its own.
+class DayUpdateScope {
+public:
+    DayUpdateScope(PlannerDayState& state, const QDate& date);
+    ~DayUpdateScope();
+    DayUpdateScope(const DayUpdateScope&) = delete;
+    DayUpdateScope& operator=(const DayUpdateScope&) = delete;
+
+private:
+    PlannerDayState& state_;
+    DayRecordFile* previous_;
+    DayRecordFile file_;
 };
 
 }  // namespace data

@@ -28,7 +28,7 @@ MonthList readMonthList(int year, int month)
     MonthList list;
     const MonthRecordRange range = monthRecordRange(month);
     int day = 1;
-    data::DayRecordReader file(year);
+    data::DayRecordFile file(year);
     for (int record = range.first; range.step > 0 && record <= range.last; record += range.step, ++day) {
         if (file.read(record, list.lastRecord) == data::DayReadStatus::Error) {
             list.complete = false;

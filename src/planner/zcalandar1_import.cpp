@@ -106,6 +106,8 @@ Zcalandar1::ImportOutcome Zcalandar1::AddImportedItemToDate(data::PlannerDayStat
 {
     Combo1->hide();
     const QString text = rt::trim(item);
+    // The date's read and its write share one opening of its year file.
+    const data::DayUpdateScope update(day, MonthView3->value());
     // A day that cannot be read is left alone: writing it could overwrite entries nobody has seen.
     if (day.ReadDayForUpdate(MonthView3->value()) == data::DayReadStatus::Error) return ImportOutcome::Failed;
     if (!rt::trim(day.DayTexts[data::DaySlotCount - 1]).isEmpty()) {

@@ -615,6 +615,8 @@ void Zcalandar1::ApplyRecurrenceToDate()
     const QDate date = MonthView3->value();
     if (!date.isValid()) return;
     data::PlannerDayState& day = recurrenceDay;
+    // The date's read and its write share one opening of its year file.
+    const data::DayUpdateScope update(day, date);
     if (day.ReadDayForUpdate(date) == data::DayReadStatus::Error) {
         // Never written over: a record that could not be read may hold entries.
         day.ClearDayEntryArrays();

@@ -1,6 +1,7 @@
 #include "data/day_record.h"
 
 #include "data/time_sort.h"
+#include "platform/file_faults.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -92,6 +93,49 @@ protected:
         s.DayTexts[r] = text;
     }
 };
+
+TEST_F(DayRecordFile, AnUpdateReadsAndWritesItsDateThroughOneOpening)
+{
+    const QDate date(2026, 1, 1);
+    writeFile(" 2026.Cal", QByteArray(10 * 900, '\0') + fullRecordBytes({{"", "Gym"}}));
+    using platform::FileFaults;
+
+    {
+        // A second opening for writing would fail; the update makes none, so the write lands.
+        PlannerDayState s;
+        const data::DayUpdateScope update(s, date);
+        FileFaults::failNext(FileFaults::OpenForWriting, 1, 1);
+        ASSERT_EQ(s.ReadDayForUpdate(date), DayReadStatus::Read);
+        setRow(s, 1, "", "Lunch");
+        EXPECT_TRUE(s.StoreSortedDay(date, SortTimeOption::First));
+        FileFaults::disarm();
+    }
+    EXPECT_TRUE(recordAt(2026, 11).contains("Lunch"));
+
+    {
+        // Opened read-only for the read: the write is refused and the file keeps every byte.
+        const QByteArray before = fileBytes(" 2026.Cal");
+        PlannerDayState s;
+        const data::DayUpdateScope update(s, date);
+        FileFaults::failNext(FileFaults::OpenForWriting);
+        ASSERT_EQ(s.ReadDayForUpdate(date), DayReadStatus::Read);
+        setRow(s, 2, "", "Tea");
+        EXPECT_FALSE(s.StoreSortedDay(date, SortTimeOption::First));
+        EXPECT_EQ(fileBytes(" 2026.Cal"), before);
+    }
+
+    // A date of another year written inside the scope goes to its own year's file, and the scope
+    // holds nothing once it ends.
+    PlannerDayState s;
+    {
+        const data::DayUpdateScope update(s, date);
+        setRow(s, 0, "", "Next year");
+        ASSERT_TRUE(s.StoreSortedDay(QDate(2027, 1, 1), SortTimeOption::First));
+    }
+    EXPECT_EQ(s.UpdateFile, nullptr);
+    EXPECT_TRUE(recordAt(2027, 11).contains("Next year"));
+    EXPECT_FALSE(fileBytes(" 2026.Cal").contains("Next year"));
+}
 
 TEST_F(DayRecordFile, YearFileNameBeginsWithABlankAndIsFoundWhateverItsCase)
 {
