@@ -395,7 +395,14 @@ void Backup1::clearStatus() { SSPanel2->clear(); }
 
 void Backup1::setProgressMaximum(int maximum) { ProgressBar1->setMaximum(maximum); }
 
-void Backup1::setProgress(int value) { ProgressBar1->setValue(value); }
+void Backup1::setProgress(int value)
+{
+    // The bar repaints itself at once on every visible change, which would paint it for every record; with
+    // its updates held it only asks for a paint, and the run's event turns paint it on their own pace.
+    ProgressBar1->setUpdatesEnabled(false);
+    ProgressBar1->setValue(value);
+    ProgressBar1->setUpdatesEnabled(true);
+}
 
 void Backup1::setProgressVisible(bool visible) { ProgressBar1->setVisible(visible); }
 

@@ -28,35 +28,47 @@ public:
         }
         if (mode != Medium::Mode::Read && platform::FileFaults::strike(platform::FileFaults::OpenForWriting))
             return false;
-        return file_.open(how);
+        if (!file_.open(how)) return false;
+        size_ = file_.size();
+        return true;
     }
 
     bool writeAt(qint64 offset, const QByteArray& bytes) override
     {
-        const qint64 before = file_.size();
+        const qint64 before = size_;
         const qint64 growth = std::max<qint64>(0, offset + bytes.size() - before);
         if (platform::FileFaults::strike(platform::FileFaults::Write) || !medium_.hasRoom(file_.fileName(), growth)
-            || !file_.seek(offset)) {
+            || !seekTo(offset)) {
             return false;
         }
-        if (file_.write(bytes) == bytes.size()) return true;
+        if (file_.write(bytes) == bytes.size()) {
+            size_ = std::max(before, offset + bytes.size());
+            return true;
+        }
         // Part of the bytes may have reached the disk: take them off again.
         std::ignore = file_.resize(before);  // a disk that refuses even this keeps a file the reader bounds
+        size_ = file_.size();
         return false;
     }
 
     bool readAt(qint64 offset, qint64 length, QByteArray& bytes) override
     {
-        if (platform::FileFaults::strike(platform::FileFaults::Read) || !file_.seek(offset)) return false;
+        if (platform::FileFaults::strike(platform::FileFaults::Read) || !seekTo(offset)) return false;
         bytes = file_.read(length);
         return file_.error() == QFileDevice::NoError;
     }
 
-    qint64 size() const override { return file_.size(); }
+    qint64 size() const override { return size_; }
 
 private:
+    // Records are written and read in order: the position is most often where the next one goes.
+    bool seekTo(qint64 offset) { return file_.pos() == offset || file_.seek(offset); }
+
     const Medium& medium_;
     QFile file_;
+    // Only this file writes to it while it is open, so its size is kept here rather than asked of the disk
+    // at every write.
+    qint64 size_ = 0;
 };
 
 std::unique_ptr<MediumFile> Medium::open(const QString& folder, const QString& name, Mode mode)
