@@ -38,17 +38,6 @@ QStringList halfHourTimes()
     return times;
 }
 
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setLineWidth(2);
-    // Panels keep the default panel colour rather than showing the backdrop through.
-    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) appearance::setBackColor(*p, *face);
-    return p;
-}
-
 }  // namespace
 
 Zcalandar1::Zcalandar1()
@@ -98,10 +87,10 @@ QString Zcalandar1::statusText() const { return statusBar()->currentMessage(); }
 
 void Zcalandar1::buildDayPage()
 {
-    Panel3D1 = panel(FormArea, "Panel3D1");
+    Panel3D1 = makePanel(FormArea, "Panel3D1");
     platform::placeTwips(Panel3D1, 0, 0, 9940, 6900);
     Panel3D1->hide();
-    SSPanel1 = panel(Panel3D1, "SSPanel1");
+    SSPanel1 = makePanel(Panel3D1, "SSPanel1");
     platform::placeTwips(SSPanel1, 60, 60, 9820, 6780);
 
     QFont titleFont("Times New Roman");
@@ -131,7 +120,7 @@ void Zcalandar1::buildDayPage()
     platform::placeTwips(SSPanel4, 240, 240, 4500, 480);
 
     // Tall enough for two whole months, one above the other.
-    SSPanel2 = panel(SSPanel1, "SSPanel2");
+    SSPanel2 = makePanel(SSPanel1, "SSPanel2");
     platform::placeTwips(SSPanel2, 240, 780, 4500, 4760);
     MonthView1 = new platform::MonthView(SSPanel2);
     MonthView1->setObjectName("MonthView1");
@@ -186,13 +175,13 @@ void Zcalandar1::buildHiddenPanels()
 {
     // Panels whose contents come with the month list, the calendar options, the print options
     // and the recurrences; they exist so that the keys and the pop-up can ask whether they show.
-    SSPanel3 = panel(SSPanel1, "SSPanel3");
+    SSPanel3 = makePanel(SSPanel1, "SSPanel3");
     SSPanel3->hide();
-    SSPanel6 = panel(SSPanel1, "SSPanel6");
+    SSPanel6 = makePanel(SSPanel1, "SSPanel6");
     SSPanel6->hide();
-    SSPanel80 = panel(Panel3D1, "SSPanel80");
+    SSPanel80 = makePanel(Panel3D1, "SSPanel80");
     SSPanel80->hide();
-    SSPanel8 = panel(Panel3D1, "SSPanel8");
+    SSPanel8 = makePanel(Panel3D1, "SSPanel8");
     SSPanel8->hide();
     MonthView3 = new platform::MonthView(SSPanel8);
     MonthView3->hide();

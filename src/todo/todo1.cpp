@@ -22,17 +22,6 @@ using namespace Common1;
 
 namespace {
 
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setLineWidth(2);
-    // Panels keep the default panel colour rather than showing the backdrop through.
-    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) appearance::setBackColor(*p, *face);
-    return p;
-}
-
 const QString Title = QStringLiteral("To Do List");
 
 }  // namespace
@@ -73,11 +62,11 @@ QString ToDo1::statusText() const { return statusBar()->currentMessage(); }
 
 void ToDo1::buildLayout()
 {
-    Panel3D1 = panel(FormArea, "Panel3D1");
+    Panel3D1 = makePanel(FormArea, "Panel3D1");
     platform::placeTwips(Panel3D1, 0, 0, 10600, 7440);
     Panel3D1->hide();
 
-    Panel3D2[2] = panel(Panel3D1, "Panel3D2_2");
+    Panel3D2[2] = makePanel(Panel3D1, "Panel3D2_2");
     platform::placeTwips(Panel3D2[2], 120, 120, 10360, 480);
     auto* title = new QLabel(Title, Panel3D2[2]);
     QFont titleFont("Times New Roman");
@@ -87,7 +76,7 @@ void ToDo1::buildLayout()
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(Panel3D2[2]->rect());
 
-    Panel3D2[0] = panel(Panel3D1, "Panel3D2_0");  // the entry row
+    Panel3D2[0] = makePanel(Panel3D1, "Panel3D2_0");  // the entry row
     platform::placeTwips(Panel3D2[0], 120, 660, 10360, 600);
     Text1[0] = new QLineEdit(Panel3D2[0]);
     Text1[0]->setObjectName("Text1_0");
@@ -99,7 +88,7 @@ void ToDo1::buildLayout()
     Label7->setObjectName("Label7");
     platform::placeTwips(Label7, 6360, 135, 3900, 330);
 
-    Panel3D2[1] = panel(Panel3D1, "Panel3D2_1");  // the grid
+    Panel3D2[1] = makePanel(Panel3D1, "Panel3D2_1");  // the grid
     platform::placeTwips(Panel3D2[1], 120, 1320, 10360, 4920);
     VSGd1 = new platform::Grid(Panel3D2[1]);
     VSGd1->setObjectName("VSGd1");
@@ -114,7 +103,7 @@ void ToDo1::buildLayout()
     MonthView1->move(0, platform::heightTwips(*Panel3D2[1]) > 0 ? Panel3D2[1]->y() + 40 : 0);
     MonthView1->hide();
 
-    Panel3D2[3] = panel(Panel3D1, "Panel3D2_3");  // the button bar
+    Panel3D2[3] = makePanel(Panel3D1, "Panel3D2_3");  // the button bar
     platform::placeTwips(Panel3D2[3], 120, 6300, 10360, 1020);
 }
 
@@ -122,10 +111,10 @@ void ToDo1::buildHiddenPanels()
 {
     // The export panel, the print options, and the panel whose contents come with the background
     // selector; that one exists so that Esc, F1 and the pop-up can ask whether it shows.
-    SSPanel2 = panel(Panel3D1, "SSPanel2");
+    SSPanel2 = makePanel(Panel3D1, "SSPanel2");
     SSPanel2->hide();
     buildExportPanel();
-    SSPanel4 = panel(Panel3D1, "SSPanel4");
+    SSPanel4 = makePanel(Panel3D1, "SSPanel4");
     SSPanel4->hide();
     buildPrintOptions();
 }

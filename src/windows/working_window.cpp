@@ -1,10 +1,12 @@
 #include "windows/working_window.h"
 
+#include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QPointer>
 #include <QTimer>
 
@@ -187,4 +189,14 @@ QSize WorkingWindow::mainWindowArea() const
 {
     const QWidget* main = placement::mainWindow();
     return main ? main->size() : size();
+}
+
+QFrame* WorkingWindow::makePanel(QWidget* parent, const char* name)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(2);
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) appearance::setBackColor(*p, *face);
+    return p;
 }

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class QFrame;
+
 #include <functional>
 
 namespace placement {
@@ -71,6 +73,10 @@ protected:
     // The closing; returns false to keep the window open (a cancelled save question).
     virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Unload() {}
+
+    // A raised 3D panel of the window's layout, in the default panel colour (panels never show the
+    // backdrop through).
+    static QFrame* makePanel(QWidget* parent, const char* name);
 
     // Centres `panel` on the main window's size, less the offsets (twips).
     void centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const;
