@@ -16,6 +16,7 @@
 #include "windows/form_instance.h"
 #include "windows/working_window.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,6 +37,8 @@ QString panelDateText(const QDate& d)
 {
     return d.toString("MM/dd/yyyy") + " - " + QLocale(QLocale::English).dayName(d.dayOfWeek(), QLocale::ShortFormat);
 }
+
+testing_support::ScriptedDialogs* dialogs_ = nullptr;
 
 double windowRun(int& turns)
 {
@@ -101,17 +104,28 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     auto dialogs = std::make_unique<testing_support::ScriptedDialogs>();
-    dialogs->expectMessage(platform::OK);  // the report
     testing_support::ScriptedDialogs* shown = dialogs.get();
+    dialogs_ = shown;
     platform::install(std::move(dialogs));
     platform::install(std::make_unique<testing_support::RecordedSound>());
     platform::install(std::make_unique<testing_support::FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(9, 5))));
     platform::install(std::make_unique<testing_support::RecordedHelp>());
     Common1::DateStyle = "USA";
 
+    // Three rounds, the two runs alternated, and the median of each: the first run of a process
+    // pays for cold caches and a slow clock, which would count against whichever went first.
     int turns = 0;
-    const double window = windowRun(turns);
-    const double raw = rawRun();
+    QList<double> windows, raws;
+    for (int round = 0; round < 3; ++round) {
+        turns = 0;
+        dialogs_->expectMessage(platform::OK);  // the report
+        windows.append(windowRun(turns));
+        raws.append(rawRun());
+    }
+    std::sort(windows.begin(), windows.end());
+    std::sort(raws.begin(), raws.end());
+    const double window = windows[1];
+    const double raw = raws[1];
     std::printf("dates:                %d\n", Days + 1);
     std::printf("window run:           %.1f ms\n", window);
     std::printf("raw open/read/write:  %.1f ms\n", raw);
