@@ -6,6 +6,7 @@
 #include "common/common1.h"
 #include "common/scoped_value.h"
 #include "common/settings_store.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -166,9 +167,8 @@ void Zcalandar1::buildDayPage()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    // The print options come with their own part of the program.
-    Command7->setEnabled(false);
 }
 
 void Zcalandar1::buildHiddenPanels()
@@ -179,8 +179,7 @@ void Zcalandar1::buildHiddenPanels()
     SSPanel3->hide();
     SSPanel6 = makePanel(SSPanel1, "SSPanel6");
     SSPanel6->hide();
-    SSPanel80 = makePanel(Panel3D1, "SSPanel80");
-    SSPanel80->hide();
+    buildPrintOptions();
     SSPanel8 = makePanel(Panel3D1, "SSPanel8");
     SSPanel8->hide();
     MonthView3 = new platform::MonthView(SSPanel8);
@@ -229,10 +228,9 @@ void Zcalandar1::Form_Load()
     LoadedYear = SelYear;
     LoadAutoCorrectTable();
 
-    // The guide-lines option of the print options ends the loading marker; until the print
-    // options exist the marker simply ends here.
-    ScratchNum = LoadingMarker;
-    ScratchNum = 0;
+    // The report text takes the month list's text colour; the guide-lines option ends the load marker.
+    PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(VSGd1->textColor()));
+    SSPanel80->loadOptions();
 
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) MonthView1->setBackColor(*face);
     {
@@ -280,6 +278,7 @@ void Zcalandar1::Form_Activate()
     platform::letPendingEventsRun();
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
+    placePrintOptions();
     Text12->clear();
     setStatusText(windowTitle());
     MonthView1->move(SSPanel2->width() / 2 - MonthView1->width() / 2,

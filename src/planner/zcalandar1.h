@@ -9,6 +9,7 @@
 //   zcalandar1_recurrence.cpp  the recurrence panel, its number boxes, the run and its commands
 //   zcalandar1_month_list.cpp  the month list: one grid of every entry of the month
 //   zcalandar1_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
+//   zcalandar1_print.cpp     the print options: the month and day report openers, the window as the panel's host
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
@@ -16,6 +17,7 @@
 #include "planner/month_list.h"
 #include "platform/widgets/run_lock.h"
 #include "platform/widgets/spell_control.h"
+#include "print/print_options_panel.h"
 
 #include <QDate>
 #include <QString>
@@ -43,7 +45,7 @@ class QToolBar;
 
 namespace platform { class Grid; class MonthView; }
 
-class Zcalandar1 : public WorkingWindow, public data::PlannerDayState {
+class Zcalandar1 : public WorkingWindow, public data::PlannerDayState, public print::PrintOptionsHost {
     Q_OBJECT
 public:
     using Integer = qint16;
@@ -154,6 +156,28 @@ public:
     QString MonthListTitle;
     QList<planner::MonthListRow> MonthListRows;
 
+    // ---- Print options (zcalandar1_print.cpp) ----
+    void mOP_Click();
+    void Command6_Click();  // "Print &Month": the month list's report
+    void Command7_Click();  // "&Print Options": the day report
+    void Option83_Click(int index);
+    void BuildMonthReport();
+    void BuildDayReportOneColumn();
+    void BuildDayReportTwoColumns();
+    void RedrawPreview() override;
+    void gridLinesChanged() override;
+    void columnsChanged(int index) override;
+    int autoSizeRun() const override;
+    QFont entryBoxFont() const override;
+    settings::SettingKey fontNameRecord() const override;
+    settings::SettingKey fontSizeRecord() const override;
+    settings::SettingKey guideLinesRecord() const override;
+    void printOptionsClosed() override;
+    void buildPrintOptions();
+    void placePrintOptions();
+    print::PrintOptionsPanel* SSPanel80 = nullptr;  // print options (hidden)
+    QPushButton* SSCommand1 = nullptr;              // "Enlarge" / "Normal" on the print options
+
     // ---- Month list (zcalandar1_month_list.cpp) ----
     void mOV_Click();       // opens the list when it is closed, closes it when it is open
     void Command5_Click();  // Close
@@ -204,7 +228,6 @@ public:
     platform::MonthView* MonthView1 = nullptr;
     QFrame* SSPanel3 = nullptr;       // month list (hidden)
     QFrame* SSPanel6 = nullptr;       // Calendar Options (hidden)
-    QFrame* SSPanel80 = nullptr;      // print options (hidden)
     QFrame* SSPanel8 = nullptr;       // Recurrence Option (hidden)
     platform::MonthView* MonthView3 = nullptr;  // hidden date cursor of the recurrence run and the import
     QLineEdit* Text3 = nullptr;       // hidden: the normal background of the row boxes

@@ -81,7 +81,7 @@ void Zcalandar1::buildMenus()
     mO->addSeparator();
     mOCopy = item(mO, "mOCopy", "&Copy", &Zcalandar1::mOCopy_Click);
     mOCopy->setVisible(false);  // offered by the right-button pop-up only
-    mOP = item(mO, "mOP", "&Print Options");
+    mOP = item(mO, "mOP", "&Print Options", &Zcalandar1::mOP_Click);
     mOS = item(mO, "mOS", "&Save", &Zcalandar1::mOS_Click);
     mOSpell = item(mO, "mOSpell", "Spelling Chec&k", &Zcalandar1::mOSpell_Click);
     mO->addSeparator();
@@ -130,13 +130,14 @@ void Zcalandar1::buildSideToolbar()
         connect(SideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.
             if (shown(SSPanel80)) {
-                QApplication::beep();
+                platform::sound().beep();
                 return;
             }
             switch (i) {
             case 3: mOV_Click(); break;
             case 4: mOClr_Click(); break;
             case 5: mECopy_Click(); break;
+            case 6: mOP_Click(); break;
             case 7: shown(SSPanel6) ? Command14_Click() : mOCal_Click(); break;
             case 8: mH_Click(); break;
             case 9: mOE_Click(); break;
@@ -151,9 +152,9 @@ void Zcalandar1::buildSideToolbar()
 
 bool Zcalandar1::sideButtonBuilt(int i)
 {
-    // Grid background, panel colour, text colour and print options come with their own parts.
+    // Grid background, panel colour and text colour come with their own parts.
     switch (i) {
-    case 3: case 4: case 5: case 7: case 8: case 9: return true;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: return true;
     default: return false;
     }
 }
@@ -244,11 +245,15 @@ void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
 
 void Zcalandar1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time. The print options have no handler of their
-    // own yet, so their panel is simply hidden; the grid background selector joins the ladder,
-    // after the print options, when it is built.
+    // Esc closes the panel in front, one at a time: an enlarged preview first goes back to its
+    // normal size. The grid background selector joins the ladder, after the print options, when
+    // it is built.
+    if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {
+        SSPanel80->TogglePreviewSize();
+        return;
+    }
     if (shown(SSPanel80)) {
-        SSPanel80->hide();
+        SSPanel80->SSCommand80_Click(2);  // "&Exit Print Options"
         return;
     }
     if (shown(SSPanel3)) {

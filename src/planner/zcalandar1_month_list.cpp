@@ -24,8 +24,6 @@ namespace {
 // The grid background selector comes with the appearance part: until then its menu item and side
 // button stay disabled, though the list would offer them.
 constexpr bool GridBackgroundSelectorBuilt = false;
-// Print Month comes with the planner reports: until then the button stays in place, disabled.
-constexpr bool MonthReportBuilt = false;
 
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
@@ -64,7 +62,7 @@ void Zcalandar1::buildMonthListPanel()
     Command6 = new QPushButton("Print &Month", SSPanel3);
     Command6->setObjectName("Command6");
     platform::placeTwips(Command6, 2900, 6360, 1800, 329);
-    Command6->setEnabled(MonthReportBuilt);
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     Command5 = new QPushButton("&Close", SSPanel3);
     Command5->setObjectName("Command5");
     platform::placeTwips(Command5, 5175, 6360, 1800, 329);

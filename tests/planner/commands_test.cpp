@@ -119,11 +119,11 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
     EXPECT_FALSE(p.mOCopy->isVisible());
-    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC, p.mOP})
+    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC})
         EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
     // Paste waits for a day to be copied.
     EXPECT_FALSE(p.mEPaste->isEnabled());
-    for (QAction* built : {p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell})
+    for (QAction* built : {p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell, p.mOP})
         EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.mOE->isEnabled());
@@ -135,8 +135,8 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
               QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
                            "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i], p.Toolbar2->actions()[i]);
-    for (int i : {0, 1, 2, 6}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
-    for (int i : {3, 5, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
+    for (int i : {0, 1, 2}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
+    for (int i : {3, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
 }
 
 TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
@@ -363,7 +363,7 @@ TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnab
 TEST_F(PlannerCommandsTest, PopupStaysShutOverCalendarOrPrintOptions)
 {
     Zcalandar1& p = open();
-    for (QFrame* panel : {p.SSPanel6, p.SSPanel80}) {
+    for (QFrame* panel : {p.SSPanel6, static_cast<QFrame*>(p.SSPanel80)}) {
         panel->show();
         whileMenuOpen([](QMenu*) {});
         rightClick(p.Command1);
@@ -384,7 +384,6 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
     ASSERT_EQ(p.SSPanel1->childAt(corner), nullptr);
     ASSERT_EQ(p.SSPanel2->childAt(corner), nullptr);
     ASSERT_TRUE(p.Command3->isEnabled());
-    ASSERT_FALSE(p.Command7->isEnabled());
     const struct {
         const char* name;
         QWidget* control;
@@ -398,7 +397,7 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
         {"Exit", p.Command2, {}, true},
         {"Clear Entries", p.Command3, {}, true},
         {"View Month", p.Command4, {}, true},
-        {"Print Options, disabled", p.Command7, {}, false},  // a disabled button takes no click at all
+        {"Print Options", p.Command7, {}, true},
         {"the date picker", p.MonthView1, {}, true},
         {"date caption", p.SSPanel4, {}, false},
         {"clock", p.SSPanel5, {}, false},

@@ -105,13 +105,13 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_EQ(g.colAlignment(2), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_FALSE(g.isEditable());
 
-    // The enables of an open list; the grid background and Print Month wait for their parts.
+    // The enables of an open list; the grid background waits for its part.
     EXPECT_TRUE(p.mOV->isChecked());
     EXPECT_FALSE(p.mOClr->isEnabled());
     EXPECT_FALSE(p.mOS->isEnabled());
     EXPECT_FALSE(p.mOGrid->isEnabled());
     EXPECT_FALSE(p.SideButtons[0]->isEnabled());
-    EXPECT_FALSE(p.Command6->isEnabled());
+    EXPECT_TRUE(p.Command6->isEnabled());
     EXPECT_TRUE(p.Command5->isEnabled());
     EXPECT_EQ(p.focusWidget(), p.VSGd1);
     // Nothing of the day page under the list can be reached with a key.
@@ -352,7 +352,7 @@ TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
         {"the grid's cells", p.VSGd1->viewport(), p.VSGd1->viewport()->rect().center(), true},
         {"Close", p.Command5, p.Command5->rect().center(), true},
         {"the panel's caption", p.SSPanel3, p.SSPanel3Caption->geometry().center(), true},
-        {"Print Month, disabled", p.Command6, p.Command6->rect().center(), false},
+        {"Print Month", p.Command6, p.Command6->rect().center(), true},
     };
     for (const auto& c : cases) {
         QMenu* seen = nullptr;
