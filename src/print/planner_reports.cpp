@@ -62,9 +62,12 @@ void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int mont
     // reaches the bottom cannot make pages without end.
     bool pageHasRow = false;
 
+    // Every row is checked in the report size, so the bottom limit and the row height are fixed for
+    // the build.
+    const double bottom = w.pageHeight() - w.marginBottom - 100 - 2 * w.textWidth("P");
+    const double rowHeight = w.textHeight("P");
     for (qsizetype r = 0; r < listed.size(); ++r) {
         const MonthReportRow& row = listed[r];
-        const double bottom = w.pageHeight() - w.marginBottom - 100 - 2 * w.textWidth("P");
         y0 = w.marginTop + 200;
 
         if (w.currentY <= w.marginTop + 400) {
@@ -93,7 +96,7 @@ void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int mont
         // The row also goes to the next page when its line would not fit above the bottom margin,
         // where the page itself would break it away from its heads.
         const bool full = w.currentY >= bottom ||
-                          w.currentY + (startsDay ? 10 : 0) + w.textHeight("P") > w.pageHeight() - w.marginBottom;
+                          w.currentY + (startsDay ? 10 : 0) + rowHeight > w.pageHeight() - w.marginBottom;
         if (full && pageHasRow) {
             closePage();
             w.newPage();
