@@ -104,6 +104,7 @@ DayRecord TimeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOp
 DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option)
 {
     QList<TimedEntry> pairs;
+    pairs.reserve(DaySlotCount);
     for (int r = 0; r < DaySlotCount; ++r) pairs.append({dayTimes[r], dayTexts[r]});
     const QList<TimedEntry> sorted = SortEntriesByTime(pairs, option);
 
