@@ -5,6 +5,8 @@
 #include "platform/record_file.h"
 #include "platform/runtime.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -76,6 +78,9 @@ bool DayRecord::isFull() const
 QString DayRecord::fitField(const QString& text, int width)
 {
     if (text.isEmpty()) return blankField(width);
+    // Plain ASCII is its own Windows-1252 byte and reads back as itself: cut and pad it directly.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
     // Through the stored bytes, so the buffer holds exactly what a read of it would give.
     QByteArray bytes;
     rt::appendAnsiField(bytes, text, width);
@@ -141,8 +146,11 @@ bool DayRecordFile::openFile()
 
 DayReadStatus DayRecordFile::read(int recordNumber, DayRecord& record)
 {
-    record = DayRecord();
-    if (!inRange(year_, recordNumber) || !openFile()) return DayReadStatus::Error;
+    // A record read replaces the buffer whole; every other outcome leaves it an empty day.
+    if (!inRange(year_, recordNumber) || !openFile()) {
+        record = DayRecord();
+        return DayReadStatus::Error;
+    }
 
     QByteArray bytes;
     switch (file_->read(recordNumber, bytes)) {
@@ -150,10 +158,12 @@ DayReadStatus DayRecordFile::read(int recordNumber, DayRecord& record)
         record = DayRecord::fromBytes(bytes);
         return DayReadStatus::Read;
     case platform::RecordFile::ReadStatus::PastEnd:
+        record = DayRecord();
         return DayReadStatus::PastEnd;
     case platform::RecordFile::ReadStatus::Error:
         break;
     }
+    record = DayRecord();
     return DayReadStatus::Error;
 }
 

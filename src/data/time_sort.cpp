@@ -75,6 +75,7 @@ QList<TimedEntry> SortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOpti
     struct Keyed {
         QString key;
         TimedEntry pair;
+        const TimedEntry* source;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(pairs.size()));
@@ -82,7 +83,11 @@ QList<TimedEntry> SortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOpti
         const QString time = rt::trim(p.time);
         const QString entry = rt::trim(p.entry);
         if (time.isEmpty() && entry.isEmpty()) continue;
-        keyed.push_back({TimeSortKey(p.time, p.entry, option), {time, entry}});
+        keyed.push_back({QString(), {time, entry}, &p});
+    }
+    // A day of one entry has nothing to order, so its key is never built.
+    if (keyed.size() > 1) {
+        for (Keyed& k : keyed) k.key = TimeSortKey(k.source->time, k.source->entry, option);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
         return CompareTimeSortKeys(x.key, y.key) < 0;
@@ -104,6 +109,7 @@ DayRecord TimeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOp
 DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option)
 {
     QList<TimedEntry> pairs;
+    pairs.reserve(DaySlotCount);
     for (int r = 0; r < DaySlotCount; ++r) pairs.append({dayTimes[r], dayTexts[r]});
     const QList<TimedEntry> sorted = SortEntriesByTime(pairs, option);
 

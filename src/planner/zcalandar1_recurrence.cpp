@@ -577,7 +577,6 @@ void Zcalandar1::UpdateRecurrenceFiles()
     QDate lastExamined = plan.begin;
     planner::walkRecurrence(plan, [&](const QDate& date, bool matches, qint32 progress) {
         lastExamined = date;
-        ScanDateText = date.toString(QStringLiteral("yyyy/MM/dd"));
         if (matches) {
             MonthView3->setValue(date);
             ApplyRecurrenceToDate();
@@ -585,6 +584,8 @@ void Zcalandar1::UpdateRecurrenceFiles()
         recurrenceTurn(date, progress);
         return !(StopUpdate > 0 || Check1->isChecked());
     });
+    // Nothing reads the date being examined while the walk runs, so its text is made once, for the last date.
+    ScanDateText = lastExamined.toString(QStringLiteral("yyyy/MM/dd"));
     const bool stopped = StopUpdate > 0 || Check1->isChecked();
     ProgressBar1->setValue(ProgressMax);
     platform::letPendingEventsRun();

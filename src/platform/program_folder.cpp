@@ -48,8 +48,10 @@ QString ProgramFolder::path(const QString& bareName)
 {
     // A file found under its exact name needs no more: the folder is there. Long runs ask for the
     // same year file at every date.
-    if (!currentRoot().isEmpty()) {
-        const QString exact = QDir(currentRoot()).filePath(bareName);
+    const QString& folder = currentRoot();
+    if (!folder.isEmpty() && !bareName.isEmpty() && !QDir::isAbsolutePath(bareName)) {
+        // The root is a clean absolute path: joining it by hand gives what QDir::filePath gives.
+        const QString exact = folder.endsWith(u'/') ? folder + bareName : folder + u'/' + bareName;
         if (QFileInfo::exists(exact)) return exact;
     }
     return resolveIn(root(), bareName);

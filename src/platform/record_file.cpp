@@ -46,6 +46,7 @@ void RecordFile::close()
 {
     if (file_.isOpen()) file_.close();
     writable_ = false;
+    knownEnd_ = -1;
 }
 
 qint64 RecordFile::size() const { return file_.size(); }
@@ -55,6 +56,7 @@ RecordFile::ReadStatus RecordFile::read(int n, QByteArray& record)
     if (!file_.isOpen() || n < 1 || FileFaults::strike(FileFaults::Read)) return ReadStatus::Error;
     const qint64 offset = qint64(n - 1) * length_;
     const qint64 end = file_.size();
+    knownEnd_ = end;
     if (offset >= end) {
         record = QByteArray(length_, '\0');
         return ReadStatus::PastEnd;
@@ -66,7 +68,10 @@ RecordFile::ReadStatus RecordFile::read(int n, QByteArray& record)
     while (got < wanted) {
         const qint64 r = file_.read(bytes.data() + got, wanted - got);
         if (r < 0) return ReadStatus::Error;
-        if (r == 0) break;  // the file shrank under us: the rest reads as never written
+        if (r == 0) {  // the file shrank under us: the rest reads as never written
+            knownEnd_ = -1;
+            break;
+        }
         got += r;
     }
     record = bytes;
@@ -77,7 +82,8 @@ bool RecordFile::write(int n, const QByteArray& data)
 {
     if (!isWritable() || n < 1 || data.size() > length_ || FileFaults::strike(FileFaults::Write)) return false;
     const qint64 offset = qint64(n - 1) * length_;
-    const qint64 end = file_.size();
+    const qint64 end = knownEnd_ >= 0 ? knownEnd_ : file_.size();
+    knownEnd_ = -1;  // asked afresh should this write fail part-way
 
     // Records passed over must read as never written, so the gap gets real zeros rather than
     // whatever a seek past the end would leave on this file system.
@@ -97,7 +103,9 @@ bool RecordFile::write(int n, const QByteArray& data)
     QByteArray record = data;
     if (record.size() < length_) record.append(length_ - record.size(), '\0');
     if (file_.write(record) != record.size()) return false;
-    return file_.flush();
+    if (!file_.flush()) return false;
+    knownEnd_ = std::max(end, offset + length_);
+    return true;
 }
 
 }  // namespace platform

@@ -41,6 +41,9 @@ private:
     QFile file_;
     int length_;
     bool writable_ = false;
+    // The file's length as this opening last saw it (-1: not asked yet), so a date's write after
+    // its read in the same opening asks the system once.
+    qint64 knownEnd_ = -1;
 };
 
 }  // namespace platform

@@ -41,8 +41,15 @@ qsizetype encodeAnsi(QStringView text, char* to, qsizetype maxBytes)
 {
     const QChar* from = text.data();
     const qsizetype n = text.size();
-    qsizetype written = 0;
-    for (qsizetype i = 0; i < n && written < maxBytes; ++i) {
+    // The leading run of plain ASCII, one byte per character, in a loop with nothing else to test.
+    const qsizetype plain = std::min(n, maxBytes);
+    qsizetype start = 0;
+    while (start < plain && from[start].unicode() < 0x80) {
+        to[start] = char(from[start].unicode());
+        ++start;
+    }
+    qsizetype written = start;
+    for (qsizetype i = start; i < n && written < maxBytes; ++i) {
         const QChar c = from[i];
         if (c.unicode() < 0x80) {
             to[written++] = char(c.unicode());  // the common case first: plain ASCII
@@ -79,6 +86,10 @@ void appendAnsiField(QByteArray& out, QStringView text, qsizetype width)
 
 QString fromAnsi(QByteArrayView bytes)
 {
+    // Outside 0x80 to 0x9F Windows-1252 is Latin-1, which Qt decodes in bulk.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(),
+                                     [](char b) { return (static_cast<unsigned char>(b) & 0xE0) == 0x80; });
+    if (latin1 && !bytes.isEmpty()) return QString::fromLatin1(bytes);
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* to = out.data();
     for (const char b : bytes) {
