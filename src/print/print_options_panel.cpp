@@ -403,4 +403,28 @@ void PrintOptionsPanel::AutoSizePrintFont()
     host_.RedrawPreview();
 }
 
+PrintOptionsPanel* PrintOptionsPanel::createOver(Kind kind, PrintOptionsHost& host, QWidget& form,
+                                                const QWidget& mainPanel)
+{
+    auto* panel = new PrintOptionsPanel(kind, host, &form);
+    panel->setObjectName("SSPanel80");
+    panel->setGeometry(mainPanel.geometry());
+    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
+        appearance::setBackColor(*panel, *face);
+    panel->SSCommand1->setObjectName("SSCommand1");
+    return panel;
+}
+
+void PrintOptionsPanel::placeOver(const QWidget& mainPanel)
+{
+    QRect area = mainPanel.geometry();
+    const QSize need = minimumSizeHint();
+    if (area.height() < need.height()) area.adjust(0, -(need.height() - area.height()) / 2, 0, 0);
+    area.setHeight(qMax(area.height(), need.height()));
+    area.setWidth(qMax(area.width(), need.width()));
+    area.moveTop(qMax(0, area.top()));
+    setGeometry(area);
+    recordNormalSize();
+}
+
 }  // namespace print

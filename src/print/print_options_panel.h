@@ -95,6 +95,12 @@ public:
     // The window's activation: the normal size is recorded (kept while enlarged) and the two buttons set on
     // the preview's top edge.
     void recordNormalSize();
+    // Made on a window's form, in front of its main panel (it may need more height than the main
+    // panel has), in the default panel colour.
+    static PrintOptionsPanel* createOver(Kind kind, PrintOptionsHost& host, QWidget& form, const QWidget& mainPanel);
+    // Covers the main panel, grown as far as the options need (upwards first, never above the form's
+    // top), then records the preview's normal size.
+    void placeOver(const QWidget& mainPanel);
 
     // Room for the whole options column beside a preview.
     QSize minimumSizeHint() const override;

@@ -39,27 +39,11 @@ private:
 
 void ToDo1::buildPrintOptions()
 {
-    // In front of the main panel, on the form itself: it may need more height than the main panel has.
-    SSPanel80 = new print::PrintOptionsPanel(print::PrintOptionsPanel::Kind::ToDo, *this, FormArea);
-    SSPanel80->setObjectName("SSPanel80");
-    SSPanel80->setGeometry(Panel3D1->geometry());
-    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
-        appearance::setBackColor(*SSPanel80, *face);
+    SSPanel80 = print::PrintOptionsPanel::createOver(print::PrintOptionsPanel::Kind::ToDo, *this, *FormArea, *Panel3D1);
     SSCommand1 = SSPanel80->SSCommand1;
-    SSCommand1->setObjectName("SSCommand1");
 }
 
-void ToDo1::placePrintOptions()
-{
-    QRect area = Panel3D1->geometry();
-    const QSize need = SSPanel80->minimumSizeHint();
-    if (area.height() < need.height()) area.adjust(0, -(need.height() - area.height()) / 2, 0, 0);
-    area.setHeight(qMax(area.height(), need.height()));
-    area.setWidth(qMax(area.width(), need.width()));
-    area.moveTop(qMax(0, area.top()));
-    SSPanel80->setGeometry(area);
-    SSPanel80->recordNormalSize();
-}
+void ToDo1::placePrintOptions() { SSPanel80->placeOver(*Panel3D1); }
 
 // ---- Openers ----------------------------------------------------------------------------------
 
