@@ -175,11 +175,8 @@ void Zcalandar1::buildKeysAndPopups()
 
     // The right button opens the Options pop-up over these controls only. Every other control
     // either has its own menu (the row boxes) or passes the request up to a container that drops it.
-    for (QWidget* control : optionsPopupControls()) {
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, this,
-                [this, control](const QPoint& pos) { offerOptionsPopup(control, pos); });
-    }
+    routeContextMenus(optionsPopupControls(),
+                      [this](QWidget* control, const QPoint& pos) { offerOptionsPopup(control, pos); });
 }
 
 bool Zcalandar1::offersOptionsPopup(const QWidget* control)

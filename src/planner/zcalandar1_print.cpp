@@ -35,7 +35,8 @@ bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
 
 void Zcalandar1::buildPrintOptions()
 {
-    SSPanel80 = print::PrintOptionsPanel::createOver(print::PrintOptionsPanel::Kind::Planner, *this, *FormArea, *Panel3D1);
+    SSPanel80 =
+        print::PrintOptionsPanel::createOver(print::PrintOptionsPanel::Kind::Planner, *this, *FormArea, *Panel3D1);
     SSCommand1 = SSPanel80->SSCommand1;
 }
 

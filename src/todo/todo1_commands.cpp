@@ -237,11 +237,8 @@ void ToDo1::buildKeysAndPopups()
     new QShortcut(QKeySequence(Qt::Key_Delete), this, [this] { HandleDeleteKey(); }, Qt::WindowShortcut);
 
     // The right button opens the Options pop-up over these controls only.
-    for (QWidget* control : optionsPopupControls()) {
-        control->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(control, &QWidget::customContextMenuRequested, this,
-                [this, control](const QPoint& pos) { offerOptionsPopup(control, pos); });
-    }
+    routeContextMenus(optionsPopupControls(),
+                      [this](QWidget* control, const QPoint& pos) { offerOptionsPopup(control, pos); });
 }
 
 bool ToDo1::offersOptionsPopup(const QWidget* control)

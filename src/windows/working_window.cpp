@@ -200,3 +200,13 @@ QFrame* WorkingWindow::makePanel(QWidget* parent, const char* name)
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) appearance::setBackColor(*p, *face);
     return p;
 }
+
+void WorkingWindow::routeContextMenus(const QList<QWidget*>& controls,
+                                      std::function<void(QWidget*, const QPoint&)> offer)
+{
+    for (QWidget* control : controls) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [offer, control](const QPoint& pos) { offer(control, pos); });
+    }
+}

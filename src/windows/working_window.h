@@ -77,6 +77,9 @@ protected:
     // A raised 3D panel of the window's layout, in the default panel colour (panels never show the
     // backdrop through).
     static QFrame* makePanel(QWidget* parent, const char* name);
+    // The right button over each of `controls` (and nowhere else) calls `offer` with the control and
+    // the position: the window's Options pop-up comes from the controls that carry it.
+    void routeContextMenus(const QList<QWidget*>& controls, std::function<void(QWidget*, const QPoint&)> offer);
 
     // Centres `panel` on the main window's size, less the offsets (twips).
     void centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const;
