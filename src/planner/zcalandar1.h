@@ -268,6 +268,10 @@ public:
     QString TmpStr;
     Integer ColorsChanged = 0;
     Integer PanelColorDefault = 0;
+    // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
+    // 3 a wallpaper) and the month list's background in force: what a colour save writes.
+    Integer BackgroundChoice = 0;
+    settings::StoredVariant GridBackground;
     Integer PopupSource = 0;  // RightButtonPopup when the right button asked for the pop-up
     static constexpr Integer RightButtonPopup = 2;
     Integer ExitFlag = 0;     // WindowExited once Exit has closed the window

@@ -202,6 +202,9 @@ public:
     Integer FoundFlag = 0;
     Integer QuoteTyped = 0;
     data::ItemNames ItemNameList;
+    // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
+    // 3 a wallpaper) and the grid's background in force: what a colour save writes.
+    Integer BackgroundChoice = 0;
     settings::StoredVariant GridBackground;
     QColor SavedBackColor;  // the grid's colour while the row to delete shows red
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
