@@ -14,6 +14,20 @@ using DayLines = std::array<QString, data::DayLineCount>;
 
 DayLines& dayLines(data::MonthData& month, int day) { return month.text[day - 1]; }
 
+// The order in which a day's lines are looked at: the lines that hold text first, then the empty
+// ones, so an entry already on the day below a gap the user left is found before the gap is filled.
+std::array<int, data::DayLineCount> scanOrder(const DayLines& lines)
+{
+    std::array<int, data::DayLineCount> order{};
+    int next = 0;
+    for (bool wantText : {true, false}) {
+        for (int k = 0; k < data::DayLineCount; ++k) {
+            if (rt::trim(lines[k]).isEmpty() != wantText) order[next++] = k;
+        }
+    }
+    return order;
+}
+
 void noteChangedDays(const data::MonthData& before, const data::MonthData& after, QList<int>& changedDays)
 {
     for (int day = 1; day <= data::MonthDayCount; ++day) {
@@ -61,7 +75,8 @@ bool mergePlannerDay(DayLines& lines, const data::DayRecord& record, bool withTi
         const QString text = rt::trim(record.SlotText[slot]);
         const QString candidate = withTimes ? rt::trim(record.SlotTime[slot]) + QLatin1Char(' ') + text : text;
         bool stored = false;
-        for (QString& line : lines) {
+        for (int k : scanOrder(lines)) {
+            QString& line = lines[k];
             const QString trimmedLine = rt::trim(line);
             const Scan step =
                 withTimes ? scanWithTimes(trimmedLine, candidate, text) : scanWithoutTimes(trimmedLine, text);
@@ -226,7 +241,8 @@ ToDoImportResult ImportToDoItems(data::MonthData& month, const QDate& shownDate,
         const QString item = key.mid(12);
         DayLines& lines = dayLines(month, day);
         bool placed = false;
-        for (QString& line : lines) {
+        for (int k : scanOrder(lines)) {
+            QString& line = lines[k];
             const QString trimmedLine = rt::trim(line);
             // The item already stands on the day, alone or after its time or other text.
             if (trimmedLine.endsWith(item)) {

@@ -130,6 +130,11 @@ TEST_F(ImportTest, AnEntryReplacesOnlyItsOwnTwinAndTheOtherKindTurnsItBack)
     EXPECT_TRUE(r.found);
     EXPECT_EQ(dayLines(month, 12), QStringList({"Dentist", "Lunch", "Team Lunch"}));
 
+    // A twin below a gap the user left is still found before the gap is filled.
+    setDay(month, 12, {"Meeting", "", "Dentist"});
+    calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
+    EXPECT_EQ(dayLines(month, 12), QStringList({"10:00 AM Dentist", "12:00 PM Team Lunch", "Meeting"}));
+
     // Without times a line that merely ends with the entry is not its twin either.
     setDay(month, 12, {"Call Dentist"});
     calendar::ImportPlannerDay(month, Shown, false, SortTimeOption::First);
@@ -357,7 +362,7 @@ TEST_F(ImportTest, AnItemAlreadyOnItsDayOrWithoutRoomIsNotAdded)
 {
     writeToDo({{"Dentist", "Thursday - Dec 3, 26", {}}, {"Extra", "Friday - Dec 4, 26", {}}});
     data::MonthData month;
-    setDay(month, 3, {"9:30 AM Dentist"});
+    setDay(month, 3, {"", "9:30 AM Dentist"});
     QStringList full;
     for (int i = 0; i < 10; ++i) full << QString("Busy %1").arg(i);
     setDay(month, 4, full);
@@ -367,7 +372,8 @@ TEST_F(ImportTest, AnItemAlreadyOnItsDayOrWithoutRoomIsNotAdded)
     EXPECT_EQ(r.alreadyThere, 1);
     EXPECT_EQ(r.dropped, 1);
     EXPECT_EQ(r.linesStored, 0);
-    EXPECT_TRUE(r.changedDays.isEmpty());
+    // The sort after the item packs the day.
+    EXPECT_EQ(r.changedDays, QList<int>{3});
     EXPECT_EQ(dayLines(month, 3), QStringList{"9:30 AM Dentist"});
     EXPECT_EQ(dayLines(month, 4), full);
 }
