@@ -50,6 +50,7 @@ Scan scanWithTimes(const QString& line, const QString& candidate, const QString&
     // the user's own and stays.
     if (line.isEmpty() || line == text) return Scan::Store;
     if (trimmedCandidate.isEmpty()) return Scan::Stop;
+    // A line the candidate begins with is the entry written shorter.
     if (candidate.startsWith(line)) return Scan::Found;
     return Scan::NextLine;
 }
@@ -59,8 +60,8 @@ Scan scanWithoutTimes(const QString& line, const QString& text)
 {
     if (line == text) return Scan::Found;
     if (text.isEmpty()) return Scan::Stop;
-    // Only the entry's own timed twin ("10:00 AM Dentist" for "Dentist") gives up its time.
     if (line.isEmpty()) return Scan::Store;
+    // Only the entry's own timed twin ("10:00 AM Dentist" for "Dentist") gives up its time.
     const data::TimedEntry split = data::SplitCalendarLine(line);
     if (!split.time.isEmpty() && split.entry == text) return Scan::Store;
     return Scan::NextLine;
