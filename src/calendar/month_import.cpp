@@ -2,6 +2,7 @@
 
 #include "data/day_record.h"
 #include "data/todo_file.h"
+#include "data/todo_import_keys.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -108,22 +109,14 @@ void mergeRead(PlannerImportResult& result, data::DayReadStatus status, int year
 
 // ---- To-do items -----------------------------------------------------------------------------------
 
-// "mm/dd/yyyy@@item" for every row of the month with an item and a to-do date, by day and then
-// item, letter case ignored.
+// The keys of the to-do items dated in the shown month, in the shared import order.
 QStringList monthToDoKeys(const data::ToDoRows& rows, const QDate& shownDate)
 {
     QStringList keys;
-    for (const data::ToDoRow& row : rows) {
-        const QString item = rt::trim(row.item);
-        const QString dateText = rt::trim(row.toDoDate);
-        if (item.isEmpty() || dateText.isEmpty()) continue;
-        // A date text that does not read as a date lies in no month.
-        const std::optional<QDate> date = data::readToDoDate(dateText);
-        if (!date || date->year() != shownDate.year() || date->month() != shownDate.month()) continue;
-        keys.append(date->toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral("@@") + item);
+    for (const QString& key : data::toDoImportKeys(rows)) {
+        const QDate date = data::importKeyDate(key);
+        if (date.year() == shownDate.year() && date.month() == shownDate.month()) keys.append(key);
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return keys;
 }
 
@@ -238,8 +231,8 @@ ToDoImportResult ImportToDoItems(data::MonthData& month, const QDate& shownDate,
     result.itemsFound = static_cast<int>(keys.size());
     const data::MonthData before = month;
     for (const QString& key : keys) {
-        const int day = key.mid(3, 2).toInt();
-        const QString item = key.mid(12);
+        const int day = data::importKeyDate(key).day();
+        const QString item = data::importKeyItem(key);
         DayLines& lines = dayLines(month, day);
         bool placed = false;
         for (int k : scanOrder(lines)) {

@@ -5,7 +5,7 @@
 
 #include "common/common1.h"
 #include "data/todo_file.h"
-#include "planner/todo_import_keys.h"
+#include "data/todo_import_keys.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/month_view.h"
@@ -56,7 +56,7 @@ void Zcalandar1::ImportToDoItems()
     if (read == platform::ReadResult::Error) {
         failure = QStringLiteral("The To Do List file could not be read.\rNothing was imported.");
     } else if (read == platform::ReadResult::Ok) {
-        const QStringList keys = planner::toDoImportKeys(rows);
+        const QStringList keys = data::toDoImportKeys(rows);
         if (keys.isEmpty()) {
             tell(QStringLiteral("No To Do List Items to Import have been found!"), platform::Icon::Information);
         } else {
@@ -77,10 +77,10 @@ void Zcalandar1::ImportToDoItems()
                 for (int k = 0; k < n; ++k) {
                     ProgressBar2->setValue(k);
                     lock.letEventsRunIfDue();
-                    const QDate date = planner::importKeyDate(keys[k]);
+                    const QDate date = data::importKeyDate(keys[k]);
                     if (!date.isValid() || date < shownDate) continue;
                     MonthView3->setValue(date);
-                    if (AddImportedItemToDate(day, planner::importKeyItem(keys[k])) == ImportOutcome::Failed) ++failed;
+                    if (AddImportedItemToDate(day, data::importKeyItem(keys[k])) == ImportOutcome::Failed) ++failed;
                 }
                 ProgressBar2->setValue(n);
                 lock.letEventsRunNow();

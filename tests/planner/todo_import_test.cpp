@@ -5,7 +5,7 @@
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "data/todo_file.h"
-#include "planner/todo_import_keys.h"
+#include "data/todo_import_keys.h"
 #include "planner_fixture.h"
 #include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
@@ -81,10 +81,10 @@ TEST_F(ToDoImportTest, KeysOrderByMonthDayYearThenItemIgnoringCase)
     rows[4] = {"", "Tuesday - Mar 5, 24", {}};
     rows[5] = {"Not a date", "Someday - whenever", {}};
     rows[6] = {"Day first", "Monday - 4 Mar 24", {}};
-    EXPECT_EQ(planner::toDoImportKeys(rows), QStringList({"01/07/2028@@Later year", "03/04/2024@@Day first",
+    EXPECT_EQ(data::toDoImportKeys(rows), QStringList({"01/07/2028@@Later year", "03/04/2024@@Day first",
                                                           "03/05/2024@@alpha", "03/05/2024@@Beta"}));
-    EXPECT_EQ(planner::importKeyDate("03/05/2024@@alpha"), QDate(2024, 3, 5));
-    EXPECT_EQ(planner::importKeyItem("03/05/2024@@alpha"), "alpha");
+    EXPECT_EQ(data::importKeyDate("03/05/2024@@alpha"), QDate(2024, 3, 5));
+    EXPECT_EQ(data::importKeyItem("03/05/2024@@alpha"), "alpha");
 }
 
 TEST_F(ToDoImportTest, AnItemGoesIntoItsDayAsAnUntimedEntryInEitherDateStyle)

@@ -1,5 +1,5 @@
 #pragma once
-// Which to-do items the planner takes into its days, and in what order: the rows with an item and a
+// Which to-do items the planner and the calendar maker take into their days, and in what order: the rows with an item and a
 // to-do date that reads as a date, each as the key "mm/dd/yyyy@@item", ordered as text with letter
 // case ignored, so by month, then day, then year, then item.
 
@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QStringList>
 
-namespace planner {
+namespace data {
 
 QStringList toDoImportKeys(const data::ToDoRows& rows);
 
@@ -16,4 +16,4 @@ QStringList toDoImportKeys(const data::ToDoRows& rows);
 QDate importKeyDate(const QString& key);
 QString importKeyItem(const QString& key);
 
-}  // namespace planner
+}  // namespace data

@@ -1,10 +1,10 @@
-#include "planner/todo_import_keys.h"
+#include "data/todo_import_keys.h"
 
 #include "platform/runtime.h"
 
 #include <algorithm>
 
-namespace planner {
+namespace data {
 
 QStringList toDoImportKeys(const data::ToDoRows& rows)
 {
@@ -27,4 +27,4 @@ QDate importKeyDate(const QString& key) { return QDate::fromString(key.left(10),
 
 QString importKeyItem(const QString& key) { return key.mid(12); }
 
-}  // namespace planner
+}  // namespace data
