@@ -2,7 +2,6 @@
 
 #include "calendar/calendar.h"
 
-#include "print/print_preview.h"
 #include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "data/time_sort.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/window_geometry.h"
+#include "print/print_preview.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -235,7 +235,9 @@ void Calendar::buildToolbars()
     addToolBar(Qt::TopToolBarArea, Toolbar1);
     const char* launcher[] = {"Main Menu", "Quillory", "To Do List", "Calendar Maker"};
     for (int i = 0; i < int(LauncherButtons.size()); ++i) {
-        const QString text = i < 4 ? QString(launcher[i]) : i == 19 ? QString("Exit") : QString("Program %1").arg(i + 1);
+        const QString text = i < 4     ? QString(launcher[i])
+                             : i == 19 ? QString("Exit")
+                                       : QString("Program %1").arg(i + 1);
         LauncherButtons[size_t(i)] = Toolbar1->addAction(text);
         // The launcher is never shown: each button leaves the window as the Exit command does.
         connect(LauncherButtons[size_t(i)], &QAction::triggered, this, [this, i] {
@@ -280,15 +282,16 @@ void Calendar::buildToolbars()
 
 QList<QWidget*> Calendar::optionsPopupControls()
 {
-    return {this,      FormArea,   Image1,     Panel3D1,   cmdPrint,   Command1,   Command2,   Command3,
-            Command4,  SSCommand1, SSCommand2, MonthView1, SSFrame1,   SSOption1[0], SSOption1[1]};
+    return {this,     FormArea,   Image1,     Panel3D1,   cmdPrint, Command1,     Command2,    Command3,
+            Command4, SSCommand1, SSCommand2, MonthView1, SSFrame1, SSOption1[0], SSOption1[1]};
 }
 
 void Calendar::buildKeysAndPopups()
 {
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { HandleEscapeKey(); }, Qt::WindowShortcut);
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { platform::help().showTopic(CalendarTopic); },
-                  Qt::WindowShortcut);
+    new QShortcut(
+        QKeySequence(Qt::Key_Escape), this, [this] { HandleEscapeKey(); }, Qt::WindowShortcut);
+    new QShortcut(
+        QKeySequence(Qt::Key_F1), this, [this] { platform::help().showTopic(CalendarTopic); }, Qt::WindowShortcut);
     routeContextMenus(optionsPopupControls(),
                       [this](QWidget* control, const QPoint& pos) { offerOptionsPopup(control, pos); });
 }
@@ -297,11 +300,13 @@ void Calendar::offerOptionsPopup(QWidget* control, const QPoint& pos)
 {
     // A container also hears the requests its other controls pass up: only a point on the container
     // itself or inside one of the pop-up's own controls opens it.
+    // The date picker is one control, whatever it is built of.
+    if (control == MonthView1) return ShowOptionsPopup(control->mapToGlobal(pos));
     if (QWidget* under = control->childAt(pos)) {
         bool own = false;
         for (QWidget* w = under; w && !own; w = w->parentWidget()) {
             if (w == control) break;
-            own = w == MonthView1 || optionsPopupControls().contains(w);
+            own = optionsPopupControls().contains(w);
         }
         if (!own) return;
     }
@@ -392,7 +397,8 @@ void Calendar::Form_Activate()
     Panel3D1->show();
     setStatusText(windowTitle());
     if (Command1->isEnabled()) Command1->setFocus();
-    if (SmallScreenMode == FullScreenDisplay) Combo1->move(Combo1->x(), ChooserTopMaximised / platform::screen().twipsPerPixelY());
+    if (SmallScreenMode == FullScreenDisplay)
+        Combo1->move(Combo1->x(), ChooserTopMaximised / platform::screen().twipsPerPixelY());
     SSCommand1->move(SSCommand1->x(), vp->y());
     SSCommand1->resize(SSCommand1->width(), qMax(1, int(vp->height() * 0.03)));
     SSCommand2->setGeometry(SSCommand2->x(), SSCommand1->y(), SSCommand2->width(), SSCommand1->height());

@@ -103,9 +103,9 @@ public:
     // ---- Print operations (calendar_print.cpp) ----
     void cmdPrint_Click();
     void mOCopy_Click();
-    void Command3_Click();   // "Data &Font"
-    void SSCommand1_Click(); // "Enlarge" / "Normal"
-    void SSCommand2_Click(); // "Auto Size"
+    void Command3_Click();    // "Data &Font"
+    void SSCommand1_Click();  // "Enlarge" / "Normal"
+    void SSCommand2_Click();  // "Auto Size"
 
     // ---- Controls ----
     QWidget* FormArea = nullptr;
@@ -174,10 +174,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLayout();        // calendar.cpp
-    void buildMenus();         // calendar.cpp
-    void buildToolbars();      // calendar.cpp
-    void buildKeysAndPopups(); // calendar.cpp
+    void buildLayout();         // calendar.cpp
+    void buildMenus();          // calendar.cpp
+    void buildToolbars();       // calendar.cpp
+    void buildKeysAndPopups();  // calendar.cpp
     QList<QWidget*> optionsPopupControls();
     void offerOptionsPopup(QWidget* control, const QPoint& pos);
     // The data font as the month file keeps it, and taken from a month read.

@@ -3,13 +3,13 @@
 
 #include "calendar/calendar.h"
 
-#include "print/print_preview.h"
 #include "common/common1.h"
 #include "data/time_sort.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/text_input.h"
+#include "print/print_preview.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,9 +63,9 @@ bool Calendar::SaveMonthFile()
 {
     if (!unreadableKey_.isEmpty() && unreadableKey_ == MonthKey) {
         // What that file holds is unknown: writing this month over it could destroy it.
-        platform::dialogs().message({"The calendar for " + shownMonthName() + " was not saved: its file " + MonthKey +
-                                         ".Fil could not be read.\rThe file is left as it is and your lines stay "
-                                         "on the page.",
+        platform::dialogs().message({"The calendar for " + shownMonthName() + " was not saved: its file " + MonthKey
+                                         + ".Fil could not be read.\rThe file is left as it is and your lines stay "
+                                           "on the page.",
                                      SaveTitle, platform::Buttons::OKOnly, platform::Icon::Exclamation});
         return false;
     }
@@ -86,15 +86,16 @@ bool Calendar::SaveMonthFile()
 void Calendar::reportUnreadableMonth(const QString& key)
 {
     unreadableKey_ = key;
-    platform::dialogs().message({"The calendar file " + key + ".Fil could not be read.\rThe month shows empty, and "
-                                 "nothing will be saved over that file.",
+    platform::dialogs().message({"The calendar file " + key
+                                     + ".Fil could not be read.\rThe month shows empty, and "
+                                       "nothing will be saved over that file.",
                                  "Calendar File", platform::Buttons::OKOnly, platform::Icon::Exclamation});
 }
 
 void Calendar::reportSaveFailure()
 {
-    platform::dialogs().message({"The calendar for " + shownMonthName() + " could not be saved.\rThe file " +
-                                     MonthKey + ".Fil is unchanged and your lines are kept; try Save again.",
+    platform::dialogs().message({"The calendar for " + shownMonthName() + " could not be saved.\rThe file " + MonthKey
+                                     + ".Fil is unchanged and your lines are kept; try Save again.",
                                  SaveTitle, platform::Buttons::OKOnly, platform::Icon::Exclamation});
 }
 
@@ -103,8 +104,10 @@ int Calendar::AskSaveBeforeNextAction()
     const int answer = platform::dialogs().message({"Save changes made to data before next action?", SaveTitle,
                                                     platform::Buttons::YesNoCancel, platform::Icon::Question});
     ScratchNum = answer;
-    if (answer == platform::No) EntriesChanged = 0;
-    else if (answer == platform::Yes) std::ignore = SaveMonthFile();  // a failure was told and keeps EntriesChanged
+    if (answer == platform::No)
+        EntriesChanged = 0;
+    else if (answer == platform::Yes)
+        std::ignore = SaveMonthFile();  // a failure was told and keeps EntriesChanged
     return answer;
 }
 
@@ -131,8 +134,9 @@ void Calendar::mODel_Click()
                                                     SaveTitle, platform::Buttons::YesNo, platform::Icon::Question, 2});
     if (answer != platform::Yes) return;
     if (!data::deleteMonthFile(MonthKey)) {
-        platform::dialogs().message({"The file " + MonthKey + ".Fil could not be deleted.\rThe month and its lines "
-                                     "are kept as they are.",
+        platform::dialogs().message({"The file " + MonthKey
+                                         + ".Fil could not be deleted.\rThe month and its lines "
+                                           "are kept as they are.",
                                      SaveTitle, platform::Buttons::OKOnly, platform::Icon::Exclamation});
         return;
     }

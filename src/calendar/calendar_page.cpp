@@ -3,13 +3,13 @@
 
 #include "calendar/calendar.h"
 
-#include "print/print_preview.h"
 #include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/text_input.h"
+#include "print/print_preview.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,7 +84,8 @@ void Calendar::RenderCalendarPage()
     using print::AllCells;
     w.setTableCell(print::TableColWidth, AllCells, AllCells, "1.12in");
     w.setTableCell(print::TableRowHeight, AllCells, AllCells, "1.55in");
-    w.setTableCell(print::TableAlign, AllCells, AllCells, NumberAlign == 0 ? print::AlignLeftTop : print::AlignRightTop);
+    w.setTableCell(print::TableAlign, AllCells, AllCells,
+                   NumberAlign == 0 ? print::AlignLeftTop : print::AlignRightTop);
     w.setTableCell(print::TableFontName, AllCells, AllCells, "Times New Roman");
     w.setTableCell(print::TableFontSize, AllCells, AllCells, 24);
     w.setTableCell(print::TableItalic, AllCells, AllCells, true);
@@ -115,8 +116,10 @@ void Calendar::RenderCalendarPage()
     w.endTable();
     platform::letPendingEventsRun();
 
-    if (RenderFlag == ReloadFromFile) LoadMonthFile();
-    else RenderCellTexts();
+    if (RenderFlag == ReloadFromFile)
+        LoadMonthFile();
+    else
+        RenderCellTexts();
     RenderFlag = Rendered;
     w.endDoc();
 }
@@ -167,8 +170,8 @@ void Calendar::SSOption1_Click(int index)
 
 data::MonthFont Calendar::dataFont() const
 {
-    return {PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic, PrintFontUnderline, PrintFontStrikethru,
-            PrintFontColor};
+    return {PrintFontName,      PrintFontSize,       PrintFontBold, PrintFontItalic,
+            PrintFontUnderline, PrintFontStrikethru, PrintFontColor};
 }
 
 void Calendar::setDataFont(const data::MonthFont& font)

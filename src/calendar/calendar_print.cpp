@@ -3,13 +3,13 @@
 
 #include "calendar/calendar.h"
 
-#include "print/print_preview.h"
 #include "appearance/backdrop.h"
 #include "common/common1.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/window_geometry.h"
+#include "print/print_preview.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -34,9 +34,10 @@ constexpr double AutoSizeLargest = 500;
 void Calendar::cmdPrint_Click()
 {
     if (vp->action(print::ActionPrintDocument) == print::ActionResult::Failed) {
-        platform::dialogs().message({"The calendar could not be printed.\rThe page is unchanged; check the printer "
-                                     "and try again.",
-                                     "Print", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+        platform::dialogs().message(
+            {"The calendar could not be printed.\rThe page is unchanged; check the printer "
+             "and try again.",
+             "Print", platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
 }
 
@@ -47,9 +48,10 @@ void Calendar::mOCopy_Click()
         platform::dialogs().message({"Current Calendar has been copied to the Windows Clipboard.", "Copy Option",
                                      platform::Buttons::OKOnly, platform::Icon::Information});
     } else if (copied == print::ActionResult::Failed) {
-        platform::dialogs().message({"The calendar could not be copied to the clipboard.\rThe page is unchanged; "
-                                     "try Copy again.",
-                                     "Copy Option", platform::Buttons::OKOnly, platform::Icon::Exclamation});
+        platform::dialogs().message(
+            {"The calendar could not be copied to the clipboard.\rThe page is unchanged; "
+             "try Copy again.",
+             "Copy Option", platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
     Command1->setFocus();
 }
@@ -74,7 +76,8 @@ void Calendar::Command3_Click()
     PrintFontUnderline = StoredVariant::fromBoolean(chosen->underline);
     PrintFontStrikethru = StoredVariant::fromBoolean(chosen->strikethrough);
     // The window-text colour stays a system colour until another colour is chosen.
-    if (chosen->color != start.color) PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(chosen->color));
+    if (chosen->color != start.color)
+        PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(chosen->color));
     for (QLineEdit* box : Text1) {
         QFont f = box->font();
         f.setFamily(PrintFontName.toString());

@@ -6,11 +6,16 @@
 #include "data/time_sort.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 TEST_F(CalendarTest, OpensOnTodayWithAnEmptyMonthAndTheDefaultFont)
 {
@@ -149,4 +154,53 @@ TEST_F(CalendarTest, HelpAndEscape)
     QTest::keyClick(&c, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms.existing());
+}
+
+namespace {
+
+// True when a right click at the centre of `control` opens the Options menu.
+bool popupOver(QWidget* control, QMenu* options)
+{
+    QMenu* seen = nullptr;
+    QTimer::singleShot(0, [&seen] {
+        seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    });
+    const QPoint pos = control->rect().center();
+    QWidget* target = control->childAt(pos) ? control->childAt(pos) : control;
+    const QPoint local = target->mapFrom(control, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &request);
+    QApplication::processEvents();
+    return seen == options;
+}
+
+}  // namespace
+
+TEST_F(CalendarTest, RightButtonOpensOptionsOverItsControlsOnly)
+{
+    Calendar& c = open();
+    const struct {
+        const char* name;
+        QWidget* control;
+        bool offered;
+    } cases[] = {
+        {"Print", c.cmdPrint, true},
+        {"Exit", c.Command1, true},
+        {"Save", c.Command2, true},
+        {"Data Font", c.Command3, true},
+        {"Enter Data", c.Command4, true},
+        {"Enlarge", c.SSCommand1, true},
+        {"Auto Size", c.SSCommand2, true},
+        {"the date picker", c.MonthView1, true},
+        {"Left", c.SSOption1[0], true},
+        {"an entry line", c.Text1[0], false},
+        {"the sort button", c.Command5, false},
+        {"Last", c.SSOption2[1], false},
+        {"the caption", c.Label3, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(popupOver(k.control, c.mO), k.offered);
+    }
 }

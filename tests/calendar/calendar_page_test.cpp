@@ -18,9 +18,9 @@ QColor bgr(quint32 number) { return QColor(int(number & 0xFF), int((number >> 8)
 TEST_F(CalendarTest, DecemberPageHasFiveWeekRowsAndTextAtPageFractions)
 {
     // Days 1, 6, 13, 20 and 27 start weeks 1 to 5 of December 2026; the 6th is a Sunday.
-    writeFile("202612.Fil", monthFile({{1, 1, "w1"}, {6, 1, "w2"}, {13, 1, "w3"}, {20, 1, "w4"}, {27, 1, "w5"},
-                                       {12, 1, "Sat"}},
-                                      defaultFontLines()));
+    writeFile("202612.Fil",
+              monthFile({{1, 1, "w1"}, {6, 1, "w2"}, {13, 1, "w3"}, {20, 1, "w4"}, {27, 1, "w5"}, {12, 1, "Sat"}},
+                        defaultFontLines()));
     Calendar& c = open();
     EXPECT_EQ(c.WeekRows, 5);
     EXPECT_DOUBLE_EQ(tableTop(c), 2000);
@@ -106,8 +106,8 @@ TEST_F(CalendarTest, SelectedSundayAndRightAlignedNumbers)
 TEST_F(CalendarTest, BlankLineKeepsItsSlotAndLongLinesAreCutNotStored)
 {
     const QString longLine = QString(60, u'x');
-    writeFile("202612.Fil", monthFile({{12, 1, "one"}, {12, 2, "   "}, {12, 3, "three"}, {12, 4, longLine}},
-                                      defaultFontLines()));
+    writeFile("202612.Fil",
+              monthFile({{12, 1, "one"}, {12, 2, "   "}, {12, 3, "three"}, {12, 4, longLine}}, defaultFontLines()));
     Calendar& c = open();
     const double step = run(c, "three")->top - run(c, "one")->top;
     const double line = c.vp->writer().textHeight("x");

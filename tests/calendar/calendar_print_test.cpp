@@ -133,9 +133,9 @@ TEST_F(CalendarTest, AutoSizeFitsEighteenLettersToADayColumn)
 {
     for (const int start : {8, 30}) {
         SCOPED_TRACE(start);
-        writeFile("202612.Fil", monthFile({{12, 1, "Call Ann"}},
-                                          {"\"Times New Roman\"", QByteArray::number(start), "#FALSE#", "#FALSE#",
-                                           "#FALSE#", "#FALSE#", "-2147483640"}));
+        writeFile("202612.Fil",
+                  monthFile({{12, 1, "Call Ann"}}, {"\"Times New Roman\"", QByteArray::number(start), "#FALSE#",
+                                                    "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"}));
         Calendar& c = open();
         ASSERT_EQ(Common1::PrintFontSize.toNumber(), start);
         c.SSCommand2_Click();
