@@ -4,6 +4,7 @@
 
 #include "common/settings_store.h"
 #include "data/time_sort.h"
+#include "platform/file_faults.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -78,6 +79,15 @@ TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)
     EXPECT_EQ(Calendar::sortButtonCaption(true).split('\r').mid(10), QStringList({"L", "a", "s", "t"}));
     QTest::mouseClick(c.SSOption2[1], Qt::LeftButton);
     EXPECT_EQ(stored(), "1");
+
+    // A choice that cannot be stored is told once and still used.
+    platform::FileFaults::failNext(platform::FileFaults::OpenForWriting);
+    dialogs().expectMessage(platform::OK);
+    QTest::mouseClick(c.SSOption2[0], Qt::LeftButton);
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+    EXPECT_EQ(dialogs().lastMessage().title, "Sort Time");
+    EXPECT_EQ(stored(), "1");
+    EXPECT_EQ(c.Command5->text(), Calendar::sortButtonCaption(false).replace('\r', '\n'));
 }
 
 TEST_F(CalendarTest, SortButtonOrdersTheDayLines)
