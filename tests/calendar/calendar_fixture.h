@@ -1,0 +1,110 @@
+#pragma once
+// A calendar maker window opened over a plain main window, as the main menu would open it, and
+// readers of the month page it draws.
+
+#include "calendar/calendar.h"
+#include "common/common1.h"
+#include "platform/widgets/month_view.h"
+#include "print/print_preview.h"
+#include "support/fixture.h"
+#include "support/recording_opener.h"
+#include "windows/form_instance.h"
+#include "windows/working_window.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class CalendarTest : public testing_support::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Common1::ResetAll();
+        Common1::DateStyle = "USA";
+        Common1::SmallScreenMode = Common1::WindowedDisplay;
+        windows::installOpener(std::make_unique<testing_support::RecordingOpener>());
+        main = std::make_unique<QMainWindow>();
+        main->setGeometry(100, 80, 1000, 760);
+        placement::setMainWindow(main.get());
+        main->show();
+    }
+    void TearDown() override
+    {
+        if (Calendar* calendar = forms.existing()) {
+            calendar->EntriesChanged = 0;  // closing must not ask about lines a test left unsaved
+            calendar->close();
+        }
+        settle();
+        main.reset();
+        ProgramTest::TearDown();
+    }
+    Calendar& open()
+    {
+        Calendar& calendar = forms.get();
+        calendar.Show();
+        settle();
+        return calendar;
+    }
+
+    // A month file: lines (day, line, text), the rest empty, then `font` lines (none, or the seven).
+    static QByteArray monthFile(const QList<std::tuple<int, int, QString>>& lines, const QByteArrayList& font = {})
+    {
+        QList<QByteArray> out(310, "\"\"");
+        for (const auto& [day, line, text] : lines) out[(day - 1) * 10 + line - 1] = '"' + text.toLatin1() + '"';
+        out += font;
+        QByteArray bytes;
+        for (const QByteArray& l : out) bytes += l + "\r\n";
+        return bytes;
+    }
+    static QByteArrayList defaultFontLines()
+    {
+        return {"\"Times New Roman\"", "8", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"};
+    }
+
+    // The page the preview holds.
+    static const print::Document& page(const Calendar& c) { return c.vp->writer().document(); }
+    static QList<print::TextRun> runs(const Calendar& c)
+    {
+        QList<print::TextRun> out;
+        for (const print::Item& item : page(c).pages.at(0).items)
+            if (const auto* run = std::get_if<print::TextRun>(&item)) out.append(*run);
+        return out;
+    }
+    static std::optional<print::TextRun> run(const Calendar& c, const QString& text)
+    {
+        for (const print::TextRun& r : runs(c))
+            if (r.text == text) return r;
+        return std::nullopt;
+    }
+    static QList<print::Cell> cells(const Calendar& c)
+    {
+        QList<print::Cell> out;
+        for (const print::Item& item : page(c).pages.at(0).items)
+            if (const auto* cell = std::get_if<print::Cell>(&item)) out.append(*cell);
+        return out;
+    }
+    // The cell whose text is `text` (a day number or a head).
+    static std::optional<print::Cell> cell(const Calendar& c, const QString& text)
+    {
+        for (const print::Cell& cell : cells(c))
+            if (cell.text.text == text) return cell;
+        return std::nullopt;
+    }
+    static double tableTop(const Calendar& c)
+    {
+        double top = 1e9;
+        for (const print::Cell& cell : cells(c)) top = qMin(top, cell.rect.top());
+        return top;
+    }
+
+    // Shows another date as the user's choice in the picker would.
+    static void pick(Calendar& c, const QDate& date)
+    {
+        c.MonthView1->setValue(date);
+        c.MonthView1_SelChange(date);
+    }
+
+    std::unique_ptr<QMainWindow> main;
+    windows::FormInstance<Calendar> forms;
+};
