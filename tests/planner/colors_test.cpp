@@ -12,7 +12,9 @@
 #include "print/print_preview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,7 +247,11 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
             bytes.replace((r - 1) * 20, 20, rec);
         }
         writeFile("GColor2.Fil", bytes);
-        writeFile("x.jpg", QByteArray("not a picture"));
+        // A real picture where "WP/../x" would lead if the name were followed.
+        QDir(folder()).mkdir("WP");
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(path("x.jpg"), "JPG"));
         Zcalandar1& p = open();
         EXPECT_EQ(ColorTarget::back(p.Panel3D1).color(), *appearance::colorFromNumber(Face));
         EXPECT_EQ(textNumber(p.Text1[0]), designedText);
