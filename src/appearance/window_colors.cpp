@@ -108,7 +108,11 @@ bool ColorTarget::takeText(const QString& text) const
 qint32 ColorTarget::number() const
 {
     const QVariant kept = control_ ? control_->property(role_.constData()) : QVariant();
-    if (kept.isValid()) return kept.toInt();
+    if (kept.isValid()) {
+        // A colour set past this target since shows instead; the kept number then no longer holds.
+        const std::optional<QColor> keptColor = colorFromNumber(double(kept.toInt()));
+        if (keptColor && keptColor->rgb() == color().rgb()) return kept.toInt();
+    }
     return numberFromColor(color());
 }
 

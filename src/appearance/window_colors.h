@@ -61,7 +61,8 @@ public:
     bool take(qint32 number) const;
     // False, and nothing changes, when `text` is not a colour number.
     bool takeText(const QString& text) const;
-    // The number the control was given; the number of the colour it shows when it was given none.
+    // The number the control was given; the number of the colour it shows when it was given none,
+    // or when its colour was set since by other means.
     qint32 number() const;
     // The colour as shown (a system colour reference resolved).
     QColor color() const;

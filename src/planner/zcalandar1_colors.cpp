@@ -8,7 +8,7 @@
 #include "common/common1.h"
 #include "common/settings_store.h"
 #include "platform/widgets/grid.h"
-#include "print/print_preview.h"
+#include "print/preview_colors.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,13 +43,8 @@ void Zcalandar1::buildColors()
     for (QRadioButton* o : Option5) s.panelTargets.push_back(ColorTarget::back(o));
     for (QRadioButton* o : Option6) s.panelTargets.push_back(ColorTarget::back(o));
     s.panelTargets.push_back(ColorTarget::back(SSPanel80->SampleFrame));
-    print::PrintPreview* preview = SSPanel80->VSPrinter1;
-    s.panelTargets.emplace_back(
-        preview, "surround1", [preview](const QColor& c) { preview->setDisplayColors(c, preview->displayShadowColor()); },
-        [preview] { return preview->displayBackColor(); });
-    s.panelTargets.emplace_back(
-        preview, "surround2", [preview](const QColor& c) { preview->setDisplayColors(preview->displayBackColor(), c); },
-        [preview] { return preview->displayShadowColor(); });
+    for (const ColorTarget& surround : print::surroundColorTargets(SSPanel80->VSPrinter1))
+        s.panelTargets.push_back(surround);
     s.defaultPanelReference = Label2;
 
     for (int row = 0; row < Rows; ++row) {

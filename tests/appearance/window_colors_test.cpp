@@ -146,6 +146,9 @@ TEST_F(WindowColorsTest, ControlsKeepTheNumberTheyWereGiven)
     EXPECT_FALSE(panel.takeText("12abc"));
     EXPECT_FALSE(panel.take(-5));
     EXPECT_EQ(panel.number(), appearance::ButtonFaceColorNumber);
+    // A colour set past the target since is what a save writes.
+    appearance::setBackColor(*w.panel, QColor(255, 0, 0));
+    EXPECT_EQ(panel.number(), 255);
 }
 
 // The load of the calendar maker's one record: "Default" and anything that is no colour number
