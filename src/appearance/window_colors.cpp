@@ -54,8 +54,7 @@ QString colorNumberText(qint32 number) { return QString::number(number); }
 
 ColorTarget::ColorTarget(QObject* control, QByteArray role, Apply apply, Shown shown)
     : control_(control), role_("colorNumber." + role), apply_(std::move(apply)), shown_(std::move(shown))
-{
-}
+{}
 
 ColorTarget ColorTarget::back(QWidget* control)
 {
@@ -287,13 +286,15 @@ void WindowColors::choosePanelColor()
     if (byDefault) {
         number = defaultPanelNumber();
         // Only the planner refuses a default colour its panel text would vanish on.
-        if (window == ColorWindow::Planner && sameColor(panelText, ColorTarget::back(setup_.defaultPanelReference).color())) {
+        if (window == ColorWindow::Planner
+            && sameColor(panelText, ColorTarget::back(setup_.defaultPanelReference).color())) {
             ShowColorConflict();
             return endCommand(false);
         }
     } else {
         // The dialog opens on the colour shown, a system colour reference resolved.
-        const std::optional<QColor> chosen = platform::dialogs().chooseColor(ColorTarget::back(setup_.mainPanel).color());
+        const std::optional<QColor> chosen =
+            platform::dialogs().chooseColor(ColorTarget::back(setup_.mainPanel).color());
         if (!chosen) return endCommand(false);
         if (window != ColorWindow::ToDo && sameColor(panelText, *chosen)) {
             ShowColorConflict();
@@ -383,10 +384,10 @@ int SavePanelColorForAll()
         Common1::CurrentPanelColor = text;
         Common1::PendingPanelColor.clear();
     } else {
-        platform::dialogs().message({"The panel color could not be saved for all functions.\r"
-                                     "Some windows keep their old panel color.",
-                                     "Complete Program Panel Color Update Option", platform::Buttons::OKOnly,
-                                     platform::Icon::Exclamation});
+        platform::dialogs().message(
+            {"The panel color could not be saved for all functions.\r"
+             "Some windows keep their old panel color.",
+             "Complete Program Panel Color Update Option", platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
     platform::letPendingEventsRun();
     return answer;

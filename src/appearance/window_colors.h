@@ -20,7 +20,9 @@ class QLineEdit;
 class QPixmap;
 class QWidget;
 
-namespace platform { class Grid; }
+namespace platform {
+class Grid;
+}
 
 namespace appearance {
 
@@ -122,8 +124,12 @@ struct WindowColorSetup {
 };
 
 // The grid background selector's decisions, as `BackgroundChoice` holds them.
-enum BackgroundChoiceValue : qint16 { NoBackgroundChoice = 0, ColorBackground = 1, DefaultBackground = 2,
-                                      WallpaperBackground = 3 };
+enum BackgroundChoiceValue : qint16 {
+    NoBackgroundChoice = 0,
+    ColorBackground = 1,
+    DefaultBackground = 2,
+    WallpaperBackground = 3
+};
 
 class WindowColors : public QObject {
 public:

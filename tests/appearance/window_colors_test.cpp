@@ -126,11 +126,25 @@ protected:
 
 TEST_F(WindowColorsTest, ColourTextsAreWholeNumbersThatNameAColour)
 {
-    const struct { const char* text; std::optional<qint32> number; } cases[] = {
-        {"32768", 32768},     {"0", 0},           {" 255 ", 255},  {"16777215", 16777215},
-        {"-2147483633", qint32(0x8000000F)},      {"16777216", {}}, {"-5", {}},
-        {"99999999999", {}},  {"12abc", {}},      {"", {}},        {"Default", {}},
-        {"WP7", {}},          {"1e3", {}},        {"+5", {}},      {"WP/../x", {}},
+    const struct {
+        const char* text;
+        std::optional<qint32> number;
+    } cases[] = {
+        {"32768", 32768},
+        {"0", 0},
+        {" 255 ", 255},
+        {"16777215", 16777215},
+        {"-2147483633", qint32(0x8000000F)},
+        {"16777216", {}},
+        {"-5", {}},
+        {"99999999999", {}},
+        {"12abc", {}},
+        {"", {}},
+        {"Default", {}},
+        {"WP7", {}},
+        {"1e3", {}},
+        {"+5", {}},
+        {"WP/../x", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(appearance::colorNumberFromText(c.text), c.number) << c.text;
 }
@@ -156,9 +170,12 @@ TEST_F(WindowColorsTest, ControlsKeepTheNumberTheyWereGiven)
 TEST_F(WindowColorsTest, CalendarShapedLoadFallsBackToTheDefaultColour)
 {
     const qint32 face = appearance::ButtonFaceColorNumber;
-    const struct { const char* value; qint32 panel; } cases[] = {
-        {nullptr, face},     {"Default", face}, {"default", face},       {"32768", 32768},
-        {"-2147483633", face}, {"12abc", face},   {"WP7", face},          {" 255 ", 255},
+    const struct {
+        const char* value;
+        qint32 panel;
+    } cases[] = {
+        {nullptr, face},       {"Default", face}, {"default", face}, {"32768", 32768},
+        {"-2147483633", face}, {"12abc", face},   {"WP7", face},     {" 255 ", 255},
     };
     for (const auto& c : cases) {
         QFile::remove(path("GColor3.Fil"));
@@ -175,7 +192,11 @@ TEST_F(WindowColorsTest, CalendarShapedLoadFallsBackToTheDefaultColour)
 TEST_F(WindowColorsTest, ConflictTable)
 {
     enum Mode { PanelNo, PanelYes, Text };
-    const struct { ColorWindow window; Mode mode; bool refused; } rows[] = {
+    const struct {
+        ColorWindow window;
+        Mode mode;
+        bool refused;
+    } rows[] = {
         {ColorWindow::Planner, PanelNo, true},   {ColorWindow::Planner, PanelYes, true},
         {ColorWindow::Planner, Text, true},      {ColorWindow::ToDo, PanelNo, false},
         {ColorWindow::ToDo, PanelYes, false},    {ColorWindow::ToDo, Text, true},
@@ -203,8 +224,10 @@ TEST_F(WindowColorsTest, ConflictTable)
         if (r.mode != PanelNo) dialogs().expectColor(picked);
         if (r.refused) dialogs().expectMessage(platform::OK);
 
-        if (r.mode == Text) w.colors->chooseTextColor();
-        else w.colors->choosePanelColor();
+        if (r.mode == Text)
+            w.colors->chooseTextColor();
+        else
+            w.colors->choosePanelColor();
 
         EXPECT_EQ(dialogs().pendingCount(), 0);
         if (r.refused) {
@@ -239,8 +262,9 @@ TEST_F(WindowColorsTest, PanelQuestionAndDialogStart)
     w.colors->choosePanelColor();
     const auto& shown = dialogs().shown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].message.text, "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel "
-                                     "will appear.\rNo = Current System Default Color will be selected.");
+    EXPECT_EQ(shown[0].message.text,
+              "Select New Color or Use System Default Color?\r\rYes = Color Selection Panel "
+              "will appear.\rNo = Current System Default Color will be selected.");
     EXPECT_EQ(shown[0].message.title, "Panel Color");
     EXPECT_EQ(shown[0].message.buttons, platform::Buttons::YesNoCancel);
     EXPECT_EQ(shown[0].message.icon, platform::Icon::Information);
@@ -325,10 +349,18 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
 TEST_F(WindowColorsTest, GridBackgroundValues)
 {
     const qint32 window = appearance::WindowBackgroundColorNumber;
-    const struct { const char* value; bool picture; QString kept; qint32 gridNumber; } cases[] = {
-        {"WP7", true, "WP7", 65280},         {"wp7", true, "wp7", 65280},
-        {"WP/../x", false, "WP/../x", 65280}, {"Default", false, QString::number(window), window},
-        {"32768", false, "32768", 32768},     {"12abc", false, QString::number(window), window},
+    const struct {
+        const char* value;
+        bool picture;
+        QString kept;
+        qint32 gridNumber;
+    } cases[] = {
+        {"WP7", true, "WP7", 65280},
+        {"wp7", true, "wp7", 65280},
+        {"WP/../x", false, "WP/../x", 65280},
+        {"Default", false, QString::number(window), window},
+        {"32768", false, "32768", 32768},
+        {"12abc", false, QString::number(window), window},
         {"", false, QString::number(window), window},
     };
     for (const auto& c : cases) {

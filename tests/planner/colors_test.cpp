@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -92,10 +92,11 @@ TEST_F(PlannerColorsTest, LoadTable)
         Zcalandar1& p = open();
         const qint32 panel = c.panel.value_or(designedPanel);
         EXPECT_EQ(panelNumber(p), panel);
-        const QWidget* targets[] = {p.SSPanel1,    p.SSPanel5,  p.SSPanel80, p.Option2[13],
-                                    p.Option5[6], p.Frame1[4], p.SSPanel80->SampleFrame};
+        const QWidget* targets[] = {
+            p.SSPanel1, p.SSPanel5, p.SSPanel80, p.Option2[13], p.Option5[6], p.Frame1[4], p.SSPanel80->SampleFrame};
         for (const QWidget* target : targets)
-            EXPECT_EQ(ColorTarget::back(const_cast<QWidget*>(target)).number(), panel) << target->objectName().toStdString();
+            EXPECT_EQ(ColorTarget::back(const_cast<QWidget*>(target)).number(), panel)
+                << target->objectName().toStdString();
         if (c.panel) {
             const QColor shown = *appearance::colorFromNumber(panel);
             EXPECT_EQ(p.SSPanel80->VSPrinter1->displayBackColor(), shown);
@@ -154,8 +155,12 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
     EXPECT_EQ(shown.back().message.title, "Complete Program Panel Color Update Option");
 
     const QByteArray file = fileBytes("GColor2.Fil");
-    EXPECT_EQ(file.mid(380, 7), QByteArray("\x05\x00" "32768", 7));
-    EXPECT_EQ(file.mid(400, 5), QByteArray("\x03\x00" "255", 5));
+    EXPECT_EQ(file.mid(380, 7), QByteArray("\x05\x00"
+                                           "32768",
+                                           7));
+    EXPECT_EQ(file.mid(400, 5), QByteArray("\x03\x00"
+                                           "255",
+                                           5));
     EXPECT_EQ(record("GColor2.Fil", 33), stored("WP3"));  // no background choice was made
     for (const settings::SettingKey& key : appearance::allPanelColorRecords())
         EXPECT_EQ(record(key.file.name, key.record), stored("32768")) << key.file.name << " " << key.record;
@@ -238,8 +243,8 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
     Zcalandar1& clean = open();
     const qint32 designedText = textNumber(clean.Text1[0]);
     closeAndSettle(clean);
-    for (const QByteArray& text : {QByteArray("16777216"), QByteArray("-5"), QByteArray("99999999999"),
-                                   QByteArray("WP/../x"), QByteArray()}) {
+    for (const QByteArray& text :
+         {QByteArray("16777216"), QByteArray("-5"), QByteArray("99999999999"), QByteArray("WP/../x"), QByteArray()}) {
         SCOPED_TRACE(text.toStdString());
         QByteArray bytes(20 * 33, '\0');
         for (int r : {20, 21, 33}) {

@@ -112,7 +112,7 @@ TEST_F(ToDoColorsTest, DefaultPanelAndGridTextSavedAtClosing)
     EXPECT_EQ(record(32), stored("Default"));
     EXPECT_EQ(record(34), stored("255"));
     EXPECT_EQ(record(33), QByteArray(20, '\0'));  // no background choice: not written
-    EXPECT_EQ(dialogs().pendingCount(), 0);        // "Default" is in force: no all-windows question
+    EXPECT_EQ(dialogs().pendingCount(), 0);       // "Default" is in force: no all-windows question
 
     // A window saving the panel colour in force is not asked either.
     Common1::CurrentPanelColor = "32768";
@@ -130,7 +130,11 @@ TEST_F(ToDoColorsTest, DefaultPanelAndGridTextSavedAtClosing)
 // Record 33 follows the background selector's last decision, and a load starts without one.
 TEST_F(ToDoColorsTest, GridBackgroundRecordFollowsTheChoice)
 {
-    const struct { qint16 choice; const char* background; QByteArray written; } cases[] = {
+    const struct {
+        qint16 choice;
+        const char* background;
+        QByteArray written;
+    } cases[] = {
         {appearance::ColorBackground, "WP5", stored("32768")},
         {appearance::DefaultBackground, "WP5", stored("Default")},
         {appearance::WallpaperBackground, "WP5", stored("WP5")},
