@@ -3,6 +3,7 @@
 #include "planner/zcalandar1.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
 #include "common/common1.h"
 #include "common/scoped_value.h"
 #include "common/settings_store.h"
@@ -69,6 +70,7 @@ Zcalandar1::Zcalandar1()
     buildRecurrencePanel();
     buildMenus();
     buildSideToolbar();
+    buildColors();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -218,6 +220,7 @@ void Zcalandar1::Form_Load()
     SideButtons[0]->setEnabled(false);  // the grid background selector waits for the month list
     setWindowTitle(FamilyName.isEmpty() ? QString("Quillory") : FamilyName + " Quillory");
     EntriesChanged = 0;
+    LoadColorSettings();
     Timer1_Timer();
     Timer1->start();
 
@@ -229,7 +232,7 @@ void Zcalandar1::Form_Load()
     LoadAutoCorrectTable();
 
     // The report text takes the month list's text colour; the guide-lines option ends the load marker.
-    PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(VSGd1->textColor()));
+    PrintFontColor = StoredVariant::fromLong(appearance::ColorTarget::gridText(VSGd1).number());
     SSPanel80->loadOptions();
 
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) MonthView1->setBackColor(*face);
@@ -313,6 +316,8 @@ bool Zcalandar1::Form_QueryUnload()
 
 void Zcalandar1::Form_Unload()
 {
+    // After the entries question of the closing: the colours changed in this visit.
+    if (ColorsChanged == 1) AskSaveColorChanges();
     ColorsChanged = 0;
     Timer1->stop();
 }

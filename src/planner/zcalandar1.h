@@ -10,6 +10,7 @@
 //   zcalandar1_month_list.cpp  the month list: one grid of every entry of the month
 //   zcalandar1_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
 //   zcalandar1_print.cpp     the print options: the month and day report openers, the window as the panel's host
+//   zcalandar1_colors.cpp    the panel and text colours: their records, the colour commands, the closing's question
 
 #include "windows/working_window.h"
 #include "data/day_record.h"
@@ -44,6 +45,7 @@ class QTimer;
 class QToolBar;
 
 namespace platform { class Grid; class MonthView; }
+namespace appearance { class WindowColors; }
 
 class Zcalandar1 : public WorkingWindow, public data::PlannerDayState, public print::PrintOptionsHost {
     Q_OBJECT
@@ -177,6 +179,15 @@ public:
     void placePrintOptions();
     print::PrintOptionsPanel* SSPanel80 = nullptr;  // print options (hidden)
     QPushButton* SSCommand1 = nullptr;              // "Enlarge" / "Normal" on the print options
+
+    // ---- Colours (zcalandar1_colors.cpp) ----
+    void mOC_Click();   // "Panel C&olor"
+    void mOTC_Click();  // "&Text Color"; then the reports print in the month list's text colour
+    void LoadColorSettings();
+    void SaveColorSettings();
+    int AskSaveColorChanges();
+    // The window's colours: its records, the controls that take them, the chooser.
+    appearance::WindowColors* Colors = nullptr;
 
     // ---- Month list (zcalandar1_month_list.cpp) ----
     void mOV_Click();       // opens the list when it is closed, closes it when it is open
@@ -390,6 +401,7 @@ private:
     void buildRows();             // zcalandar1_daysheet.cpp
     void buildMenus();            // zcalandar1_commands.cpp
     void buildSideToolbar();      // zcalandar1_commands.cpp
+    void buildColors();           // zcalandar1_colors.cpp
     void buildKeysAndPopups();    // zcalandar1_commands.cpp
     // Opens the Options pop-up for a right-button request on `control` at `pos` (its
     // coordinates), when the point lies on the control itself or on one of the controls that

@@ -72,8 +72,8 @@ void Zcalandar1::buildMenus()
     mO = bar->addMenu("&Options");
     mO->setObjectName("mO");
     mOGrid = item(mO, "mOGrid", "Grid &Background Selector");
-    mOC = item(mO, "mOC", "Panel C&olor");
-    mOTC = item(mO, "mOTC", "&Text Color");
+    mOC = item(mO, "mOC", "Panel C&olor", &Zcalandar1::mOC_Click);
+    mOTC = item(mO, "mOTC", "&Text Color", &Zcalandar1::mOTC_Click);
     mO->addSeparator();
     mOV = item(mO, "mOV", "&View Entire Month", &Zcalandar1::mOV_Click);
     mOV->setCheckable(true);  // checked while the month list is shown
@@ -134,6 +134,8 @@ void Zcalandar1::buildSideToolbar()
                 return;
             }
             switch (i) {
+            case 1: mOC_Click(); break;
+            case 2: mOTC_Click(); break;
             case 3: mOV_Click(); break;
             case 4: mOClr_Click(); break;
             case 5: mECopy_Click(); break;
@@ -141,7 +143,7 @@ void Zcalandar1::buildSideToolbar()
             case 7: shown(SSPanel6) ? Command14_Click() : mOCal_Click(); break;
             case 8: mH_Click(); break;
             case 9: mOE_Click(); break;
-            default: break;  // the other buttons' commands are not built yet
+            default: break;  // the grid background selector is not built yet
             }
         });
     }
@@ -152,9 +154,9 @@ void Zcalandar1::buildSideToolbar()
 
 bool Zcalandar1::sideButtonBuilt(int i)
 {
-    // Grid background, panel colour and text colour come with their own parts.
+    // The grid background selector comes with its own part.
     switch (i) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: return true;
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: return true;
     default: return false;
     }
 }

@@ -59,7 +59,7 @@ PrintOptionsPanel::PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget*
     fontLayout->addWidget(Panel3D80[0] = valueBox(fontBox));
     fontLayout->addWidget(new QLabel("Font Size:", fontBox));
     fontLayout->addWidget(Panel3D80[1] = valueBox(fontBox));
-    auto* sampleFrame = new QGroupBox("Sample", fontBox);
+    auto* sampleFrame = SampleFrame = new QGroupBox("Sample", fontBox);
     auto* sampleLayout = new QVBoxLayout(sampleFrame);
     Panel3d82 = new QLabel("AaBbYyZz", sampleFrame);
     Panel3d82->setAlignment(Qt::AlignCenter);

@@ -53,6 +53,7 @@ public:
     PrintPreview* VSPrinter1;
     std::array<QLabel*, 3> Panel3D80{};  // font name, font size, orientation
     QLabel* Panel3d82;                    // the sample
+    QGroupBox* SampleFrame;               // the sample's frame; it takes the window's panel colour
     QGroupBox* Frame80;                   // "Print Options"
     QGroupBox* DisplayFrame;              // "Display Options"
     std::array<QRadioButton*, 2> Option83{};  // planner: one or two columns

@@ -44,6 +44,8 @@ public:
     void setGuideLines(bool on);
     // The colours round the sheet.
     void setDisplayColors(const QColor& back, const QColor& shadow);
+    QColor displayBackColor() const { return back_; }
+    QColor displayShadowColor() const { return shadow_; }
 
     // Refreshes the view after a build (the page shown is kept where it still exists).
     void refresh();

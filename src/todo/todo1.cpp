@@ -3,6 +3,7 @@
 #include "todo/todo1.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
 #include "common/common1.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -40,8 +41,6 @@ ToDo1::ToDo1()
     Text2->hide();
     Label2 = new QLabel(FormArea);
     Label2->hide();
-    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
-        appearance::setBackColor(*Label2, *face);
     statusBar()->hide();  // status bars are hidden in every window's layout
 
     buildLayout();
@@ -49,6 +48,7 @@ ToDo1::ToDo1()
     buildHiddenPanels();
     buildMenus();
     buildSideToolbars();
+    buildColors();
     connectGrid();
     connectEntryRow();
     buildKeysAndPopups();
@@ -134,6 +134,7 @@ void ToDo1::Form_Load()
     LoadItemNames();
     LoadToDoGrid();
     GridChanged = 0;
+    LoadColorSettings();
     SSPanel80->loadOptions();  // ticks both boxes and sets the guide lines without storing or redrawing
 
     const QColor panelColour = Label2->palette().color(QPalette::Window);
@@ -146,7 +147,7 @@ void ToDo1::Form_Load()
     VSGd1->setColEditMask(1, QString(ItemLength, u'&'));
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);
-    PrintFontColor = StoredVariant::fromInteger(appearance::numberFromColor(VSGd1->textColor()));
+    PrintFontColor = StoredVariant::fromLong(appearance::ColorTarget::gridText(VSGd1).number());
     platform::letPendingEventsRun();
 }
 
@@ -223,6 +224,8 @@ bool ToDo1::Form_QueryUnload()
 
 void ToDo1::Form_Unload()
 {
+    // After the grid question of the closing: the colours changed in this visit.
+    if (ColorsChanged == 1) AskSaveColorChanges();
     ScratchNum = 0;
     ColorsChanged = 0;
     FoundFlag = 0;

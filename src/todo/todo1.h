@@ -6,6 +6,7 @@
 //   todo1_commands.cpp  menus, button bar, keys, pop-up, help and the side toolbar
 //   todo1_print.cpp     the print options: the to-do list and the worksheet in the preview
 //   todo1_spelling.cpp  the spelling check of the items, the auto-correct pairs, the names kept in step
+//   todo1_colors.cpp    the panel and grid text colours, the grid's background record, the closing's question
 
 #include "common/settings_store.h"
 #include "data/item_names.h"
@@ -28,6 +29,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
+
+namespace appearance { class WindowColors; }
 
 namespace platform {
 class DriveList;
@@ -107,6 +110,15 @@ public:
     void HandleDeleteKey();
     void SelectF1Context();
     int helpTopic() const;
+
+    // ---- Colours (todo1_colors.cpp) ----
+    void mOC_Click();   // "Panel &Color"
+    void mOTC_Click();  // "Grid &Text  Color"; then the reports print in the grid's text colour
+    void LoadColorSettings();
+    void SaveColorSettings();
+    int AskSaveColorChanges();
+    // The window's colours: its records, the controls that take them, the chooser.
+    appearance::WindowColors* Colors = nullptr;
 
     // ---- Sort and row commands (todo1_rows.cpp) ----
     void VSGd1_BeforeSort(int c, int order);
@@ -261,6 +273,7 @@ private:
     void buildButtonBar();       // todo1_commands.cpp
     void buildSideToolbars();    // todo1_commands.cpp
     void buildKeysAndPopups();   // todo1_commands.cpp
+    void buildColors();          // todo1_colors.cpp
     void connectGrid();          // todo1_grid.cpp
     // Moves the rows `blank` picks to the end, keeping every text and the order of the others.
     void moveRowsToEnd(const std::function<bool(int row)>& blank);

@@ -30,7 +30,7 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool AppearanceBuilt = false;  // grid background, grid text and panel colours
+constexpr bool GridBackgroundSelectorBuilt = false;  // Grid Background Selector
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -128,9 +128,9 @@ void ToDo1::buildMenus()
 
     mO = bar->addMenu("&Options");
     mO->setObjectName("mO");
-    mOBC = item(mO, "mOBC", "Grid &Background Selector", AppearanceBuilt);
-    mOTC = item(mO, "mOTC", "Grid &Text  Color", AppearanceBuilt);
-    mOC = item(mO, "mOC", "Panel &Color", AppearanceBuilt);
+    mOBC = item(mO, "mOBC", "Grid &Background Selector", GridBackgroundSelectorBuilt);
+    mOTC = item(mO, "mOTC", "Grid &Text  Color", true, &ToDo1::mOTC_Click);
+    mOC = item(mO, "mOC", "Panel &Color", true, &ToDo1::mOC_Click);
     mO->addSeparator();
     mODel = item(mO, "mODel", "&Delete Item fm Grid", false, &ToDo1::mODel_Click);  // off in the design
     mOCl = item(mO, "mOCl", "&Clear Grid", true, &ToDo1::mOCl_Click);
@@ -179,7 +179,7 @@ void ToDo1::buildSideToolbars()
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true, true, true, true, true, true};
+    const bool built[] = {GridBackgroundSelectorBuilt, true, true, true, true, true, true, true, true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
         SideButtons[i]->setToolTip(captions[i]);
@@ -190,6 +190,8 @@ void ToDo1::buildSideToolbars()
                 platform::sound().beep();
                 return;
             }
+            if (i == 1) mOTC_Click();
+            if (i == 2) mOC_Click();
             if (i == 3) mOIN_Click();
             if (i == 4) mECopy_Click();
             if (i == 5) mOW_Click();

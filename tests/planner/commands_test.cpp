@@ -119,11 +119,11 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
     EXPECT_FALSE(p.mOCopy->isVisible());
-    for (QAction* waiting : {p.mOGrid, p.mOC, p.mOTC})
-        EXPECT_FALSE(waiting->isEnabled()) << waiting->text().toStdString();
+    EXPECT_FALSE(p.mOGrid->isEnabled());  // waits for the month list
+
     // Paste waits for a day to be copied.
     EXPECT_FALSE(p.mEPaste->isEnabled());
-    for (QAction* built : {p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell, p.mOP})
+    for (QAction* built : {p.mOC, p.mOTC, p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell, p.mOP})
         EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
     EXPECT_TRUE(p.mOS->isEnabled());
     EXPECT_TRUE(p.mOE->isEnabled());
@@ -135,8 +135,8 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
               QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
                            "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i], p.Toolbar2->actions()[i]);
-    for (int i : {0, 1, 2}) EXPECT_FALSE(p.SideButtons[i]->isEnabled()) << i;
-    for (int i : {3, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
+    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+    for (int i : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
 }
 
 TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)

@@ -30,6 +30,7 @@ protected:
     {
         if (Zcalandar1* planner = forms.existing()) {
             planner->EntriesChanged = 0;  // closing must not ask about rows a test left unsaved
+            planner->ColorsChanged = 0;   // nor about colours
             planner->close();
         }
         settle();

@@ -31,6 +31,7 @@ protected:
     {
         if (ToDo1* todo = forms.existing()) {
             todo->GridChanged = 0;  // closing must not ask about edits a test left unsaved
+            todo->ColorsChanged = 0;  // nor about colours
             todo->close();
         }
         settle();

@@ -1,0 +1,299 @@
+// The planner's colours: what its records give at load, the Options colour commands and the
+// question that saves them at closing.
+
+#include "planner_fixture.h"
+
+#include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
+#include "common/settings_store.h"
+#include "platform/file_faults.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/month_view.h"
+#include "print/print_preview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using appearance::ColorTarget;
+
+namespace {
+
+constexpr qint32 Face = appearance::ButtonFaceColorNumber;
+constexpr qint32 WindowBack = appearance::WindowBackgroundColorNumber;
+
+QByteArray stored(const QByteArray& text)
+{
+    QByteArray r;
+    r.append(char(text.size()));
+    r.append('\0');
+    r.append(text);
+    return r.leftJustified(20, '\0');
+}
+
+class PlannerColorsTest : public PlannerTest {
+protected:
+    void SetUp() override
+    {
+        PlannerTest::SetUp();
+        Common1::CurrentPanelColor = "Default";
+    }
+    QByteArray record(const QString& file, int number) const
+    {
+        return fileExists(file) ? fileBytes(file).mid((number - 1) * 20, 20) : QByteArray();
+    }
+    void closeAndSettle(Zcalandar1& p)
+    {
+        p.close();
+        settle();
+    }
+    static qint32 panelNumber(Zcalandar1& p) { return ColorTarget::back(p.Panel3D1).number(); }
+    static qint32 textNumber(QLineEdit* box) { return ColorTarget::text(box).number(); }
+};
+
+// Each value in every record of the planner: the colours shown and the grid background kept.
+TEST_F(PlannerColorsTest, LoadTable)
+{
+    // The designed colours, from a first run with no settings file.
+    Zcalandar1& first = open();
+    const qint32 designedPanel = panelNumber(first);
+    const qint32 designedText = textNumber(first.Text1[0]);
+    const qint32 designedGrid = ColorTarget::gridBack(first.VSGd1).number();
+    EXPECT_EQ(designedGrid, WindowBack);  // the month list takes the default grid colour
+    closeAndSettle(first);
+
+    const std::optional<qint32> keep;
+    const struct {
+        const char* value;
+        std::optional<qint32> panel, text, grid;
+        QString background;
+        bool picture;
+    } cases[] = {
+        {nullptr, keep, keep, WindowBack, QString::number(WindowBack), false},
+        {"Default", Face, keep, WindowBack, QString::number(WindowBack), false},
+        {"default", keep, keep, WindowBack, QString::number(WindowBack), false},
+        {"32768", 32768, 32768, 32768, "32768", false},
+        {"-2147483633", Face, Face, Face, "-2147483633", false},
+        {"12abc", keep, keep, WindowBack, QString::number(WindowBack), false},
+        {"WP7", keep, keep, keep, "WP7", true},  // the grid keeps its back colour under the picture
+        {"wp7", keep, keep, keep, "wp7", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "none");
+        QFile::remove(path("GColor2.Fil"));
+        if (c.value) {
+            for (int r : {20, 21, 33}) ASSERT_TRUE(settings::WriteSettingString(settings::GColor2, r, c.value));
+        }
+        Zcalandar1& p = open();
+        const qint32 panel = c.panel.value_or(designedPanel);
+        EXPECT_EQ(panelNumber(p), panel);
+        const QWidget* targets[] = {
+            p.SSPanel1, p.SSPanel5, p.SSPanel80, p.Option2[13], p.Option5[6], p.Frame1[4], p.SSPanel80->SampleFrame};
+        for (const QWidget* target : targets)
+            EXPECT_EQ(ColorTarget::back(const_cast<QWidget*>(target)).number(), panel)
+                << target->objectName().toStdString();
+        if (c.panel) {
+            const QColor shown = *appearance::colorFromNumber(panel);
+            EXPECT_EQ(p.SSPanel80->VSPrinter1->displayBackColor(), shown);
+            EXPECT_EQ(p.SSPanel80->VSPrinter1->displayShadowColor(), shown);
+        }
+        // The hidden panels keep the default colour.
+        EXPECT_EQ(p.MonthView1->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
+
+        const qint32 text = c.text.value_or(designedText);
+        EXPECT_EQ(textNumber(p.Text1[0]), text);
+        EXPECT_EQ(textNumber(p.Text2[13]), text);
+        if (c.text) {
+            EXPECT_EQ(ColorTarget::gridText(p.VSGd1).number(), text);
+        }
+        EXPECT_EQ(Common1::PrintFontColor.toNumber(), ColorTarget::gridText(p.VSGd1).number());
+
+        if (c.grid) {
+            EXPECT_EQ(ColorTarget::gridBack(p.VSGd1).number(), *c.grid);
+        }
+        EXPECT_EQ(p.GridBackground.toString(), c.background);
+        EXPECT_EQ(!p.VSGd1->wallpaper().isNull(), c.picture);
+        EXPECT_EQ(p.ColorsChanged, 0);
+        closeAndSettle(p);
+    }
+}
+
+TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
+{
+    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerGridBackgroundRec, "WP3"));
+    Zcalandar1& p = open();
+    // Panel from the dialog, through the menu item.
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectColor(*appearance::colorFromNumber(32768));
+    p.mOC->trigger();
+    EXPECT_EQ(panelNumber(p), 32768);
+    EXPECT_EQ(p.ColorsChanged, 1);
+    EXPECT_EQ(p.PanelColorDefault, 0);
+    EXPECT_EQ(p.statusText(), p.windowTitle());
+    // Text through the side button: no question, straight to the dialog on the current text colour.
+    dialogs().expectColor(*appearance::colorFromNumber(255));
+    p.SideButtons[2]->trigger();
+    EXPECT_EQ(textNumber(p.Text2[5]), 255);
+    EXPECT_EQ(ColorTarget::gridText(p.VSGd1).number(), 255);
+    EXPECT_EQ(Common1::PrintFontColor.toNumber(), 255);
+
+    dialogs().expectMessage(platform::Yes);  // the closing's question
+    dialogs().expectMessage(platform::Yes);  // all windows
+    closeAndSettle(p);
+    const auto& shown = dialogs().shown();
+    ASSERT_GE(shown.size(), 2);
+    const platform::MessageBox& ask = shown[shown.size() - 2].message;
+    EXPECT_EQ(ask.text, "Save changes made to Panel and or Text Color?");
+    EXPECT_EQ(ask.title, "Color Changes");
+    EXPECT_EQ(ask.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(ask.icon, platform::Icon::Question);
+    EXPECT_EQ(shown.back().message.title, "Complete Program Panel Color Update Option");
+
+    const QByteArray file = fileBytes("GColor2.Fil");
+    EXPECT_EQ(file.mid(380, 7), QByteArray("\x05\x00"
+                                           "32768",
+                                           7));
+    EXPECT_EQ(file.mid(400, 5), QByteArray("\x03\x00"
+                                           "255",
+                                           5));
+    EXPECT_EQ(record("GColor2.Fil", 33), stored("WP3"));  // no background choice was made
+    for (const settings::SettingKey& key : appearance::allPanelColorRecords())
+        EXPECT_EQ(record(key.file.name, key.record), stored("32768")) << key.file.name << " " << key.record;
+    EXPECT_EQ(Common1::CurrentPanelColor, "32768");
+
+    // Next visit: the stored colours come back; saving the same panel colour asks nothing more.
+    Zcalandar1& again = open();
+    EXPECT_EQ(panelNumber(again), 32768);
+    EXPECT_EQ(textNumber(again.Text1[0]), 255);
+    dialogs().expectColor(*appearance::colorFromNumber(65280));
+    again.mOTC->trigger();
+    dialogs().expectMessage(platform::Yes);
+    closeAndSettle(again);
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+    EXPECT_EQ(record("GColor2.Fil", 21), stored("65280"));
+}
+
+// A panel loaded from "Default" and left alone is written as the system reference it stands for,
+// and that differs from "Default" in force: the all-windows question comes, and No writes no more.
+TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
+{
+    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerPanelColorRec, "Default"));
+    Zcalandar1& p = open();
+    dialogs().expectColor(*appearance::colorFromNumber(255));
+    p.mOTC_Click();
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::No);
+    closeAndSettle(p);
+    EXPECT_EQ(record("GColor2.Fil", 20), stored("-2147483633"));
+    EXPECT_EQ(record("GColor2.Fil", 21), stored("255"));
+    EXPECT_EQ(dialogs().lastMessage().defaultButton, 2);
+    EXPECT_EQ(record("GColor1.Fil", 32), QByteArray());
+    EXPECT_EQ(record("GColor3.Fil", 100), QByteArray());
+    EXPECT_EQ(Common1::CurrentPanelColor, "Default");
+
+    // The default colour chosen through the question's No is saved as "Default": nothing to offer.
+    Zcalandar1& again = open();
+    dialogs().expectMessage(platform::No);
+    again.mOC_Click();
+    EXPECT_EQ(again.PanelColorDefault, 1);
+    dialogs().expectMessage(platform::Yes);
+    closeAndSettle(again);
+    EXPECT_EQ(record("GColor2.Fil", 20), stored("Default"));
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+}
+
+TEST_F(PlannerColorsTest, CancelledCommandsChangeNothingAndClosingNoWritesNothing)
+{
+    Zcalandar1& p = open();
+    const QByteArray before = fileBytes("GColor2.Fil");
+    const qint32 text = textNumber(p.Text1[0]);
+    dialogs().expectMessage(platform::Cancel);
+    p.SideButtons[1]->trigger();
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectColor(std::nullopt);
+    p.mOC_Click();
+    Common1::PrintFontColor = settings::StoredVariant();
+    dialogs().expectColor(std::nullopt);
+    p.mOTC_Click();
+    // The reports take the grid's text colour after every text command, a cancelled one too.
+    EXPECT_EQ(Common1::PrintFontColor.toNumber(), ColorTarget::gridText(p.VSGd1).number());
+    EXPECT_EQ(p.ColorsChanged, 0);
+    EXPECT_EQ(textNumber(p.Text1[0]), text);
+    EXPECT_EQ(p.statusText(), p.windowTitle());
+
+    dialogs().expectColor(*appearance::colorFromNumber(255));
+    p.mOTC_Click();
+    EXPECT_EQ(p.ColorsChanged, 1);
+    dialogs().expectMessage(platform::No);
+    closeAndSettle(p);
+    EXPECT_EQ(fileBytes("GColor2.Fil"), before);
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+}
+
+// Records of random bytes and numbers that name no colour give the fallbacks; a wallpaper name
+// that leads out of the program folder opens nothing; the two never-written records stay so.
+TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
+{
+    const QByteArray junk = QByteArray::fromHex("ff7f41414141414141414141414141414141ffff");
+    Zcalandar1& clean = open();
+    const qint32 designedText = textNumber(clean.Text1[0]);
+    closeAndSettle(clean);
+    for (const QByteArray& text :
+         {QByteArray("16777216"), QByteArray("-5"), QByteArray("99999999999"), QByteArray("WP/../x"), QByteArray()}) {
+        SCOPED_TRACE(text.toStdString());
+        QByteArray bytes(20 * 33, '\0');
+        for (int r : {20, 21, 33}) {
+            const QByteArray rec = text.isEmpty() ? junk : stored(text);
+            bytes.replace((r - 1) * 20, 20, rec);
+        }
+        writeFile("GColor2.Fil", bytes);
+        // A real picture where "WP/../x" would lead if the name were followed.
+        QDir(folder()).mkdir("WP");
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(path("x.jpg"), "JPG"));
+        Zcalandar1& p = open();
+        EXPECT_EQ(ColorTarget::back(p.Panel3D1).color(), *appearance::colorFromNumber(Face));
+        EXPECT_EQ(textNumber(p.Text1[0]), designedText);
+        EXPECT_TRUE(p.VSGd1->wallpaper().isNull());
+        if (text != "WP/../x") {
+            EXPECT_EQ(ColorTarget::gridBack(p.VSGd1).number(), WindowBack);
+        }
+        closeAndSettle(p);
+    }
+    // A full save for all windows never writes the start-up's record 55 nor GKOLV1 record 10.
+    Zcalandar1& p = open();
+    dialogs().expectMessage(platform::No);
+    p.mOC_Click();
+    Common1::CurrentPanelColor = "255";
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::Yes);
+    closeAndSettle(p);
+    EXPECT_EQ(record("GColor1.Fil", 55), QByteArray(20, '\0'));
+    EXPECT_EQ(record("GColor1.Fil", 56), stored("Default"));
+    EXPECT_FALSE(fileExists("GKOLV1.Fil"));
+}
+
+TEST_F(PlannerColorsTest, FailedWriteToldOnce)
+{
+    Zcalandar1& p = open();
+    dialogs().expectColor(*appearance::colorFromNumber(255));
+    p.mOTC_Click();
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);  // the failure
+    dialogs().expectMessage(platform::No);  // all windows
+    platform::FileFaults::failNext(platform::FileFaults::Write, 1);
+    closeAndSettle(p);
+    const auto& shown = dialogs().shown();
+    ASSERT_EQ(shown.size(), 4);  // the colour dialog, the question, the failure, all windows
+    EXPECT_EQ(shown[2].message.text, "The colors could not all be saved.\rThe window shows them until it is closed.");
+    EXPECT_EQ(shown[2].message.title, "Color Changes");
+    EXPECT_EQ(record("GColor2.Fil", 21), stored("255"));
+}
+
+}  // namespace
