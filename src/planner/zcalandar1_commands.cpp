@@ -71,7 +71,8 @@ void Zcalandar1::buildMenus()
 
     mO = bar->addMenu("&Options");
     mO->setObjectName("mO");
-    mOGrid = item(mO, "mOGrid", "Grid &Background Selector");
+    mOGrid = item(mO, "mOGrid", "Grid &Background Selector", &Zcalandar1::mOGrid_Click);
+    mOGrid->setEnabled(false);  // offered while the month list is shown
     mOC = item(mO, "mOC", "Panel C&olor");
     mOTC = item(mO, "mOTC", "&Text Color");
     mO->addSeparator();
@@ -134,6 +135,7 @@ void Zcalandar1::buildSideToolbar()
                 return;
             }
             switch (i) {
+            case 0: mOGrid_Click(); break;
             case 3: mOV_Click(); break;
             case 4: mOClr_Click(); break;
             case 5: mECopy_Click(); break;
@@ -243,14 +245,17 @@ void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
 void Zcalandar1::HandleEscapeKey()
 {
     // Esc closes the panel in front, one at a time: an enlarged preview first goes back to its
-    // normal size. The grid background selector joins the ladder, after the print options, when
-    // it is built.
+    // normal size.
     if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {
         SSPanel80->TogglePreviewSize();
         return;
     }
     if (shown(SSPanel80)) {
         SSPanel80->SSCommand80_Click(2);  // "&Exit Print Options"
+        return;
+    }
+    if (shown(SSPanel7)) {
+        Command16_Click(3);  // the grid background selector's "&Cancel"
         return;
     }
     if (shown(SSPanel3)) {

@@ -21,9 +21,8 @@
 
 namespace {
 
-// The grid background selector comes with the appearance part: until then its menu item and side
-// button stay disabled, though the list would offer them.
-constexpr bool GridBackgroundSelectorBuilt = false;
+// The grid background selector is offered while the list is shown.
+constexpr bool GridBackgroundSelectorBuilt = true;
 
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};

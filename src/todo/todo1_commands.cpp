@@ -30,7 +30,8 @@ namespace {
 
 // Commands that other parts of the program bring. Their buttons, menu items and side buttons
 // stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool AppearanceBuilt = false;  // grid background, grid text and panel colours
+constexpr bool AppearanceBuilt = false;  // grid text and panel colours
+constexpr bool GridBackgroundSelectorBuilt = true;
 
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
@@ -128,7 +129,7 @@ void ToDo1::buildMenus()
 
     mO = bar->addMenu("&Options");
     mO->setObjectName("mO");
-    mOBC = item(mO, "mOBC", "Grid &Background Selector", AppearanceBuilt);
+    mOBC = item(mO, "mOBC", "Grid &Background Selector", GridBackgroundSelectorBuilt, &ToDo1::mOBC_Click);
     mOTC = item(mO, "mOTC", "Grid &Text  Color", AppearanceBuilt);
     mOC = item(mO, "mOC", "Panel &Color", AppearanceBuilt);
     mO->addSeparator();
@@ -176,10 +177,12 @@ void ToDo1::buildSideToolbars()
     Toolbar3->setObjectName("Toolbar3");
     Toolbar3->setMovable(false);
     addToolBar(Qt::RightToolBarArea, Toolbar3);
+    Toolbar3->addAction(QString());  // its one button, without picture or text
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {AppearanceBuilt, AppearanceBuilt, AppearanceBuilt, true, true, true, true, true, true};
+    const bool built[] = {GridBackgroundSelectorBuilt, AppearanceBuilt, AppearanceBuilt, true, true, true, true, true,
+                          true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
         SideButtons[i]->setToolTip(captions[i]);
@@ -190,6 +193,7 @@ void ToDo1::buildSideToolbars()
                 platform::sound().beep();
                 return;
             }
+            if (i == 0) mOBC_Click();
             if (i == 3) mOIN_Click();
             if (i == 4) mECopy_Click();
             if (i == 5) mOW_Click();
@@ -273,8 +277,7 @@ void ToDo1::ShowOptionsPopup(const QPoint& globalPos)
 
 void ToDo1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time; the export panel's and the background
-    // selector's own close commands take their places when they are built.
+    // Esc closes the panel in front, one at a time.
     if (shown(SSPanel2)) {
         SSCommand4_Click();
         return;
@@ -288,7 +291,7 @@ void ToDo1::HandleEscapeKey()
         return;
     }
     if (shown(SSPanel4)) {
-        SSPanel4->hide();
+        Command16_Click(3);  // the grid background selector's "&Cancel"
         return;
     }
     Command1_Click(0);
