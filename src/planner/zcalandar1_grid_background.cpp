@@ -60,7 +60,9 @@ void Zcalandar1::selectorPreview(const QString& name)
 
 QPoint Zcalandar1::selectorPlace(const QSize& panelSize) const
 {
-    const QSize main = mainWindowArea();
+    // Centred on the main window's rectangle, which this window has taken over: the main window
+    // itself is hidden now, and a hidden window may no longer report the size it was shown at.
+    const QSize main = FormArea->size();
     const int raise = qRound(double(SelectorRaise) / qMax(1, platform::screen().twipsPerPixelY()));
     return {main.width() / 2 - panelSize.width() / 2, main.height() / 2 - panelSize.height() / 2 - raise};
 }

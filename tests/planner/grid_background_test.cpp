@@ -83,7 +83,7 @@ TEST_F(GridBackgroundTest, OfferedWhileTheMonthListShowsAndPlacedAboveTheMiddle)
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
     for (QLabel* thumbnail : p.Image3) EXPECT_FALSE(thumbnail->pixmap().isNull());
     EXPECT_FALSE(p.Command16[2]->isEnabled());
-    const QSize area = main->size();
+    const QSize area = p.FormArea->size();  // the main window's place, which the planner takes
     // 115 twips at 15 twips a pixel.
     EXPECT_EQ(p.SSPanel7->pos(), QPoint(area.width() / 2 - p.SSPanel7->width() / 2,
                                         area.height() / 2 - p.SSPanel7->height() / 2 - 8));
