@@ -4,12 +4,14 @@
 // startfrm_menu.cpp (commands, menus, keys, popups), startfrm_reminder.cpp (today's reminder),
 // startfrm_backdrop.cpp (backdrop and Background Selector).
 
+#include "appearance/grid_background_selector.h"
 #include "data/day_record.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -18,7 +20,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
-class Startfrm : public QMainWindow {
+class Startfrm : public QMainWindow, private appearance::BackgroundSelectorHost {
     Q_OBJECT
 public:
     using Integer = qint16;
@@ -103,6 +105,7 @@ public:
     QPushButton* Command3 = nullptr;       // "&Close"
     QTimer* Timer2 = nullptr;
 
+    // The Background Selector's panel and its controls (the shared selector panel's).
     QFrame* SSPanel4 = nullptr;            // Background Selector
     std::array<QLabel*, 16> Image3{};      // thumbnails
     QFrame* Shape2 = nullptr;              // frame around the chosen thumbnail
@@ -154,6 +157,14 @@ private:
     void buildMenus();
     void buildReminderPanel();
     void buildBackgroundSelector();
+    // The Background Selector's host: the main window's part of the shared selector panel.
+    void selectorThumbnailClicked(int index) override;
+    void selectorButtonClicked(int index) override;
+    void selectorPreview(const QString& name) override;
+    QPoint selectorPlace(const QSize& panelSize) const override;
+    void selectorStatus(const QString& text) override;
+    void selectorOpening(bool wallpaperInForce) override;
+    std::unique_ptr<appearance::BackgroundSelector> backgroundSelector_;
     void buildKeysAndPopups();
     void layoutContents();
     // A windowed size applied before the window manager framed the window is applied again once

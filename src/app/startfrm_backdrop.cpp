@@ -5,89 +5,23 @@
 #include "app/startfrm.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/grid_background_selector.h"
 #include "common/common1.h"
 #include "common/settings_store.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
-#include "platform/widgets/window_geometry.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-
-#include <functional>
 
 using settings::StoredVariant;
 
 namespace {
 
-// Selector layout, in twips. The panel sits at the top edge of the title panel and fits inside it.
-constexpr int ThumbLeft = 240;
-constexpr int ThumbTop = 480;
-constexpr int ThumbWidth = 1200;
-constexpr int ThumbHeight = 900;
-constexpr int ThumbGap = 150;
-constexpr int FrameMargin = 30;  // the frame surrounds a thumbnail by this much on every side
-constexpr int ButtonTop = ThumbTop + 4 * ThumbHeight + 3 * ThumbGap + 240;
-constexpr int ButtonWidth = 2600;
-constexpr int ButtonHeight = 420;
-constexpr int ButtonGap = 90;
-constexpr int PanelWidth = ThumbLeft + 4 * ThumbWidth + 3 * ThumbGap + ThumbLeft;
-constexpr int PanelHeight = ButtonTop + 2 * ButtonHeight + ButtonGap + 180;
-
 // Label1 keeps the platform's default back colour for labels, the system button-face colour;
 // it is the main window's default backdrop.
 constexpr qint32 Label1BackColorNumber = appearance::ButtonFaceColorNumber;
-
-// A picture that reports a left click, as the thumbnails do.
-class ClickableLabel : public QLabel {
-public:
-    ClickableLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        pressed_ = event->button() == Qt::LeftButton;
-        QLabel::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click =
-            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        QLabel::mouseReleaseEvent(event);
-        if (click && onClick_) onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-    bool pressed_ = false;
-};
-
-int pixelsX(int twips) { return qRound(double(twips) / qMax(1, platform::screen().twipsPerPixelX())); }
-int pixelsY(int twips) { return qRound(double(twips) / qMax(1, platform::screen().twipsPerPixelY())); }
-
-// Appearance 1 is the raised 3D border; 0 the flat one that marks the chosen thumbnail.
-void setAppearance(QLabel* thumbnail, int appearance)
-{
-    thumbnail->setProperty("Appearance", appearance);
-    if (appearance == 1) {
-        thumbnail->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        thumbnail->setLineWidth(2);
-    } else {
-        thumbnail->setFrameStyle(QFrame::Box | QFrame::Plain);
-        thumbnail->setLineWidth(1);
-    }
-}
-
-QString wallpaperName(int number) { return QStringLiteral("WP%1").arg(number); }
-
-// Frames a thumbnail: the frame's top left corner lies FrameMargin twips above and left of it.
-void frameThumbnail(QFrame* shape, const QLabel* thumbnail)
-{
-    shape->move(thumbnail->x() - pixelsX(FrameMargin), thumbnail->y() - pixelsY(FrameMargin));
-}
 
 // Shows the setting in force: a wallpaper in the backdrop picture, a colour as the back colour.
 // A picture that cannot be read leaves the one shown before; a setting that is no colour leaves
@@ -110,57 +44,37 @@ void reshowSetting(Startfrm& w)
 
 void Startfrm::buildBackgroundSelector()
 {
-    SSPanel4 = new QFrame(FormArea);
-    SSPanel4->setObjectName("SSPanel4");
-    SSPanel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel4->setLineWidth(2);
-    // Its own colour, so the backdrop colour given to the window does not pass to it.
-    if (const std::optional<QColor> face = appearance::colorFromNumber(Label1BackColorNumber))
-        appearance::setBackColor(*SSPanel4, *face);
-    platform::placeTwips(SSPanel4, 0, 0, PanelWidth, PanelHeight);
-
-    auto* caption = new QLabel("Background Selector", SSPanel4);
-    caption->setObjectName("SSPanel4Caption");
-    caption->setAlignment(Qt::AlignCenter);
-    QFont captionFont = caption->font();
-    captionFont.setBold(true);
-    caption->setFont(captionFont);
-    platform::placeTwips(caption, ThumbLeft, 90, PanelWidth - 2 * ThumbLeft, 300);
-
-    // The frame is made before the thumbnails so that they lie over it and only its rim shows.
-    Shape2 = new QFrame(SSPanel4);
-    Shape2->setObjectName("Shape2");
-    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape2->setLineWidth(2);
-    platform::placeTwips(Shape2, 0, 0, ThumbWidth + 2 * FrameMargin, ThumbHeight + 2 * FrameMargin);
-    Shape2->hide();
-
-    for (int i = 0; i < int(Image3.size()); ++i) {
-        auto* thumbnail = new ClickableLabel(SSPanel4, [this, i] { Image3_Click(i); });
-        thumbnail->setObjectName(QStringLiteral("Image3_%1").arg(i));
-        thumbnail->setScaledContents(true);
-        thumbnail->setCursor(Qt::PointingHandCursor);
-        setAppearance(thumbnail, 1);
-        platform::placeTwips(thumbnail, ThumbLeft + (i % 4) * (ThumbWidth + ThumbGap),
-                             ThumbTop + (i / 4) * (ThumbHeight + ThumbGap), ThumbWidth, ThumbHeight);
-        Image3[i] = thumbnail;
-    }
-
-    const char* const captions[] = {"&Select Color Background", "Use &Default Background", "Use &Above Background",
-                                    "&Cancel"};
-    for (int i = 0; i < int(Command1.size()); ++i) {
-        auto* button = new QPushButton(captions[i], SSPanel4);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        platform::placeTwips(button, ThumbLeft + (i % 2) * (PanelWidth - 2 * ThumbLeft - ButtonWidth),
-                   ButtonTop + (i / 2) * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1[i] = button;
-    }
-    // Nothing to use until a thumbnail has been clicked.
-    Command1[2]->setEnabled(false);
-
-    SSPanel4->hide();
+    appearance::BackgroundSelectorHost& host = *this;
+    backgroundSelector_ = std::make_unique<appearance::BackgroundSelector>(
+        FormArea, QStringLiteral("SSPanel4"), QStringLiteral("Background Selector"), QStringLiteral("Command1"), host);
+    SSPanel4 = backgroundSelector_->panel();
+    Image3 = backgroundSelector_->thumbnails();
+    Shape2 = backgroundSelector_->frame();
+    Command1 = backgroundSelector_->buttons();
 }
+
+void Startfrm::selectorThumbnailClicked(int index) { Image3_Click(index); }
+
+void Startfrm::selectorButtonClicked(int index) { Command1_Click(index); }
+
+void Startfrm::selectorPreview(const QString& name)
+{
+    // A preview only: the setting, the file and the window's colour stay as they are.
+    PendingBackdrop.clear();
+    const QPixmap picture = appearance::loadWallpaper(name);
+    if (!picture.isNull()) Image1->setPixmap(picture);
+    PendingBackdrop = name;
+    Image1->show();
+}
+
+QPoint Startfrm::selectorPlace(const QSize& panelSize) const
+{
+    return {FormArea->width() / 2 - panelSize.width() / 2, Panel3D7->y()};
+}
+
+void Startfrm::selectorStatus(const QString& text) { setStatusText(text); }
+
+void Startfrm::selectorOpening(bool wallpaperInForce) { Image1->setVisible(wallpaperInForce); }
 
 void Startfrm::setBackColor(const QColor& color) { appearance::setBackColor(*FormArea, color); }
 
@@ -196,65 +110,13 @@ void Startfrm::SaveMainBackground()
 
 void Startfrm::mOBC_Click()
 {
-    Common1::ShowBusyPointer();
-    // Loaded even when this call only closes the selector again.
-    for (int n = 1; n <= int(Image3.size()); ++n) {
-        QLabel* thumbnail = Image3[n - 1];
-        thumbnail->setPixmap(appearance::loadWallpaperThumbnail(wallpaperName(n), thumbnail->size()));
-        setAppearance(thumbnail, 1);
-    }
-    platform::letPendingEventsRun();
-    Shape2->hide();
-
-    if (!SSPanel4->isHidden()) {
-        CloseBackgroundSelector();
-        Common1::ShowNormalPointer();
-        return;
-    }
-
-    setStatusText("Background Selector");
-    // Marked without upper-casing: a hand-written "wp3" is a wallpaper elsewhere but not here.
-    const QString text = Common1::BackdropSetting.toString();
-    if (text.left(2) == QLatin1String("WP")) {
-        Image1->show();
-        // A number outside 1 to 16 points at no thumbnail, so nothing is marked.
-        const int k = rt::saturate16(rt::leadingNumber(text.mid(2)) - 1);
-        if (k >= 0 && k < int(Image3.size())) {
-            setAppearance(Image3[k], 0);
-            frameThumbnail(Shape2, Image3[k]);
-            Shape2->show();
-        }
-    } else {
-        Image1->hide();
-    }
-
-    platform::letPendingEventsRun();
-    SSPanel4->move(FormArea->width() / 2 - SSPanel4->width() / 2, Panel3D7->y());
-    SSPanel4->show();
-    SSPanel4->raise();
-    BackdropSelectorOpen = SelectorOpen;
-    Common1::ShowNormalPointer();
+    // The opening compares the setting without upper-casing: a hand-written "wp3" is shown at
+    // start-up but hidden here, and marks no thumbnail.
+    if (backgroundSelector_->toggle(Common1::BackdropSetting.toString())) BackdropSelectorOpen = SelectorOpen;
+    else BackdropSelectorOpen = 0;
 }
 
-void Startfrm::Image3_Click(int index)
-{
-    if (index < 0 || index >= int(Image3.size())) return;
-    Command1[2]->setEnabled(true);
-    Shape2->hide();
-    for (QLabel* thumbnail : Image3) setAppearance(thumbnail, 1);
-    frameThumbnail(Shape2, Image3[index]);
-    PendingBackdrop.clear();
-    setAppearance(Image3[index], 0);
-
-    // A preview only: the setting, the file and the window's colour stay as they are.
-    const QString name = wallpaperName(index + 1);
-    const QPixmap picture = appearance::loadWallpaper(name);
-    if (!picture.isNull()) Image1->setPixmap(picture);
-    PendingBackdrop = name;
-    Image1->show();
-    Shape2->show();
-    platform::letPendingEventsRun();
-}
+void Startfrm::Image3_Click(int index) { backgroundSelector_->chooseThumbnail(index); }
 
 void Startfrm::Command1_Click(int index)
 {
@@ -322,8 +184,6 @@ void Startfrm::Command1_Click(int index)
 void Startfrm::CloseBackgroundSelector()
 {
     if (BackdropSelectorOpen != SelectorOpen) return;
-    SSPanel4->hide();
-    // The pictures are held only while the selector is open.
-    for (QLabel* thumbnail : Image3) thumbnail->clear();
+    backgroundSelector_->close();
     BackdropSelectorOpen = 0;
 }

@@ -60,11 +60,13 @@ Zcalandar1::Zcalandar1()
     Label2 = new QLabel(FormArea);
     Label2->hide();
     statusBar()->hide();  // status bars are hidden in every window's layout
+    appearance::addRestorePanels(*statusBar());
 
     buildDayPage();
     buildRows();
     buildHiddenPanels();
     buildMonthListPanel();
+    buildGridBackgroundSelector();
     buildCalendarOptionsPanel();
     buildImportPanel();
     buildRecurrencePanel();
@@ -217,6 +219,7 @@ void Zcalandar1::Form_Load()
     }
     platform::letPendingEventsRun();
 
+    Toolbar1.setButtonEnabled(appearance::PlannerOwnButton, false);
     SideButtons[0]->setEnabled(false);  // the grid background selector waits for the month list
     setWindowTitle(FamilyName.isEmpty() ? QString("Quillory") : FamilyName + " Quillory");
     EntriesChanged = 0;
@@ -272,7 +275,9 @@ void Zcalandar1::Form_Load()
 
 void Zcalandar1::Form_Activate()
 {
-    // The launcher toolbar is hidden in this program, so the panel takes the offset for no toolbar.
+    // No layout is ever saved for the launcher toolbar, which is hidden in this program, so the
+    // panel takes the offset for no toolbar.
+    std::ignore = appearance::RestoreToolbarLayout(Toolbar1, appearance::PlannerToolbarLayoutKey);
     centreOnMainWindow(*Panel3D1, 500, 30);
     platform::letPendingEventsRun();
     if (CalStartDay == 0) CalStartDay = 1;

@@ -11,8 +11,11 @@
 //   zcalandar1_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
 //   zcalandar1_print.cpp     the print options: the month and day report openers, the window as the panel's host
 //   zcalandar1_colors.cpp    the panel and text colours: their records, the colour commands, the closing's question
+//   zcalandar1_grid_background.cpp  the month list's Grid Background Selector
 
 #include "windows/working_window.h"
+#include "appearance/grid_background_selector.h"
+#include "appearance/toolbars.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "planner/month_list.h"
@@ -47,7 +50,10 @@ class QToolBar;
 namespace platform { class Grid; class MonthView; }
 namespace appearance { class WindowColors; }
 
-class Zcalandar1 : public WorkingWindow, public data::PlannerDayState, public print::PrintOptionsHost {
+class Zcalandar1 : public WorkingWindow,
+                   public data::PlannerDayState,
+                   public print::PrintOptionsHost,
+                   private appearance::BackgroundSelectorHost {
     Q_OBJECT
 public:
     using Integer = qint16;
@@ -214,6 +220,19 @@ public:
     QPushButton* Command14 = nullptr;          // "&Close"
     QFrame* SSPanel9 = nullptr;                // " Importing To Do List Items:"
     QProgressBar* ProgressBar2 = nullptr;
+
+    // ---- Grid Background Selector (zcalandar1_grid_background.cpp) ----
+    void mOGrid_Click();  // opens the selector, or closes it when it is open
+    void Image3_Click(int index);
+    void Command16_Click(int index);
+    void CloseBackgroundSelector();
+    QFrame* SSPanel7 = nullptr;  // "Grid Background Selector" (hidden)
+    std::array<QLabel*, 16> Image3{};
+    QFrame* Shape2 = nullptr;
+    std::array<QPushButton*, 4> Command16{};
+    QString PendingGridBackground;  // the wallpaper of the last thumbnail clicked
+    // The launcher toolbar, hidden in the layout: its buttons' enabled flags.
+    appearance::LauncherToolbar Toolbar1 = appearance::plannerLauncher();
 
     // ---- Controls ----
     QWidget* FormArea = nullptr;
@@ -425,8 +444,19 @@ private:
     void buildImportPanel();
     // Chooses the option buttons of the four stored calendar options; a value no button has is passed over.
     void selectCalendarOptionButtons();
-    // Whether side button i (0-9) has its command in this build; the others stay disabled.
-    static bool sideButtonBuilt(int i);
+    // Whether side button i (0-9) is offered now: the grid background selector only with the month list.
+    bool sideButtonOffered(int i) const;
+
+    // -- grid background selector --
+    void buildGridBackgroundSelector();
+    void selectorThumbnailClicked(int index) override;
+    void selectorButtonClicked(int index) override;
+    void selectorPreview(const QString& name) override;
+    QPoint selectorPlace(const QSize& panelSize) const override;
+    void selectorStatus(const QString& text) override;
+    // The wallpaper put under the month list's texts, which stay as they were.
+    void putWallpaperUnderCells();
+    std::unique_ptr<appearance::BackgroundSelector> gridSelector_;
 
     // -- commands: further private members go below this line --
     // True when the year file of the day shown holds data: the condition on which the Utilities

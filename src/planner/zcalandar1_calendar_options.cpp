@@ -132,7 +132,7 @@ void Zcalandar1::Command14_Click()
     mECopy->setEnabled(true);
     SSPanel6->hide();
     for (ScratchNum = 1; ScratchNum <= ButtonsShutByPanel; ScratchNum = ScratchNum + 1)
-        SideButtons[std::size_t(ScratchNum - 1)]->setEnabled(sideButtonBuilt(ScratchNum - 1));
+        SideButtons[std::size_t(ScratchNum - 1)]->setEnabled(sideButtonOffered(ScratchNum - 1));
     platform::letPendingEventsRun();
     setStatusText(windowTitle());
     if (!stored) {

@@ -71,7 +71,8 @@ void Zcalandar1::buildMenus()
 
     mO = bar->addMenu("&Options");
     mO->setObjectName("mO");
-    mOGrid = item(mO, "mOGrid", "Grid &Background Selector");
+    mOGrid = item(mO, "mOGrid", "Grid &Background Selector", &Zcalandar1::mOGrid_Click);
+    mOGrid->setEnabled(false);  // offered while the month list is shown
     mOC = item(mO, "mOC", "Panel C&olor", &Zcalandar1::mOC_Click);
     mOTC = item(mO, "mOTC", "&Text Color", &Zcalandar1::mOTC_Click);
     mO->addSeparator();
@@ -134,6 +135,7 @@ void Zcalandar1::buildSideToolbar()
                 return;
             }
             switch (i) {
+            case 0: mOGrid_Click(); break;
             case 1: mOC_Click(); break;
             case 2: mOTC_Click(); break;
             case 3: mOV_Click(); break;
@@ -147,18 +149,15 @@ void Zcalandar1::buildSideToolbar()
             }
         });
     }
-    for (int i = 0; i < int(SideButtons.size()); ++i) SideButtons[i]->setEnabled(sideButtonBuilt(i));
+    for (int i = 0; i < int(SideButtons.size()); ++i) SideButtons[i]->setEnabled(sideButtonOffered(i));
     // Side toolbars are hidden in every window's layout.
     Toolbar2->hide();
 }
 
-bool Zcalandar1::sideButtonBuilt(int i)
+bool Zcalandar1::sideButtonOffered(int i) const
 {
-    // The grid background selector comes with its own part.
-    switch (i) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: return true;
-    default: return false;
-    }
+    // The grid background selector is offered while the month list is shown, as its menu item is.
+    return i != 0 || mOGrid->isEnabled();
 }
 
 // ---- Keys and the pop-up ----------------------------------------------------------------------
@@ -245,14 +244,17 @@ void Zcalandar1::ShowOptionsPopup(const QPoint& globalPos)
 void Zcalandar1::HandleEscapeKey()
 {
     // Esc closes the panel in front, one at a time: an enlarged preview first goes back to its
-    // normal size. The grid background selector joins the ladder, after the print options, when
-    // it is built.
+    // normal size.
     if (shown(SSPanel80) && SSCommand1->text() == QLatin1String("Normal")) {
         SSPanel80->TogglePreviewSize();
         return;
     }
     if (shown(SSPanel80)) {
         SSPanel80->SSCommand80_Click(2);  // "&Exit Print Options"
+        return;
+    }
+    if (shown(SSPanel7)) {
+        Command16_Click(3);  // the grid background selector's "&Cancel"
         return;
     }
     if (shown(SSPanel3)) {

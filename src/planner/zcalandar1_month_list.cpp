@@ -21,10 +21,6 @@
 
 namespace {
 
-// The grid background selector comes with the appearance part: until then its menu item and side
-// button stay disabled, though the list would offer them.
-constexpr bool GridBackgroundSelectorBuilt = false;
-
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
@@ -121,8 +117,8 @@ void Zcalandar1::mOV_Click()
     }
     VSGd1->setTopRow(1);
 
-    SideButtons[0]->setEnabled(GridBackgroundSelectorBuilt);
-    mOGrid->setEnabled(GridBackgroundSelectorBuilt);
+    mOGrid->setEnabled(true);
+    SideButtons[0]->setEnabled(sideButtonOffered(0));
     // The list covers the day page: what it covers is hidden with it, so that no key can reach
     // the rows or the page's buttons (a save of rows the question has emptied) while it is up.
     // The Calendar Options panel stays as it was, behind the list.

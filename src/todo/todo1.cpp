@@ -42,6 +42,7 @@ ToDo1::ToDo1()
     Label2 = new QLabel(FormArea);
     Label2->hide();
     statusBar()->hide();  // status bars are hidden in every window's layout
+    appearance::addRestorePanels(*statusBar());
 
     buildLayout();
     buildButtonBar();
@@ -109,13 +110,11 @@ void ToDo1::buildLayout()
 
 void ToDo1::buildHiddenPanels()
 {
-    // The export panel, the print options, and the panel whose contents come with the background
-    // selector; that one exists so that Esc, F1 and the pop-up can ask whether it shows.
+    // The export panel, the grid background selector and the print options.
     SSPanel2 = makePanel(Panel3D1, "SSPanel2");
     SSPanel2->hide();
     buildExportPanel();
-    SSPanel4 = makePanel(Panel3D1, "SSPanel4");
-    SSPanel4->hide();
+    buildGridBackgroundSelector();
     buildPrintOptions();
 }
 
@@ -128,6 +127,7 @@ void ToDo1::Form_Load()
     platform::letPendingEventsRun();
     appearance::applyBackdropOnLoad(*FormArea, *Image1, mainWindowArea());
     platform::letPendingEventsRun();
+    Toolbar1.setButtonEnabled(appearance::ToDoOwnButton, false);
     setWindowTitle(caption());
     VSGd1->setColDataType(2, platform::Grid::DataType::Date);
     VSGd1->setColDataType(3, platform::Grid::DataType::Date);
@@ -155,7 +155,9 @@ void ToDo1::Form_Load()
 
 void ToDo1::Form_Activate()
 {
-    // The launcher toolbar is hidden in this program, so the panel takes the offset for no toolbar.
+    // No layout is ever saved for the launcher toolbar, which is hidden in this program, so the
+    // panel takes the offset for no toolbar.
+    std::ignore = appearance::RestoreToolbarLayout(Toolbar1, appearance::ToDoToolbarLayoutKey);
     centreOnMainWindow(*Panel3D1, 500, 30);
     placePrintOptions();
     const int width = VSGd1->widthTwips();

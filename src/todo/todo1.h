@@ -7,7 +7,10 @@
 //   todo1_print.cpp     the print options: the to-do list and the worksheet in the preview
 //   todo1_spelling.cpp  the spelling check of the items, the auto-correct pairs, the names kept in step
 //   todo1_colors.cpp    the panel and grid text colours, the grid's background record, the closing's question
+//   todo1_grid_background.cpp  the grid's Grid Background Selector
 
+#include "appearance/grid_background_selector.h"
+#include "appearance/toolbars.h"
 #include "common/settings_store.h"
 #include "data/item_names.h"
 #include "platform/widgets/spell_control.h"
@@ -19,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -40,7 +44,7 @@ class Grid;
 class MonthView;
 }  // namespace platform
 
-class ToDo1 : public WorkingWindow, public print::PrintOptionsHost {
+class ToDo1 : public WorkingWindow, public print::PrintOptionsHost, private appearance::BackgroundSelectorHost {
     Q_OBJECT
 public:
     using Integer = qint16;
@@ -147,6 +151,18 @@ public:
     void mU_Click();
     void mUB_Click();
     void mUR_Click();
+
+    // ---- Grid Background Selector (todo1_grid_background.cpp) ----
+    void mOBC_Click();  // opens the selector, or closes it when it is open
+    void Image3_Click(int index);
+    void Command16_Click(int index);
+    void CloseBackgroundSelector();
+    std::array<QLabel*, 16> Image3{};
+    QFrame* Shape2 = nullptr;
+    std::array<QPushButton*, 4> Command16{};
+    QString PendingGridBackground;  // the wallpaper of the last thumbnail clicked
+    // The launcher toolbar, hidden in the layout: its buttons' enabled flags.
+    appearance::LauncherToolbar Toolbar1 = appearance::toDoLauncher();
 
     // ---- Controls ----
     QWidget* FormArea = nullptr;
@@ -275,6 +291,15 @@ private:
     void buildKeysAndPopups();   // todo1_commands.cpp
     void buildColors();          // todo1_colors.cpp
     void connectGrid();          // todo1_grid.cpp
+    void buildGridBackgroundSelector();  // todo1_grid_background.cpp
+    void selectorThumbnailClicked(int index) override;
+    void selectorButtonClicked(int index) override;
+    void selectorPreview(const QString& name) override;
+    QPoint selectorPlace(const QSize& panelSize) const override;
+    void selectorStatus(const QString& text) override;
+    // The wallpaper put under the grid's texts, which stay as they were.
+    void putWallpaperUnderCells();
+    std::unique_ptr<appearance::BackgroundSelector> gridSelector_;
     // Moves the rows `blank` picks to the end, keeping every text and the order of the others.
     void moveRowsToEnd(const std::function<bool(int row)>& blank);
     bool selectedItemRow() const { return SelectedRow >= 1 && SelectedRow < GridRows; }

@@ -28,10 +28,6 @@ using Highlight = platform::Grid::Highlight;
 
 namespace {
 
-// Commands that other parts of the program bring. Their buttons, menu items and side buttons
-// stay in their places but disabled, whatever the window's state, until these become true.
-constexpr bool GridBackgroundSelectorBuilt = false;  // Grid Background Selector
-
 // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
 
@@ -128,7 +124,7 @@ void ToDo1::buildMenus()
 
     mO = bar->addMenu("&Options");
     mO->setObjectName("mO");
-    mOBC = item(mO, "mOBC", "Grid &Background Selector", GridBackgroundSelectorBuilt);
+    mOBC = item(mO, "mOBC", "Grid &Background Selector", true, &ToDo1::mOBC_Click);
     mOTC = item(mO, "mOTC", "Grid &Text  Color", true, &ToDo1::mOTC_Click);
     mOC = item(mO, "mOC", "Panel &Color", true, &ToDo1::mOC_Click);
     mO->addSeparator();
@@ -176,20 +172,20 @@ void ToDo1::buildSideToolbars()
     Toolbar3->setObjectName("Toolbar3");
     Toolbar3->setMovable(false);
     addToolBar(Qt::RightToolBarArea, Toolbar3);
+    Toolbar3->addAction(QString());  // its one button, without picture or text
 
     const char* captions[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row",
                               "Copy",                     "Print To Do Worksheet", "Print Options", "Help", "Exit"};
-    const bool built[] = {GridBackgroundSelectorBuilt, true, true, true, true, true, true, true, true};
     for (int i = 0; i < int(SideButtons.size()); ++i) {
         SideButtons[i] = Toolbar2->addAction(captions[i]);
         SideButtons[i]->setToolTip(captions[i]);
-        SideButtons[i]->setEnabled(built[i]);
         connect(SideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.
             if (shown(SSPanel80)) {
                 platform::sound().beep();
                 return;
             }
+            if (i == 0) mOBC_Click();
             if (i == 1) mOTC_Click();
             if (i == 2) mOC_Click();
             if (i == 3) mOIN_Click();
@@ -275,8 +271,7 @@ void ToDo1::ShowOptionsPopup(const QPoint& globalPos)
 
 void ToDo1::HandleEscapeKey()
 {
-    // Esc closes the panel in front, one at a time; the export panel's and the background
-    // selector's own close commands take their places when they are built.
+    // Esc closes the panel in front, one at a time.
     if (shown(SSPanel2)) {
         SSCommand4_Click();
         return;
@@ -290,7 +285,7 @@ void ToDo1::HandleEscapeKey()
         return;
     }
     if (shown(SSPanel4)) {
-        SSPanel4->hide();
+        Command16_Click(3);  // the grid background selector's "&Cancel"
         return;
     }
     Command1_Click(0);

@@ -105,12 +105,12 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_EQ(g.colAlignment(2), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_FALSE(g.isEditable());
 
-    // The enables of an open list; the grid background waits for its part.
+    // The enables of an open list: the grid background selector is offered with it.
     EXPECT_TRUE(p.mOV->isChecked());
     EXPECT_FALSE(p.mOClr->isEnabled());
     EXPECT_FALSE(p.mOS->isEnabled());
-    EXPECT_FALSE(p.mOGrid->isEnabled());
-    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+    EXPECT_TRUE(p.mOGrid->isEnabled());
+    EXPECT_TRUE(p.SideButtons[0]->isEnabled());
     EXPECT_TRUE(p.Command6->isEnabled());
     EXPECT_TRUE(p.Command5->isEnabled());
     EXPECT_EQ(p.focusWidget(), p.VSGd1);

@@ -1,0 +1,149 @@
+// The month list's Grid Background Selector: a colour, the default grid colour or one of the
+// sixteen wallpapers behind the list's cells. A choice changes the list on screen and the window's
+// GridBackground, BackgroundChoice and ColorsChanged; it is written only by the colour save when
+// the window closes.
+
+#include "planner/zcalandar1.h"
+
+#include "appearance/backdrop.h"
+#include "common/common1.h"
+#include "common/settings_store.h"
+#include "platform/services.h"
+#include "platform/widgets/grid.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+using namespace Common1;
+using settings::StoredVariant;
+
+namespace {
+
+// The panel opens this far (twips) above the middle of the main window.
+constexpr int SelectorRaise = 115;
+
+// Gives the grid the picture of a wallpaper name; a picture that cannot be read leaves the one it had.
+void loadGridPicture(platform::Grid& grid, const QString& name)
+{
+    const QPixmap picture = appearance::loadWallpaper(name);
+    if (!picture.isNull()) grid.setWallpaper(picture);
+}
+
+}  // namespace
+
+void Zcalandar1::buildGridBackgroundSelector()
+{
+    appearance::BackgroundSelectorHost& host = *this;
+    gridSelector_ = std::make_unique<appearance::BackgroundSelector>(FormArea, QStringLiteral("SSPanel7"),
+                                                                     QStringLiteral("Grid Background Selector"),
+                                                                     QStringLiteral("Command16"), host);
+    SSPanel7 = gridSelector_->panel();
+    Image3 = gridSelector_->thumbnails();
+    Shape2 = gridSelector_->frame();
+    Command16 = gridSelector_->buttons();
+}
+
+void Zcalandar1::selectorThumbnailClicked(int index) { Image3_Click(index); }
+
+void Zcalandar1::selectorButtonClicked(int index) { Command16_Click(index); }
+
+void Zcalandar1::selectorPreview(const QString& name)
+{
+    // A preview only: the grid's colour, GridBackground and the flags stay as they are.
+    PendingGridBackground.clear();
+    loadGridPicture(*VSGd1, name);
+    PendingGridBackground = name;
+}
+
+QPoint Zcalandar1::selectorPlace(const QSize& panelSize) const
+{
+    // Centred on the main window's rectangle, which this window has taken over: the main window
+    // itself is hidden now, and a hidden window may no longer report the size it was shown at.
+    const QSize main = FormArea->size();
+    const int raise = qRound(double(SelectorRaise) / qMax(1, platform::screen().twipsPerPixelY()));
+    return {main.width() / 2 - panelSize.width() / 2, main.height() / 2 - panelSize.height() / 2 - raise};
+}
+
+void Zcalandar1::selectorStatus(const QString& text) { setStatusText(text); }
+
+void Zcalandar1::mOGrid_Click()
+{
+    // The list may have closed under an open selector; the menu item then closes it.
+    if (!gridSelector_->isOpen() && SSPanel3->isHidden()) return;
+    gridSelector_->toggle(GridBackground.toString());
+}
+
+void Zcalandar1::Image3_Click(int index) { gridSelector_->chooseThumbnail(index); }
+
+void Zcalandar1::CloseBackgroundSelector() { gridSelector_->close(); }
+
+void Zcalandar1::Command16_Click(int index)
+{
+    if (index < 0 || index > 3) return;
+    CloseBackgroundSelector();
+    const bool wallpaperInForce = appearance::isWallpaperName(GridBackground.toString());
+    switch (index) {
+    case 0: {  // "&Select Color Background"
+        VSGd1->setWallpaper(QPixmap());
+        const std::optional<QColor> chosen = platform::dialogs().chooseColor(VSGd1->backColor());
+        if (!chosen) {
+            platform::letPendingEventsRun();
+            if (wallpaperInForce) loadGridPicture(*VSGd1, GridBackground.toString());
+            platform::letPendingEventsRun();
+            setStatusText(windowTitle());
+            BackgroundChoice = 0;
+            return;
+        }
+        VSGd1->setBackColor(*chosen);
+        GridBackground = StoredVariant::fromLong(appearance::numberFromColor(*chosen));
+        BackgroundChoice = 1;
+        ColorsChanged = 1;
+        break;
+    }
+    case 1:  // "Use &Default Background"
+        VSGd1->setWallpaper(QPixmap());
+        VSGd1->setBackColor(Text3->palette().color(QPalette::Base));
+        GridBackground = StoredVariant::fromString(QStringLiteral("Default"));
+        BackgroundChoice = 2;
+        ColorsChanged = 1;
+        break;
+    case 2:  // "Use &Above Background"
+        // Offered only once a thumbnail has been clicked.
+        if (PendingGridBackground.isEmpty()) return;
+        GridBackground = StoredVariant::fromString(PendingGridBackground);
+        putWallpaperUnderCells();
+        BackgroundChoice = 3;
+        ColorsChanged = 1;
+        break;
+    case 3:  // "&Cancel": the background in force again; no step of the selector changed the colour
+        VSGd1->setWallpaper(QPixmap());
+        if (wallpaperInForce) loadGridPicture(*VSGd1, GridBackground.toString());
+        ScratchNum = 0;
+        platform::letPendingEventsRun();
+        BackgroundChoice = 0;
+        break;
+    default:
+        break;
+    }
+    setStatusText(windowTitle());
+    platform::letPendingEventsRun();
+}
+
+void Zcalandar1::putWallpaperUnderCells()
+{
+    // The list is emptied and refilled around the new picture; every text comes back to its cell.
+    const int rowCount = VSGd1->rows();
+    std::vector<std::array<QString, 3>> backup(std::size_t(qMax(rowCount, 1)));
+    for (int r = 1; r < rowCount; ++r)
+        for (int c = 0; c < 3; ++c) backup[std::size_t(r)][std::size_t(c)] = VSGd1->textAt(r, c);
+    VSGd1->setRows(1);
+    VSGd1->setRows(rowCount);
+    VSGd1->setWallpaper(QPixmap());
+    loadGridPicture(*VSGd1, GridBackground.toString());
+    for (int r = 1; r < rowCount; ++r)
+        for (int c = 0; c < 3; ++c) VSGd1->setTextAt(r, c, backup[std::size_t(r)][std::size_t(c)]);
+    VSGd1->setCurrentCell(1, 1);
+}

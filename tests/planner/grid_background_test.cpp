@@ -1,0 +1,283 @@
+// The month list's Grid Background Selector and the planner's hidden toolbars.
+
+#include "planner_fixture.h"
+
+#include "appearance/backdrop.h"
+#include "data/day_record.h"
+#include "platform/widgets/grid.h"
+#include "platform/program_folder.h"
+
+#include <QFileInfo>
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+using settings::StoredVariant;
+
+namespace {
+
+class GridBackgroundTest : public PlannerTest {
+protected:
+    void TearDown() override
+    {
+        // The choices of a test are not the closing's business here.
+        if (Zcalandar1* planner = forms.existing()) planner->ColorsChanged = 0;
+        PlannerTest::TearDown();
+    }
+
+    // The planner with December 2026's month list shown.
+    Zcalandar1& openWithMonthList()
+    {
+        Zcalandar1& p = open();
+        p.mOV_Click();
+        EXPECT_FALSE(p.SSPanel3->isHidden());
+        return p;
+    }
+
+    static QList<int> marked(const Zcalandar1& p)
+    {
+        QList<int> list;
+        for (int i = 0; i < 16; ++i)
+            if (p.Image3[i]->property("Appearance").toInt() == 0) list << i;
+        return list;
+    }
+    static bool open(const Zcalandar1& p) { return !p.SSPanel7->isHidden(); }
+    static QImage picture(const QString& name) { return appearance::loadWallpaper(name).toImage(); }
+    using PlannerTest::open;
+};
+
+// Fills every day of December 2026 with fourteen entries: the fullest month list there is.
+void fillDecember()
+{
+    for (int day = 1; day <= 31; ++day) {
+        data::DayRecord record;
+        for (int i = 0; i < data::DaySlotCount; ++i) {
+            record.SlotTime[i] = data::DayRecord::fitField(QStringLiteral("%1:00 AM").arg(i % 12 + 1),
+                                                           data::SlotTimeWidth);
+            record.SlotText[i] =
+                data::DayRecord::fitField(QStringLiteral("Entry %1 of day %2").arg(i + 1).arg(day), data::SlotTextWidth);
+        }
+        record.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
+        ASSERT_TRUE(data::StoreDayRecord(2026, 400 + day, record));
+    }
+}
+
+}  // namespace
+
+TEST_F(GridBackgroundTest, OfferedWhileTheMonthListShowsAndPlacedAboveTheMiddle)
+{
+    Zcalandar1& p = open();
+    EXPECT_FALSE(p.mOGrid->isEnabled());
+    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+    p.mOV_Click();
+    EXPECT_TRUE(p.mOGrid->isEnabled());
+    EXPECT_TRUE(p.SideButtons[0]->isEnabled());
+
+    p.mOGrid->trigger();
+    ASSERT_TRUE(open(p));
+    EXPECT_EQ(p.statusText(), "Grid Background Selector");
+    EXPECT_TRUE(pointer().history.contains(platform::PointerKind::Busy));
+    EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
+    for (QLabel* thumbnail : p.Image3) EXPECT_FALSE(thumbnail->pixmap().isNull());
+    EXPECT_FALSE(p.Command16[2]->isEnabled());
+    const QSize area = p.FormArea->size();  // the main window's place, which the planner takes
+    // 115 twips at 15 twips a pixel.
+    EXPECT_EQ(p.SSPanel7->pos(), QPoint(area.width() / 2 - p.SSPanel7->width() / 2,
+                                        area.height() / 2 - p.SSPanel7->height() / 2 - 8));
+
+    p.mOGrid_Click();
+    EXPECT_FALSE(open(p));
+    for (QLabel* thumbnail : p.Image3) EXPECT_TRUE(thumbnail->pixmap().isNull());  // released
+    EXPECT_EQ(p.statusText(), "Grid Background Selector");
+
+    p.Command5_Click();
+    EXPECT_FALSE(p.mOGrid->isEnabled());
+    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+}
+
+TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
+{
+    Zcalandar1& p = openWithMonthList();
+    const struct {
+        StoredVariant background;
+        int framed;
+    } cases[] = {
+        {StoredVariant::fromString("WP7"), 6},   {StoredVariant::fromString("WP16"), 15},
+        {StoredVariant::fromString("wp7"), -1},  {StoredVariant::fromString("WP0"), -1},
+        {StoredVariant::fromString("WP17"), -1}, {StoredVariant::fromString("WP"), -1},
+        {StoredVariant::fromString("Default"), -1}, {StoredVariant::fromLong(255), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background.toString().toStdString());
+        p.GridBackground = c.background;
+        p.mOGrid_Click();
+        ASSERT_TRUE(open(p));
+        EXPECT_EQ(marked(p), c.framed < 0 ? QList<int>{} : QList<int>{c.framed});
+        EXPECT_EQ(p.Shape2->isHidden(), c.framed < 0);
+        if (c.framed >= 0) {
+            EXPECT_EQ(p.Shape2->pos(), p.Image3[c.framed]->pos() - QPoint(2, 2));
+        }
+        p.mOGrid_Click();
+    }
+}
+
+TEST_F(GridBackgroundTest, AThumbnailIsAPreviewThatCancelTakesBack)
+{
+    Zcalandar1& p = openWithMonthList();
+    const QColor colour(0, 128, 0);
+    const struct {
+        StoredVariant background;
+        QImage shownAfterCancel;
+    } cases[] = {
+        {StoredVariant::fromLong(appearance::numberFromColor(colour)), QImage()},
+        {StoredVariant::fromString("WP3"), picture("WP3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background.toString().toStdString());
+        p.VSGd1->setBackColor(colour);
+        p.VSGd1->setWallpaper(appearance::loadWallpaper(c.background.toString()));
+        p.GridBackground = c.background;
+        p.BackgroundChoice = 2;  // an earlier choice: Cancel wipes it out
+        p.ColorsChanged = 0;
+        p.mOGrid_Click();
+        QTest::mouseClick(p.Image3[6], Qt::LeftButton);
+        EXPECT_EQ(marked(p), QList<int>{6});
+        EXPECT_TRUE(p.Command16[2]->isEnabled());
+        EXPECT_EQ(p.PendingGridBackground, "WP7");
+        EXPECT_EQ(p.VSGd1->wallpaper().toImage(), picture("WP7"));
+        EXPECT_EQ(p.GridBackground, c.background);
+        EXPECT_EQ(p.BackgroundChoice, 2);
+
+        p.Command16[3]->click();
+        EXPECT_FALSE(open(p));
+        EXPECT_EQ(p.VSGd1->wallpaper().toImage(), c.shownAfterCancel);
+        EXPECT_EQ(p.VSGd1->backColor(), colour);
+        EXPECT_EQ(p.GridBackground, c.background);
+        EXPECT_EQ(p.BackgroundChoice, 0);
+        EXPECT_EQ(p.ColorsChanged, 0);
+        EXPECT_EQ(p.statusText(), p.windowTitle());
+    }
+}
+
+TEST_F(GridBackgroundTest, UseAboveOnAFullMonthKeepsEveryText)
+{
+    fillDecember();
+    Zcalandar1& p = openWithMonthList();
+    ASSERT_EQ(p.VSGd1->rows(), 1 + 31 * 14);
+    QStringList before;
+    for (int r = 0; r < p.VSGd1->rows(); ++r)
+        for (int c = 0; c < 3; ++c) before << p.VSGd1->textAt(r, c);
+    p.VSGd1->setCurrentCell(200, 2);
+
+    p.mOGrid_Click();
+    p.Image3_Click(4);
+    p.Command16_Click(2);
+
+    QStringList after;
+    for (int r = 0; r < p.VSGd1->rows(); ++r)
+        for (int c = 0; c < 3; ++c) after << p.VSGd1->textAt(r, c);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(p.VSGd1->row(), 1);
+    EXPECT_EQ(p.VSGd1->col(), 1);
+    EXPECT_EQ(p.VSGd1->wallpaper().toImage(), picture("WP5"));
+    EXPECT_EQ(p.GridBackground, StoredVariant::fromString("WP5"));
+    EXPECT_EQ(p.BackgroundChoice, 3);
+    EXPECT_EQ(p.ColorsChanged, 1);
+    EXPECT_FALSE(open(p));
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);  // written only by the colour save at closing
+}
+
+TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
+{
+    Zcalandar1& p = openWithMonthList();
+    const QColor start(0, 0, 128);
+    const QColor chosen(200, 100, 0);
+    const QColor defaultGrid = p.Text3->palette().color(QPalette::Base);
+    enum Button { Colour, ColourCancelled, Default };
+    const struct {
+        Button button;
+        StoredVariant background;  // in force before
+        StoredVariant after;
+        int choice;
+        int changed;
+        QColor colour;
+        QImage picture;
+    } cases[] = {
+        {Colour, StoredVariant::fromString("WP2"), StoredVariant::fromLong(appearance::numberFromColor(chosen)), 1, 1,
+         chosen, QImage()},
+        {ColourCancelled, StoredVariant::fromString("WP2"), StoredVariant::fromString("WP2"), 0, 0, start,
+         picture("WP2")},
+        {ColourCancelled, StoredVariant::fromLong(appearance::numberFromColor(start)),
+         StoredVariant::fromLong(appearance::numberFromColor(start)), 0, 0, start, QImage()},
+        {Default, StoredVariant::fromString("WP2"), StoredVariant::fromString("Default"), 2, 1, defaultGrid, QImage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        p.VSGd1->setBackColor(start);
+        p.VSGd1->setWallpaper(appearance::loadWallpaper(c.background.toString()));
+        p.GridBackground = c.background;
+        p.BackgroundChoice = 3;
+        p.ColorsChanged = 0;
+        dialogs().clear();
+        p.mOGrid_Click();
+        if (c.button != Default) dialogs().expectColor(c.button == Colour ? std::optional<QColor>(chosen) : std::nullopt);
+        p.Command16_Click(c.button == Default ? 1 : 0);
+        if (c.button != Default) {
+            ASSERT_EQ(dialogs().shown().size(), 1);
+            EXPECT_EQ(dialogs().shown()[0].colorStart, start);  // the grid's colour, also under a wallpaper
+        }
+        EXPECT_FALSE(open(p));
+        EXPECT_EQ(p.GridBackground, c.after);
+        EXPECT_EQ(p.BackgroundChoice, c.choice);
+        EXPECT_EQ(p.ColorsChanged, c.changed);
+        EXPECT_EQ(p.VSGd1->backColor(), c.colour);
+        EXPECT_EQ(p.VSGd1->wallpaper().toImage(), c.picture);
+        EXPECT_EQ(p.statusText(), p.windowTitle());
+    }
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);  // written only by the colour save at closing
+}
+
+TEST_F(GridBackgroundTest, EscIsCancelWhileTheSelectorShows)
+{
+    Zcalandar1& p = openWithMonthList();
+    p.GridBackground = StoredVariant::fromLong(255);
+    p.BackgroundChoice = 1;
+    p.mOGrid_Click();
+    p.Image3_Click(9);
+    QTest::keyClick(p.Command16[0], Qt::Key_Escape);
+    EXPECT_FALSE(open(p));
+    EXPECT_TRUE(p.VSGd1->wallpaper().isNull());
+    EXPECT_EQ(p.BackgroundChoice, 0);
+    EXPECT_FALSE(p.SSPanel3->isHidden());  // one panel at a time: the month list stays
+    EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
+{
+    Zcalandar1& p = open();
+    ASSERT_EQ(p.Toolbar1.count(), 20);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(p.Toolbar1.buttonEnabled(i), i != 2) << i;
+    EXPECT_EQ(p.Toolbar1.description(1), "Main Menu");
+    EXPECT_EQ(p.Toolbar1.description(20), "Exit");
+    EXPECT_FALSE(p.Toolbar1.Visible);
+    EXPECT_FALSE(appearance::RestoreToolbarLayout(p.Toolbar1, appearance::PlannerToolbarLayoutKey));
+
+    EXPECT_TRUE(p.Toolbar2->isHidden());
+    const char* tips[] = {"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
+                          "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i]->toolTip(), tips[i]);
+    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+
+    EXPECT_TRUE(p.statusBar()->isHidden());
+    EXPECT_EQ(p.statusText(), p.windowTitle());  // panel 1
+    QStringList restore;
+    for (QLabel* panel : p.statusBar()->findChildren<QLabel*>())
+        if (panel->toolTip().startsWith("Click to Restore")) restore << panel->text();
+    EXPECT_EQ(restore, QStringList({"Click to Restore Top Toolbar", "Click to Restore Side Toolbars"}));
+    EXPECT_FALSE(fileExists("GKOLV1.Fil"));
+}
