@@ -46,6 +46,7 @@ struct ToolbarLayoutKey {
     const char* key;
 };
 inline constexpr ToolbarLayoutKey PlannerToolbarLayoutKey{"Marrowind", "User1", "Toolbar1"};
+inline constexpr ToolbarLayoutKey CalendarToolbarLayoutKey = PlannerToolbarLayoutKey;
 inline constexpr ToolbarLayoutKey ToDoToolbarLayoutKey{"Tessfield", "User1", "Toolbar1"};
 
 // Restores a launcher's saved layout. Nothing in the program saves one, so there is never one to

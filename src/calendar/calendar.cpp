@@ -3,6 +3,7 @@
 #include "calendar/calendar.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/toolbars.h"
 #include "common/common1.h"
 #include "data/time_sort.h"
 #include "platform/runtime.h"
@@ -65,14 +66,14 @@ Calendar::Calendar()
     Text2->hide();
     Label2 = new QLabel(FormArea);
     Label2->hide();
-    if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
-        appearance::setBackColor(*Label2, *face);
     statusBar()->hide();  // status bars are hidden in every window's layout
+    appearance::addRestorePanels(*statusBar());
 
     buildLayout();
     buildMenus();
     buildToolbars();
     buildKeysAndPopups();
+    buildColors();
 }
 
 QString Calendar::caption() const { return Title; }
@@ -207,9 +208,7 @@ void Calendar::buildMenus()
     };
     mO = bar->addMenu("Options");
     mO->setObjectName("mO");
-    // Panel colour comes with the window colours; until then the item stays in place, disabled.
-    mOC = item("mOC", "Panel C&olor", nullptr);
-    mOC->setEnabled(false);
+    mOC = item("mOC", "Panel C&olor", &Calendar::mOC_Click);
     mO->addSeparator();
     mODel = item("mODel", "&Delete this Month's Entries and File", &Calendar::mODel_Click);
     mO->addSeparator();
@@ -230,27 +229,6 @@ void Calendar::buildMenus()
 
 void Calendar::buildToolbars()
 {
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName("Toolbar1");
-    addToolBar(Qt::TopToolBarArea, Toolbar1);
-    const char* launcher[] = {"Main Menu", "Quillory", "To Do List", "Calendar Maker"};
-    for (int i = 0; i < int(LauncherButtons.size()); ++i) {
-        const QString text = i < 4     ? QString(launcher[i])
-                             : i == 19 ? QString("Exit")
-                                       : QString("Program %1").arg(i + 1);
-        LauncherButtons[size_t(i)] = Toolbar1->addAction(text);
-        // The launcher is never shown: each button leaves the window as the Exit command does.
-        connect(LauncherButtons[size_t(i)], &QAction::triggered, this, [this, i] {
-            if (i < 19) {
-                LauncherChoice = Integer(i + 1);
-                setStatusText("Loading");
-            }
-            mOE_Click();
-            ShowNormalPointer();
-        });
-    }
-    Toolbar1->hide();
-
     Toolbar2 = new QToolBar(this);
     Toolbar2->setObjectName("Toolbar2");
     Toolbar2->setMovable(false);
@@ -363,10 +341,11 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
 
 void Calendar::Form_Load()
 {
-    LauncherButtons[3]->setEnabled(false);  // this window's own launcher button
+    Toolbar1.setButtonEnabled(appearance::CalendarOwnButton, false);
     const QDateTime now = platform::clock().now();
     MonthView1->setValue(now.date());
     ShownDate = now;
+    LoadColorSettings();
     platform::letPendingEventsRun();
     appearance::applyBackdropOnLoad(*FormArea, *Image1, mainWindowArea());
 
@@ -392,6 +371,7 @@ void Calendar::Form_Load()
 
 void Calendar::Form_Activate()
 {
+    std::ignore = appearance::RestoreToolbarLayout(Toolbar1, appearance::CalendarToolbarLayoutKey);
     centreOnMainWindow(*Panel3D1, PanelOffsetTop, PanelOffsetLeft);
     appearance::applyBackdropOnActivate(*Image1);
     Panel3D1->show();
@@ -443,7 +423,7 @@ bool Calendar::Form_QueryUnload()
 
 void Calendar::Form_Unload()
 {
-    // The panel colour's question comes with the window colours.
+    if (ColorsChanged == 1) AskSaveColorChanges();
     ColorsChanged = 0;
     PanelColorDefault = 0;
     EntriesChanged = 0;

@@ -6,11 +6,13 @@
 //   calendar_month.cpp  the month file, the save and delete questions, date changes, the day lines,
 //                       Sort Time
 //   calendar_print.cpp  print, copy, the data font, Enlarge and Normal, Auto Size
+//   calendar_colors.cpp the panel colour: its record, Panel Color, the closing's question
 //
 // The month imports call LoadMonthFile, SaveMonthFile, RenderCalendarPage, SortCellLinesByTime and
 // SSCommand2_Click, and read or set MonthImportRunning, RenderFlag, MaxLineChars, ShownDate,
 // MonthText and ImportDayIndex.
 
+#include "appearance/toolbars.h"
 #include "data/month_file.h"
 #include "windows/working_window.h"
 
@@ -31,6 +33,9 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
+namespace appearance {
+class WindowColors;
+}
 namespace platform {
 class MonthView;
 }
@@ -107,6 +112,11 @@ public:
     void SSCommand1_Click();  // "Enlarge" / "Normal"
     void SSCommand2_Click();  // "Auto Size"
 
+    // ---- Panel colour (calendar_colors.cpp) ----
+    void LoadColorSettings();
+    int AskSaveColorChanges();
+    void mOC_Click();
+
     // ---- Controls ----
     QWidget* FormArea = nullptr;
     QLabel* Image1 = nullptr;
@@ -130,8 +140,7 @@ public:
     std::array<QRadioButton*, 2> SSOption1{};
     QGroupBox* SSFrame2 = nullptr;
     std::array<QRadioButton*, 2> SSOption2{};
-    QToolBar* Toolbar1 = nullptr;  // the launcher (hidden in the layout); button 4 is this window's
-    std::array<QAction*, 20> LauncherButtons{};
+    appearance::LauncherToolbar Toolbar1 = appearance::plannerLauncher();  // the planner's 20 buttons
     QToolBar* Toolbar2 = nullptr;  // the side toolbars (hidden in the layout)
     std::array<QAction*, 5> SideButtons{};
     QToolBar* Toolbar3 = nullptr;
@@ -177,6 +186,8 @@ private:
     void buildLayout();         // calendar.cpp
     void buildMenus();          // calendar.cpp
     void buildToolbars();       // calendar.cpp
+    void buildColors();         // calendar_colors.cpp
+    appearance::WindowColors* Colors = nullptr;
     void buildKeysAndPopups();  // calendar.cpp
     QList<QWidget*> optionsPopupControls();
     void offerOptionsPopup(QWidget* control, const QPoint& pos);

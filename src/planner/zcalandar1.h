@@ -380,9 +380,8 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QCheckBox* Check1 = nullptr;               // the stop box
     QLabel* Label12 = nullptr;
-    // The launcher and upper toolbars are not shown in this program; a run takes them away with
-    // the side toolbar all the same.
-    bool Toolbar1Enabled = true;
+    // The right side toolbar is not shown in this program; a run takes it away with the others
+    // all the same.
     bool Toolbar3Enabled = true;
 
     QString SourceTime;

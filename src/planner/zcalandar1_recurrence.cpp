@@ -644,7 +644,7 @@ void Zcalandar1::EndFileUpdate()
     SSCommand3->show();
     SSCommand4->setEnabled(true);
     SSCommand5->show();
-    Toolbar1Enabled = true;
+    Toolbar1.Enabled = true;
     Toolbar2->setEnabled(true);
     Toolbar3Enabled = true;
     StopUpdate = 0;
@@ -672,7 +672,7 @@ void Zcalandar1::SSCommand4_Click()
     SSCommand3->hide();
     SSCommand4->setEnabled(false);
     SSCommand5->hide();
-    Toolbar1Enabled = false;
+    Toolbar1.Enabled = false;
     Toolbar2->setEnabled(false);
     Toolbar3Enabled = false;
     // From here on only the stop box and the boxes this command opens take input.

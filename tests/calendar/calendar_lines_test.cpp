@@ -29,8 +29,8 @@ TEST_F(CalendarTest, OpensOnTodayWithAnEmptyMonthAndTheDefaultFont)
     EXPECT_EQ(Common1::PrintFontName.toString(), "Times New Roman");
     EXPECT_EQ(Common1::PrintFontSize.toNumber(), 8);
     EXPECT_EQ(qint32(Common1::PrintFontColor.toNumber()), data::WindowTextColor);
-    EXPECT_FALSE(c.LauncherButtons[3]->isEnabled());
-    EXPECT_FALSE(c.mOC->isEnabled());
+    EXPECT_FALSE(c.Toolbar1.buttonEnabled(appearance::CalendarOwnButton));
+    EXPECT_TRUE(c.mOC->isEnabled());
     EXPECT_FALSE(c.mOPrtSet->isVisible());
     EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
     EXPECT_EQ(c.Combo1->count(), 4);

@@ -1,0 +1,91 @@
+// The calendar maker's panel colour: what its record gives at load, Panel Color, and the question
+// that saves it at closing.
+
+#include "calendar_fixture.h"
+
+#include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
+#include "common/settings_store.h"
+#include "platform/widgets/month_view.h"
+#include "print/print_preview.h"
+
+#include <QAction>
+#include <QFile>
+
+using appearance::ColorTarget;
+
+namespace {
+
+constexpr qint32 Face = appearance::ButtonFaceColorNumber;
+
+class CalendarColorsTest : public CalendarTest {
+protected:
+    void SetUp() override
+    {
+        CalendarTest::SetUp();
+        Common1::CurrentPanelColor = "Default";
+    }
+    QByteArray record100() const { return fileBytes("GColor3.Fil").mid(99 * 20, 20); }
+    static QByteArray stored(const QByteArray& text)
+    {
+        return (QByteArray(1, char(text.size())) + '\0' + text).leftJustified(20, '\0');
+    }
+};
+
+TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
+{
+    const struct {
+        const char* value;
+        qint32 panel;
+    } cases[] = {
+        {nullptr, Face}, {"Default", Face}, {"default", Face}, {"32768", 32768}, {" 255 ", 255}, {"12abc", Face},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "none");
+        QFile::remove(path("GColor3.Fil"));
+        if (c.value) {
+            ASSERT_TRUE(settings::WriteSettingString(settings::CalendarPanelColorRec, c.value));
+        }
+        Calendar& w = open();
+        EXPECT_EQ(ColorTarget::back(w.Panel3D1).number(), c.panel);
+        const QColor shown = *appearance::colorFromNumber(c.panel);
+        EXPECT_EQ(w.vp->displayBackColor(), shown);
+        EXPECT_EQ(w.vp->displayShadowColor(), shown);
+        EXPECT_EQ(ColorTarget::back(w.MonthView1).color(), shown);
+        w.close();
+        settle();
+    }
+}
+
+TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
+{
+    Calendar& w = open();
+    ASSERT_TRUE(w.mOC->isEnabled());
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectColor(*appearance::colorFromNumber(32768));
+    w.mOC->trigger();
+    EXPECT_EQ(ColorTarget::back(w.Panel3D1).number(), 32768);
+    EXPECT_EQ(w.ColorsChanged, 1);
+
+    // No writes nothing; the next opening shows the stored colour again.
+    dialogs().expectMessage(platform::No);
+    w.close();
+    settle();
+    EXPECT_EQ(dialogs().lastMessage().text, "Save changes made to Panel Color?");
+    EXPECT_EQ(dialogs().lastMessage().title, "Panel Color Changes");
+    EXPECT_EQ(record100().count(char(0)), record100().size());  // nothing written
+
+    Calendar& again = open();
+    EXPECT_EQ(ColorTarget::back(again.Panel3D1).number(), Face);
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectColor(*appearance::colorFromNumber(32768));
+    again.mOC->trigger();
+    dialogs().expectMessage(platform::Yes);  // save
+    dialogs().expectMessage(platform::No);   // not for every window
+    again.close();
+    settle();
+    EXPECT_EQ(record100(), stored("32768"));
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+}
+
+}  // namespace
