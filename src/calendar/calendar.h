@@ -6,12 +6,11 @@
 //   calendar_month.cpp  the month file, the save and delete questions, date changes, the day lines,
 //                       Sort Time
 //   calendar_print.cpp  print, copy, the data font, Enlarge and Normal, Auto Size
-//
-// The month imports call LoadMonthFile, SaveMonthFile, RenderCalendarPage, SortCellLinesByTime and
-// SSCommand2_Click, and read or set MonthImportRunning, RenderFlag, MaxLineChars, ShownDate,
-// MonthText and ImportDayIndex.
+//   calendar_import.cpp the import chooser: the question, the imports of month_import, one save and
+//                       one reload, the messages
 
 #include "data/month_file.h"
+#include "data/time_sort.h"
 #include "windows/working_window.h"
 
 #include <QDateTime>
@@ -64,6 +63,12 @@ public:
     // The import chooser: losing the focus, and a pointer move over the page, put the idle text back.
     void Combo1_LostFocus();
     void vp_MouseMove();
+
+    // ---- The imports (calendar_import.cpp) ----
+    // Rebuilds the chooser's five items for the page's month.
+    void Combo1_DropDown();
+    // Runs the import of item `index` (the design-time items select 0 to 3 by position).
+    void Combo1_Click(int index);
 
     // ---- The page (calendar_page.cpp) ----
     void RenderCalendarPage();
@@ -192,6 +197,20 @@ private:
     void reportSaveFailure();
     // The month shown, "December 2026".
     QString shownMonthName() const;
+    data::SortTimeOption sortTimeOption() const;
+
+    // calendar_import.cpp
+    QComboBox* makeImportChooser(QWidget* parent);
+    // The planner imports and the to-do import; true when the planner import found something.
+    bool runPlannerChoice(int kind);
+    void runToDoChoice();
+    // Saves the month an import merged into and reloads it; true when it is in its file. A failed
+    // save has been told and leaves the lines on the page, the month marked when they changed.
+    [[nodiscard]] bool saveImportedMonth(bool linesChanged);
+    // Draws the page and the entry lines from MonthText, for lines that could not be saved.
+    void showLinesInMemory();
+    // An import is running: no second one starts.
+    bool importRunning_ = false;
 
     // A month file that exists but could not be read: nothing is saved over it while it is shown.
     QString unreadableKey_;
