@@ -44,12 +44,13 @@ constexpr int ToDoIndex = 4;
 
 class CalendarImportTest : public CalendarTest {
 protected:
-    // Chooses item `index` as the user would after dropping the list down (the list rebuilt).
+    // Chooses item `index` as the user does: the list drops down (and is rebuilt), an item is picked.
     static void choose(Calendar& c, int index)
     {
-        c.Combo1_DropDown();
+        c.Combo1->showPopup();
+        c.Combo1->hidePopup();
         c.Combo1->setCurrentIndex(index);
-        c.Combo1_Click(index);
+        emit c.Combo1->activated(index);
     }
     // The message boxes shown, as "title: text".
     QStringList shownMessages() const
