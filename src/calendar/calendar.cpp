@@ -1,9 +1,10 @@
-// The calendar maker's layout, load, activation, keys, pop-up, import chooser shell and closing.
+// The calendar maker's layout, load, activation, keys, pop-up, the import chooser's idle text and closing.
 
 #include "calendar/calendar.h"
 
 #include "appearance/backdrop.h"
 #include "appearance/toolbars.h"
+#include "calendar/month_import.h"
 #include "common/common1.h"
 #include "data/time_sort.h"
 #include "platform/runtime.h"
@@ -31,15 +32,11 @@
 
 using namespace Common1;
 
-const QString Calendar::ChooserIdleText = QStringLiteral("Import Data from Other Functions");
+const QString Calendar::ChooserIdleText = QString::fromLatin1(calendar::ImportIdleText);
 
 namespace {
 
 const QString Title = QStringLiteral("Calendar Maker");
-
-// The chooser's items; choosing one runs nothing until the imports are part of the program.
-const char* const ImportItems[] = {"  Current Date w/Times", "  Current Date wo/Times", "  Current Month w/Times",
-                                   "  Current Month wo/Times"};
 
 // Selected-date caption background, &HC0FFC0.
 constexpr qint32 CaptionBackNumber = 0xC0FFC0;
@@ -104,11 +101,11 @@ void Calendar::buildLayout()
     platform::placeTwips(SSCommand2, 1200, 120, 1000, 300);
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
 
-    Combo1 = new QComboBox(Panel3D1);
+    Combo1 = makeImportChooser(Panel3D1);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);  // the idle text is the box's text, not an item
     platform::placeTwips(Combo1, 6120, 120, 4620, 330);
-    for (const char* item : ImportItems) Combo1->addItem(item);
+    for (const char* item : calendar::DesignTimeImportItems) Combo1->addItem(item);
     Combo1->setEditText(ChooserIdleText);
     Combo1->installEventFilter(this);
 
@@ -304,7 +301,7 @@ void Calendar::HandleEscapeKey()
 
 void Calendar::mH_Click() { platform::help().showTopic(CalendarTopic); }
 
-// ---- The import chooser -----------------------------------------------------------------------
+// ---- The import chooser's idle text -----------------------------------------------------------
 
 void Calendar::Combo1_LostFocus()
 {
@@ -411,6 +408,7 @@ void Calendar::mOE_Click() { close(); }
 
 bool Calendar::Form_QueryUnload()
 {
+    if (importRunning_) return false;  // the import writes into this window's month
     if (EntriesChanged != 1) return true;
     AskSaveBeforeNextAction();
     // Cancel keeps the window open with its edits, however it is being closed; so does a failed save.

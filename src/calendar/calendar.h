@@ -1,19 +1,18 @@
 #pragma once
 // The calendar maker window: one month as a printable page with ten lines a day. One class, its
 // implementation split by area:
-//   calendar.cpp        layout, load, activation, keys, pop-up, the import chooser shell, closing
+//   calendar.cpp        layout, load, activation, keys, pop-up, the import chooser's idle text, closing
 //   calendar_page.cpp   the month page: the grid of day numbers, the table, the title, the cell texts
 //   calendar_month.cpp  the month file, the save and delete questions, date changes, the day lines,
 //                       Sort Time
 //   calendar_print.cpp  print, copy, the data font, Enlarge and Normal, Auto Size
 //   calendar_colors.cpp the panel colour: its record, Panel Color, the closing's question
-//
-// The month imports call LoadMonthFile, SaveMonthFile, RenderCalendarPage, SortCellLinesByTime and
-// SSCommand2_Click, and read or set MonthImportRunning, RenderFlag, MaxLineChars, ShownDate,
-// MonthText and ImportDayIndex.
+//   calendar_import.cpp the import chooser: the question, the imports of month_import, one save and
+//                       one reload, the messages
 
 #include "appearance/toolbars.h"
 #include "data/month_file.h"
+#include "data/time_sort.h"
 #include "windows/working_window.h"
 
 #include <QDateTime>
@@ -69,6 +68,12 @@ public:
     // The import chooser: losing the focus, and a pointer move over the page, put the idle text back.
     void Combo1_LostFocus();
     void vp_MouseMove();
+
+    // ---- The imports (calendar_import.cpp) ----
+    // Rebuilds the chooser's five items for the page's month.
+    void Combo1_DropDown();
+    // Runs the import of item `index` (the design-time items select 0 to 3 by position).
+    void Combo1_Click(int index);
 
     // ---- The page (calendar_page.cpp) ----
     void RenderCalendarPage();
@@ -203,6 +208,20 @@ private:
     void reportSaveFailure();
     // The month shown, "December 2026".
     QString shownMonthName() const;
+    data::SortTimeOption sortTimeOption() const;
+
+    // calendar_import.cpp
+    QComboBox* makeImportChooser(QWidget* parent);
+    // The planner imports and the to-do import; true when the planner import found something.
+    bool runPlannerChoice(int kind);
+    void runToDoChoice();
+    // Saves the month an import merged into and reloads it; true when it is in its file. A failed
+    // save has been told and leaves the lines on the page, the month marked when they changed.
+    [[nodiscard]] bool saveImportedMonth(bool linesChanged);
+    // Draws the page and the entry lines from MonthText, for lines that could not be saved.
+    void showLinesInMemory();
+    // An import is running: no second one starts.
+    bool importRunning_ = false;
 
     // A month file that exists but could not be read: nothing is saved over it while it is shown.
     QString unreadableKey_;

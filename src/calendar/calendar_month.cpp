@@ -26,6 +26,11 @@ const QColor FocusYellow(255, 255, 0);
 
 QString Calendar::shownMonthName() const { return rt::formatDate(ShownDate, "mmmm yyyy"); }
 
+data::SortTimeOption Calendar::sortTimeOption() const
+{
+    return SSOption2[1]->isChecked() ? data::SortTimeOption::Last : data::SortTimeOption::First;
+}
+
 QString Calendar::monthLine(int day, int line) const
 {
     if (day < 1 || day > data::MonthDayCount || line < 1 || line > DayLines) return {};
@@ -158,6 +163,11 @@ void Calendar::MonthView1_SelChange(const QDate& date)
         EntriesChanged = 1;
         MonthView1->setValue(ShownDate.date());
     };
+    // An import works on the page's month to its end; the picker shows that month again.
+    if (importRunning_) {
+        MonthView1->setValue(ShownDate.date());
+        return;
+    }
     int first = 0;
     if (EntriesChanged == 1) {
         first = AskSaveBeforeNextAction();
@@ -243,8 +253,7 @@ void Calendar::SortCellLinesByTime()
 {
     if (ImportDayIndex < 1 || ImportDayIndex > data::MonthDayCount) return;
     platform::letPendingEventsRun();
-    const auto option = SSOption2[1]->isChecked() ? data::SortTimeOption::Last : data::SortTimeOption::First;
-    data::SortCalendarLinesByTime(MonthText.text[size_t(ImportDayIndex - 1)], option);
+    data::SortCalendarLinesByTime(MonthText.text[size_t(ImportDayIndex - 1)], sortTimeOption());
 }
 
 void Calendar::SortEntryLinesByTime()
@@ -255,8 +264,7 @@ void Calendar::SortEntryLinesByTime()
     platform::letPendingEventsRun();
     std::array<QString, DayLines> lines;
     for (int k = 0; k < DayLines; ++k) lines[size_t(k)] = Text1[size_t(k)]->text();
-    const auto option = SSOption2[1]->isChecked() ? data::SortTimeOption::Last : data::SortTimeOption::First;
-    data::SortCalendarLinesByTime(lines, option);
+    data::SortCalendarLinesByTime(lines, sortTimeOption());
     MonthText.text[size_t(ImportDayIndex - 1)] = lines;
     for (int k = 0; k < DayLines; ++k) platform::setBoxText(*Text1[size_t(k)], lines[size_t(k)]);
     EntriesChanged = 1;

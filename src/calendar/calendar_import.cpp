@@ -1,0 +1,178 @@
+// The import chooser: its items, the question before a planner import, the imports themselves (in
+// month_import, merged into MonthText), one save and one reload of the month, and what the user is told.
+//
+// An import works on the month on the page (ShownDate), never on a date the picker may show instead.
+// While it runs it holds the run lock: the page repaints, but no click or key reaches the window, so
+// no second import, date change or close can start in the middle of one.
+
+#include "calendar/calendar.h"
+
+#include "calendar/month_import.h"
+#include "common/common1.h"
+#include "common/scoped_value.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/widgets/run_lock.h"
+#include "platform/widgets/text_input.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <functional>
+#include <optional>
+
+using namespace Common1;
+using calendar::ImportKind;
+
+namespace {
+
+// The chooser hears its list drop down, so the items can be rebuilt just before they show.
+class ImportChooser : public QComboBox {
+public:
+    ImportChooser(QWidget* parent, std::function<void()> onDropDown)
+        : QComboBox(parent), onDropDown_(std::move(onDropDown))
+    {}
+    void showPopup() override
+    {
+        onDropDown_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> onDropDown_;
+};
+
+void tell(const QString& text, const char* title, platform::Icon icon)
+{
+    platform::dialogs().message({text, QString::fromLatin1(title), platform::Buttons::OKOnly, icon});
+}
+
+}  // namespace
+
+QComboBox* Calendar::makeImportChooser(QWidget* parent)
+{
+    auto* chooser = new ImportChooser(parent, [this] { Combo1_DropDown(); });
+    // Text typed into the box never becomes an item: an item's position is the import it selects.
+    chooser->setInsertPolicy(QComboBox::NoInsert);
+    connect(chooser, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
+    return chooser;
+}
+
+void Calendar::Combo1_DropDown()
+{
+    const QString text = Combo1->currentText();
+    {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->clear();
+        Combo1->addItems(calendar::importChooserItems(ShownDate.date()));
+        Combo1->setEditText(text);
+    }
+    platform::letPendingEventsRun();
+}
+
+void Calendar::Combo1_Click(int index)
+{
+    const std::optional<ImportKind> kind = calendar::importKindAt(index);
+    if (!kind || importRunning_) return;
+    const ScopedValue<bool> running(importRunning_, true);
+    const QString chosenText = Combo1->itemText(index);
+    // Every choice, Cancel included, starts from the full line length and the data font's size 8.
+    MaxLineChars = 0;
+    PrintFontSize = StoredVariant::fromInteger(8);
+
+    std::optional<platform::RunLock> lock;
+    bool found = false;
+    if (*kind == ImportKind::ToDoItems) {
+        lock.emplace();
+        runToDoChoice();
+        lock->letEventsRunNow();
+    } else {
+        TrimAnswer = Integer(platform::dialogs().message(
+            {calendar::trimQuestion(*kind, chosenText), QString::fromLatin1(calendar::ImportSelectionTitle),
+             platform::Buttons::YesNoCancel, platform::Icon::Information}));
+        if (TrimAnswer != platform::Cancel) {
+            lock.emplace();
+            found = runPlannerChoice(index);
+        }
+    }
+    Combo1->setEditText(ChooserIdleText);
+    if (TrimAnswer == platform::Yes && found) SSCommand2_Click();
+    TrimAnswer = 0;
+    if (lock) {
+        // What was clicked or typed during the import is dropped now, not handled after it.
+        lock->letEventsRunNow();
+        lock.reset();
+    }
+    Command4->setFocus();
+    platform::letPendingEventsRun();
+}
+
+bool Calendar::runPlannerChoice(int kindIndex)
+{
+    const ImportKind kind = static_cast<ImportKind>(kindIndex);
+    const QDate shown = ShownDate.date();
+    const bool wholeMonth = calendar::importsWholeMonth(kind);
+    if (!wholeMonth) ImportDayIndex = Integer(shown.day());
+    const calendar::PlannerImportResult result = calendar::runPlannerImport(kind, MonthText, shown, sortTimeOption());
+    if (result.saveMonth) {
+        const ScopedValue<Integer> monthRun(MonthImportRunning, Integer(wholeMonth ? 1 : 0), Integer(0));
+        std::ignore = saveImportedMonth(!result.changedDays.isEmpty());  // a failure has been told
+    }
+    if (result.readFailed) {
+        tell(calendar::plannerReadFailedMessage(result.readFailedYear), calendar::PlannerImportTitle,
+             platform::Icon::Exclamation);
+    } else if (!result.found) {
+        tell(QString::fromLatin1(calendar::NoPlannerEntriesMessage), calendar::PlannerImportTitle,
+             platform::Icon::Information);
+    }
+    return result.found;
+}
+
+void Calendar::runToDoChoice()
+{
+    const calendar::ToDoImportResult result = calendar::ImportToDoItems(MonthText, ShownDate.date(), sortTimeOption());
+    using Outcome = calendar::ToDoImportResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::NoItems:
+        tell(QString::fromLatin1(calendar::NoToDoItemsMessage), calendar::ToDoImportTitle, platform::Icon::Information);
+        return;
+    case Outcome::ReadFailed:
+        tell(QString::fromLatin1(calendar::ToDoReadFailedMessage), calendar::ToDoImportTitle,
+             platform::Icon::Exclamation);
+        return;
+    case Outcome::Imported: break;
+    }
+    if (!result.changedDays.isEmpty()) ImportDayIndex = Integer(result.changedDays.last());
+    // Only a month that is in its file is said to be saved; a failed save has told its own message.
+    if (!saveImportedMonth(!result.changedDays.isEmpty())) return;
+    tell(QString::fromLatin1(calendar::ToDoItemsSavedMessage), calendar::ToDoImportTitle, platform::Icon::Information);
+}
+
+bool Calendar::saveImportedMonth(bool linesChanged)
+{
+    // Merged lines are unsaved until the file holds them, so a failed save keeps the month marked.
+    if (linesChanged) EntriesChanged = 1;
+    if (!SaveMonthFile()) {
+        showLinesInMemory();
+        return false;
+    }
+    // The page, MonthText and the entry lines come back from the file just written. The lines are
+    // emptied as a reload empties them, so nothing reaches MonthText and the month stays unmarked.
+    emptyEntryLines();
+    RenderFlag = ReloadFromFile;
+    RenderCalendarPage();
+    return true;
+}
+
+void Calendar::showLinesInMemory()
+{
+    if (RenderFlag == ReloadFromFile) RenderFlag = Rendered;
+    RenderCalendarPage();  // from MonthText: the imported lines stay on the page to be saved again
+    // The entry lines show the selected day as it is now, so an edit there starts from the imported
+    // lines; filling them stores nothing.
+    const ScopedValue<Integer> filling(RenderFlag, ReloadFromFile);
+    for (int k = 1; k <= DayLines; ++k)
+        platform::setBoxText(*Text1[size_t(k - 1)], rt::trim(monthLine(SelDayIndex, k).left(MaxLineChars)));
+}

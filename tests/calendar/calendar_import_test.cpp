@@ -1,0 +1,311 @@
+// The import chooser in the window: the question, one save and one reload, the messages, Auto Size,
+// the page's month against the picker's, a month file that cannot be written, no input during a run.
+
+#include "calendar_fixture.h"
+
+#include "calendar/month_import.h"
+#include "data/day_record.h"
+#include "data/todo_file.h"
+#include "platform/file_faults.h"
+#include "platform/services.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::FileFaults;
+
+namespace {
+
+using Entries = QList<std::pair<QString, QString>>;  // time, text
+
+void storeDay(const QDate& date, const Entries& entries)
+{
+    data::DayRecord day;
+    for (int i = 0; i < data::DaySlotCount; ++i) {
+        const bool used = i < entries.size();
+        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
+        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
+    }
+    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
+    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
+}
+
+void writeToDo(const QList<data::ToDoRow>& items)
+{
+    data::ToDoRows rows;
+    for (int i = 0; i < items.size(); ++i) rows[size_t(i)] = items[i];
+    ASSERT_TRUE(data::writeToDoFile(rows));
+}
+
+constexpr int ToDoIndex = 4;
+
+}  // namespace
+
+class CalendarImportTest : public CalendarTest {
+protected:
+    // Chooses item `index` as the user does: the list drops down (and is rebuilt), an item is picked.
+    static void choose(Calendar& c, int index)
+    {
+        c.Combo1->showPopup();
+        c.Combo1->hidePopup();
+        c.Combo1->setCurrentIndex(index);
+        emit c.Combo1->activated(index);
+    }
+    // The message boxes shown, as "title: text".
+    QStringList shownMessages() const
+    {
+        QStringList out;
+        for (const auto& s : const_cast<CalendarImportTest*>(this)->dialogs().shown())
+            if (!s.isInput) out << s.message.title + ": " + s.message.text;
+        return out;
+    }
+    static QStringList pageTexts(const Calendar& c)
+    {
+        QStringList out;
+        for (const print::TextRun& r : runs(c)) out << r.text;
+        return out;
+    }
+    static QString noEntries() { return "Import Quillory Appointments: " + QString(calendar::NoPlannerEntriesMessage); }
+};
+
+TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
+{
+    storeDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}});
+    const QByteArray before =
+        monthFile({{12, 1, "Lunch"}}, {"\"Arial\"", "12", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"});
+    writeFile("202612.Fil", before);
+    Calendar& c = open();
+    c.MaxLineChars = 20;
+    const QStringList page = pageTexts(c);
+
+    dialogs().expectMessage(platform::Cancel);
+    c.Combo1->setCurrentIndex(0);
+    c.Combo1_Click(0);  // a design-time item: the question starts with its two blanks
+
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const platform::MessageBox& box = dialogs().lastMessage();
+    EXPECT_TRUE(box.text.startsWith("  Current Date w/Times\r\rTime plus Appointment")) << box.text.toStdString();
+    EXPECT_EQ(box.text, calendar::trimQuestion(calendar::ImportKind::DayWithTimes, "  Current Date w/Times"));
+    EXPECT_EQ(box.title, "Import Selection");
+    EXPECT_EQ(box.buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(box.icon, platform::Icon::Information);
+    EXPECT_EQ(box.defaultButton, 1);
+
+    EXPECT_EQ(fileBytes("202612.Fil"), before);
+    EXPECT_EQ(pageTexts(c), page);
+    EXPECT_EQ(c.monthLine(12, 1), "Lunch");
+    EXPECT_EQ(c.MaxLineChars, 0);
+    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 8);
+    EXPECT_EQ(c.EntriesChanged, 0);
+    EXPECT_EQ(c.TrimAnswer, 0);
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+}
+
+TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
+{
+    struct Case {
+        const char* name;
+        bool yearFile;
+        int index;
+    };
+    const Case cases[] = {
+        {"no year file, day", false, 0},
+        {"no year file, month", false, 3},
+        {"year file without a saved day of the month", true, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.yearFile) storeDay(QDate(2026, 11, 12), {{"", "November only"}});
+        Calendar& c = open();
+        dialogs().expectMessage(platform::No);
+        dialogs().expectMessage(platform::OK);
+        choose(c, k.index);
+        EXPECT_EQ(dialogs().pendingCount(), 0);
+        EXPECT_EQ(shownMessages().last(), noEntries());
+        EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
+        EXPECT_EQ(dialogs().lastMessage().buttons, platform::Buttons::OKOnly);
+        EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+        c.close();
+        settle();
+        dialogs().clear();
+    }
+}
+
+TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
+{
+    storeDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}, {"", "Call home"}});
+    writeFile("202612.Fil", monthFile({{12, 1, "Dentist"}, {3, 1, "Other day"}}, defaultFontLines()));
+    Calendar& c = open();
+    ASSERT_EQ(c.Text1[0]->text(), "Dentist");
+
+    // With times: the untimed twin takes its time, the page and the entry lines come from the file.
+    dialogs().expectMessage(platform::No);
+    choose(c, 0);
+    EXPECT_EQ(dialogs().lastMessage().text.section('\r', 0, 0), "December 12, 2026 With Times");
+    EXPECT_EQ(dialogs().shown().size(), 1);             // found: no other message
+    EXPECT_EQ(c.monthLine(12, 1), "10:00 AM Dentist");  // Sort Time First
+    EXPECT_EQ(c.monthLine(12, 2), "Call home");
+    EXPECT_EQ(c.Text1[0]->text(), "10:00 AM Dentist");
+    EXPECT_TRUE(run(c, "10:00 AM Dentist"));
+    EXPECT_EQ(fileBytes("202612.Fil"),
+              monthFile({{12, 1, "10:00 AM Dentist"}, {12, 2, "Call home"}, {3, 1, "Other day"}}, defaultFontLines()));
+    EXPECT_EQ(c.EntriesChanged, 0);  // emptying the entry lines after the save marks nothing
+    EXPECT_EQ(c.MaxLineChars, Calendar::DefaultLineChars);
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+
+    // The same day again with Yes: nothing new, no message, and Auto Size fits the page.
+    const QByteArray saved = fileBytes("202612.Fil");
+    dialogs().expectMessage(platform::Yes);
+    choose(c, 0);
+    EXPECT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(fileBytes("202612.Fil"), saved);
+    EXPECT_GT(c.MaxLineChars, 0);
+    EXPECT_LT(c.MaxLineChars, Calendar::DefaultLineChars);  // Auto Size's fitted line length
+    EXPECT_EQ(c.EntriesChanged, 0);
+    EXPECT_EQ(c.TrimAnswer, 0);
+
+    // Without times the timed line turns back into the entry alone.
+    dialogs().expectMessage(platform::No);
+    choose(c, 1);
+    EXPECT_EQ(c.monthLine(12, 1), "Call home");
+    EXPECT_EQ(c.monthLine(12, 2), "Dentist");
+    EXPECT_EQ(c.EntriesChanged, 0);
+}
+
+TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
+{
+    storeDay(QDate(2026, 2, 3), {{"9:00 AM", "February entry"}});
+    storeDay(QDate(2026, 5, 3), {{"9:00 AM", "May entry"}});
+    writeToDo({{"February item", "Tuesday - Feb 3, 26", {}}, {"May item", "Sunday - May 3, 26", {}}});
+    Calendar& c = open();
+    pick(c, QDate(2026, 2, 3));
+    c.MonthView1->setValue(QDate(2026, 5, 3));  // the picker shows another month than the page
+    ASSERT_EQ(c.MonthKey, "202602");
+
+    c.Combo1_DropDown();
+    EXPECT_EQ(c.Combo1->count(), 5);
+    EXPECT_EQ(c.Combo1->itemText(0), "February 3, 2026 With Times");
+    EXPECT_EQ(c.Combo1->itemText(3), "Month: February 2026 WithOut Times");
+    EXPECT_EQ(c.Combo1->itemText(4), "To Do List Items: February 2026");
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+
+    for (int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        dialogs().expectMessage(platform::No);
+        choose(c, index);
+        EXPECT_EQ(c.monthLine(3, 1), "9:00 AM February entry");
+    }
+    dialogs().expectMessage(platform::OK);
+    choose(c, ToDoIndex);
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+    EXPECT_EQ(c.monthLine(3, 1), "9:00 AM February entry");
+    EXPECT_EQ(c.monthLine(3, 2), "February item");
+    EXPECT_EQ(c.MonthKey, "202602");
+    EXPECT_EQ(c.ShownDate.date(), QDate(2026, 2, 3));
+    EXPECT_EQ(fileBytes("202602.Fil"),
+              monthFile({{3, 1, "9:00 AM February entry"}, {3, 2, "February item"}}, defaultFontLines()));
+    EXPECT_FALSE(fileExists("202605.Fil"));
+}
+
+TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
+{
+    // No item of the month: only that message; the file is not written and typed lines stay marked.
+    writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
+    Calendar& c = open();
+    c.Text1[0]->setText("typed");
+    dialogs().expectMessage(platform::OK);
+    choose(c, ToDoIndex);
+    EXPECT_EQ(shownMessages(),
+              QStringList{"Import To Do List Items: No To Do List Items for this month have been found!"});
+    EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
+    EXPECT_FALSE(fileExists("202612.Fil"));
+    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+
+    // Items of the month: saved with the typed line, reloaded, told; the month is unmarked.
+    dialogs().clear();
+    writeToDo({{"Dentist", "Thursday - Dec 3, 26", {}},
+               {"Dentist", "Thursday - Dec 3, 26", {}},
+               {"Party", "Saturday - 12 Dec 26", {}}});
+    dialogs().expectMessage(platform::OK);
+    choose(c, ToDoIndex);
+    EXPECT_EQ(shownMessages(), QStringList{"Import To Do List Items: To Do List Items for this month have been "
+                                           "found, entered and saved!"});
+    EXPECT_EQ(fileBytes("202612.Fil"),
+              monthFile({{3, 1, "Dentist"}, {12, 1, "Party"}, {12, 2, "typed"}}, defaultFontLines()));
+    EXPECT_EQ(c.Text1[0]->text(), "Party");
+    EXPECT_EQ(c.Text1[1]->text(), "typed");
+    EXPECT_EQ(c.EntriesChanged, 0);
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+}
+
+TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
+{
+    storeDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}});
+    writeToDo({{"Party", "Saturday - Dec 12, 26", {}}});
+    const QByteArray before = monthFile({{12, 1, "Lunch"}}, defaultFontLines());
+    struct Case {
+        const char* name;
+        int index;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"day import", 0, "10:00 AM Dentist"},
+        {"month import", 2, "10:00 AM Dentist"},
+        {"to-do import", ToDoIndex, "Party"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeFile("202612.Fil", before);
+        Calendar& c = open();
+        if (k.index != ToDoIndex) dialogs().expectMessage(platform::No);
+        dialogs().expectMessage(platform::OK);  // the save's own message, and no other
+        FileFaults::failNext(FileFaults::Commit);
+        choose(c, k.index);
+        EXPECT_EQ(dialogs().pendingCount(), 0);
+        EXPECT_EQ(shownMessages().last(),
+                  "Save Option: The calendar for December 2026 could not be saved.\rThe "
+                  "file 202612.Fil is unchanged and your lines are kept; try Save again.");
+        EXPECT_EQ(fileBytes("202612.Fil"), before);
+        EXPECT_EQ(c.EntriesChanged, 1);
+        EXPECT_TRUE(c.monthLine(12, 1) == k.line || c.monthLine(12, 2) == k.line);
+        EXPECT_TRUE(run(c, k.line));  // on the page, not reloaded from the file
+        EXPECT_TRUE(c.Text1[0]->text() == k.line || c.Text1[1]->text() == k.line);
+
+        // Saved again, the file holds them.
+        FileFaults::disarm();
+        c.Command2_Click();
+        EXPECT_EQ(c.EntriesChanged, 0);
+        EXPECT_TRUE(fileBytes("202612.Fil").contains(QByteArray("\"") + k.line + "\""));
+        c.close();
+        settle();
+        dialogs().clear();
+    }
+}
+
+TEST_F(CalendarImportTest, NothingElseStartsWhileAnImportRuns)
+{
+    writeToDo({{"Party", "Saturday - Dec 12, 26", {}}});
+    Calendar& c = open();
+    bool tried = false;
+    // The closing message still belongs to the import: a date change, a close and a second import
+    // tried there all do nothing.
+    dialogs().afterMessage = [&](const platform::MessageBox&, int) {
+        if (tried) return;
+        tried = true;
+        pick(c, QDate(2027, 1, 5));
+        c.close();
+        c.Combo1_Click(ToDoIndex);
+    };
+    dialogs().expectMessage(platform::OK);
+    choose(c, ToDoIndex);
+    dialogs().afterMessage = nullptr;
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(c.MonthKey, "202612");
+    EXPECT_EQ(c.MonthView1->value(), QDate(2026, 12, 12));
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(c.monthLine(12, 1), "Party");
+    EXPECT_EQ(c.monthLine(12, 2), "");
+}
