@@ -123,14 +123,11 @@ public:
     void mOC_Click();
 
     // ---- Controls ----
-    QWidget* FormArea = nullptr;
-    QLabel* Image1 = nullptr;
     QFrame* Panel3D1 = nullptr;
     platform::MonthView* MonthView1 = nullptr;
     QLabel* Label3 = nullptr;
     std::array<QLineEdit*, DayLines> Text1{};
     QLineEdit* Text2 = nullptr;  // hidden: the entry lines' normal colours
-    QLabel* Label2 = nullptr;    // hidden: the default panel colour
     print::PrintPreview* vp = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* cmdPrint = nullptr;

@@ -50,17 +50,9 @@ Zcalandar1::Zcalandar1()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    FormArea = new QWidget(this);
-    setCentralWidget(FormArea);
-    Image1 = new QLabel(FormArea);
-    Image1->setScaledContents(true);
-    Image1->hide();
+    buildFormArea();
     Text3 = new QLineEdit(FormArea);
     Text3->hide();
-    Label2 = new QLabel(FormArea);
-    Label2->hide();
-    statusBar()->hide();  // status bars are hidden in every window's layout
-    appearance::addRestorePanels(*statusBar());
 
     buildDayPage();
     buildRows();

@@ -235,8 +235,6 @@ public:
     appearance::LauncherToolbar Toolbar1 = appearance::plannerLauncher();
 
     // ---- Controls ----
-    QWidget* FormArea = nullptr;
-    QLabel* Image1 = nullptr;
     QFrame* Panel3D1 = nullptr;
     QFrame* SSPanel1 = nullptr;      // the day page
     std::array<QLabel*, 2> Label1{};  // "Time", "Appointment/Activity"
@@ -261,7 +259,6 @@ public:
     QFrame* SSPanel8 = nullptr;       // Recurrence Option (hidden)
     platform::MonthView* MonthView3 = nullptr;  // hidden date cursor of the recurrence run and the import
     QLineEdit* Text3 = nullptr;       // hidden: the normal background of the row boxes
-    QLabel* Label2 = nullptr;         // hidden: the default panel colour
     QTimer* Timer1 = nullptr;
     QToolBar* Toolbar2 = nullptr;     // left side toolbar (hidden in the layout)
 

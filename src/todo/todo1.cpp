@@ -31,18 +31,9 @@ ToDo1::ToDo1()
 {
     setObjectName("ToDo1");
     setWindowTitle(Title);
-    FormArea = new QWidget(this);
-    setCentralWidget(FormArea);
-    Image1 = new QLabel(FormArea);
-    Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
-    Image1->hide();
+    buildFormArea();
     Text2 = new QLineEdit(FormArea);
     Text2->hide();
-    Label2 = new QLabel(FormArea);
-    Label2->hide();
-    statusBar()->hide();  // status bars are hidden in every window's layout
-    appearance::addRestorePanels(*statusBar());
 
     buildLayout();
     buildButtonBar();

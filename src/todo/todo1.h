@@ -165,8 +165,6 @@ public:
     appearance::LauncherToolbar Toolbar1 = appearance::toDoLauncher();
 
     // ---- Controls ----
-    QWidget* FormArea = nullptr;
-    QLabel* Image1 = nullptr;
     QFrame* Panel3D1 = nullptr;
     std::array<QFrame*, 4> Panel3D2{};
     std::array<QLineEdit*, 1> Text1{};  // the item entry box
@@ -177,7 +175,6 @@ public:
     QPushButton* Command6 = nullptr;     // "Spelling Chec&k"
     platform::MonthView* MonthView1 = nullptr;
     QLineEdit* Text2 = nullptr;          // hidden: the entry box's normal background
-    QLabel* Label2 = nullptr;            // hidden: the default panel colour
     QFrame* SSPanel2 = nullptr;          // export panel (hidden)
     platform::DriveList* Drive1 = nullptr;
     platform::FolderList* Dir1 = nullptr;

@@ -1,13 +1,16 @@
 #include "windows/working_window.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/toolbars.h"
 #include "common/common1.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace placement {
@@ -189,6 +192,20 @@ QSize WorkingWindow::mainWindowArea() const
 {
     const QWidget* main = placement::mainWindow();
     return main ? main->size() : size();
+}
+
+void WorkingWindow::buildFormArea()
+{
+    FormArea = new QWidget(this);
+    setCentralWidget(FormArea);
+    Image1 = new QLabel(FormArea);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+    Image1->hide();
+    Label2 = new QLabel(FormArea);
+    Label2->hide();
+    statusBar()->hide();
+    appearance::addRestorePanels(*statusBar());
 }
 
 QFrame* WorkingWindow::makePanel(QWidget* parent, const char* name)

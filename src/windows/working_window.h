@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QFrame;
+class QLabel;
 
 #include <functional>
 
@@ -64,6 +65,12 @@ public:
     // Closes every loaded working window; false when one of them refused (a cancelled save question).
     static bool closeAll();
 
+    // The window's area under its panels, the backdrop picture laid on it (hidden until the
+    // backdrop is a wallpaper) and the hidden label whose back colour is the window's default colour.
+    QWidget* FormArea = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+
 protected:
     // Load: the placement by the display mode is done before it runs.
     virtual void Form_Load() {}
@@ -74,6 +81,9 @@ protected:
     virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Unload() {}
 
+    // Makes FormArea the central widget with Image1 and Label2 on it, and gives the status bar,
+    // hidden in every window's layout, its restore panels. Constructors call it first.
+    void buildFormArea();
     // A raised 3D panel of the window's layout, in the default panel colour (panels never show the
     // backdrop through).
     static QFrame* makePanel(QWidget* parent, const char* name);
