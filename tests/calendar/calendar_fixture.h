@@ -3,48 +3,20 @@
 // readers of the month page it draws.
 
 #include "calendar/calendar.h"
-#include "common/common1.h"
 #include "platform/widgets/month_view.h"
 #include "print/print_preview.h"
-#include "support/fixture.h"
-#include "support/recording_opener.h"
-#include "windows/form_instance.h"
-#include "windows/working_window.h"
+#include "support/window_fixture.h"
 
 #include <QMainWindow>
 
 #include <optional>
 
-class CalendarTest : public testing_support::ProgramTest {
+class CalendarTest : public testing_support::WorkingWindowTest<Calendar> {
 protected:
-    void SetUp() override
+    void forgetUnsavedChanges(Calendar& calendar) override
     {
-        ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::DateStyle = "USA";
-        Common1::SmallScreenMode = Common1::WindowedDisplay;
-        windows::installOpener(std::make_unique<testing_support::RecordingOpener>());
-        main = std::make_unique<QMainWindow>();
-        main->setGeometry(100, 80, 1000, 760);
-        placement::setMainWindow(main.get());
-        main->show();
-    }
-    void TearDown() override
-    {
-        if (Calendar* calendar = forms.existing()) {
-            calendar->EntriesChanged = 0;  // closing must not ask about lines a test left unsaved
-            calendar->close();
-        }
-        settle();
-        main.reset();
-        ProgramTest::TearDown();
-    }
-    Calendar& open()
-    {
-        Calendar& calendar = forms.get();
-        calendar.Show();
-        settle();
-        return calendar;
+        calendar.EntriesChanged = 0;
+        calendar.ColorsChanged = 0;
     }
 
     // A month file: lines (day, line, text), the rest empty, then `font` lines (none, or the seven).
@@ -104,7 +76,4 @@ protected:
         c.MonthView1->setValue(date);
         c.MonthView1_SelChange(date);
     }
-
-    std::unique_ptr<QMainWindow> main;
-    windows::FormInstance<Calendar> forms;
 };

@@ -1,49 +1,20 @@
 #pragma once
 // A to-do window opened over a plain main window, as the main menu would open it.
 
-#include "common/common1.h"
 #include "platform/widgets/grid.h"
-#include "support/fixture.h"
-#include "support/recording_opener.h"
 #include "todo/todo1.h"
-#include "windows/form_instance.h"
-#include "windows/working_window.h"
+#include "support/window_fixture.h"
 
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
 
-class ToDoTest : public testing_support::ProgramTest {
+class ToDoTest : public testing_support::WorkingWindowTest<ToDo1> {
 protected:
-    void SetUp() override
+    void forgetUnsavedChanges(ToDo1& todo) override
     {
-        ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::DateStyle = "USA";
-        Common1::SmallScreenMode = Common1::WindowedDisplay;
-        windows::installOpener(std::make_unique<testing_support::RecordingOpener>());
-        main = std::make_unique<QMainWindow>();
-        main->setGeometry(100, 80, 1000, 760);
-        placement::setMainWindow(main.get());
-        main->show();
-    }
-    void TearDown() override
-    {
-        if (ToDo1* todo = forms.existing()) {
-            todo->GridChanged = 0;  // closing must not ask about edits a test left unsaved
-            todo->ColorsChanged = 0;  // nor about colours
-            todo->close();
-        }
-        settle();
-        main.reset();
-        ProgramTest::TearDown();
-    }
-    ToDo1& open()
-    {
-        ToDo1& todo = forms.get();
-        todo.Show();
-        settle();
-        return todo;
+        todo.GridChanged = 0;
+        todo.ColorsChanged = 0;
     }
 
     // A user's click on cell (r, c): the row is scrolled into view first.
@@ -68,6 +39,4 @@ protected:
         return bytes;
     }
 
-    std::unique_ptr<QMainWindow> main;
-    windows::FormInstance<ToDo1> forms;
 };
