@@ -46,6 +46,7 @@ constexpr qint32 CaptionBackNumber = 0xC0FFC0;
 constexpr int PanelOffsetTop = 500;
 constexpr int PanelOffsetLeft = 60;
 constexpr int ChooserTopMaximised = 75;
+constexpr int FrameGap = 30;  // between the two option frames
 
 }  // namespace
 
@@ -374,7 +375,8 @@ void Calendar::Form_Activate()
     PreviewNormalLeft = rt::saturate16(qint64(platform::leftTwips(*vp)));
     MonthView1->move(Label3->x() + Label3->width() / 2 - MonthView1->width() / 2, MonthView1->y());
     platform::letPendingEventsRun();
-    SSFrame2->move(SSFrame1->x() + SSFrame1->width() + 2, SSFrame2->y());
+    platform::moveTwips(*SSFrame2, platform::leftTwips(*SSFrame1) + platform::widthTwips(*SSFrame1) + FrameGap,
+                        platform::topTwips(*SSFrame2));
     platform::letPendingEventsRun();
     ShowNormalPointer();  // ends the busy pointer the main menu set while this window opened
 }

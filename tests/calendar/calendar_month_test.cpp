@@ -111,6 +111,8 @@ TEST_F(CalendarTest, DateChangeQuestions)
         EXPECT_EQ(dialogs().lastMessage().text, "Save changes made to data before next action?");
         EXPECT_EQ(dialogs().lastMessage().title, "Save Option");
         EXPECT_EQ(dialogs().lastMessage().buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Question);
+        EXPECT_EQ(dialogs().lastMessage().defaultButton, 1);
         EXPECT_EQ(c.MonthKey, k.shownKey);
         EXPECT_EQ(c.monthLine(12, 3) == "edit" || c.monthLine(5, 3) == "edit", k.editsKept);
         EXPECT_EQ(c.EntriesChanged, k.editsKept ? 1 : 0);
@@ -191,6 +193,7 @@ TEST_F(CalendarTest, DeleteRemovesTheFileWhateverItsCase)
     EXPECT_EQ(box.title, "Save Option");
     EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(box.defaultButton, 2);
+    EXPECT_EQ(box.icon, platform::Icon::Question);
 
     dialogs().expectMessage(platform::Yes);
     c.mODel_Click();

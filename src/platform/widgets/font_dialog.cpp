@@ -23,6 +23,10 @@ public:
         family_ = new QFontComboBox(this);
         family_->setFontFilters(QFontComboBox::ScalableFonts);
         family_->setCurrentFont(QFont(start.name));
+        // The list shows the family a name resolves to ("Times New Roman" may show as a metric twin);
+        // a family left as it was hands back the name it came with, so OK alone changes no font name.
+        startName_ = start.name;
+        startFamily_ = family_->currentFont().family();
         size_ = new QDoubleSpinBox(this);
         size_->setRange(FontDialogMinSize, FontDialogMaxSize);
         size_->setDecimals(1);
@@ -74,6 +78,7 @@ public:
     {
         FontChoice c;
         c.name = family_->currentFont().family();
+        if (c.name == startFamily_ && !startName_.isEmpty()) c.name = startName_;
         c.size = size_->value();
         c.bold = bold_->isChecked();
         c.italic = italic_->isChecked();
@@ -105,6 +110,8 @@ private:
     QPushButton* colorButton_;
     QLabel* sample_;
     QColor color_;
+    QString startName_;
+    QString startFamily_;
 };
 
 }  // namespace
