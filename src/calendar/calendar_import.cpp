@@ -135,6 +135,7 @@ void Calendar::runToDoChoice()
     const calendar::ToDoImportResult result = calendar::ImportToDoItems(MonthText, ShownDate.date(), sortTimeOption());
     using Outcome = calendar::ToDoImportResult::Outcome;
     switch (result.outcome) {
+    case Outcome::NoList: return;
     case Outcome::NoItems:
         tell(QString::fromLatin1(calendar::NoToDoItemsMessage), calendar::ToDoImportTitle, platform::Icon::Information);
         return;
@@ -144,7 +145,7 @@ void Calendar::runToDoChoice()
         return;
     case Outcome::Imported: break;
     }
-    if (!result.changedDays.isEmpty()) ImportDayIndex = Integer(result.changedDays.last());
+    ImportDayIndex = Integer(result.lastDay);
     // Only a month that is in its file is said to be saved; a failed save has told its own message.
     if (!saveImportedMonth(!result.changedDays.isEmpty())) return;
     tell(QString::fromLatin1(calendar::ToDoItemsSavedMessage), calendar::ToDoImportTitle, platform::Icon::Information);
@@ -154,6 +155,9 @@ bool Calendar::saveImportedMonth(bool linesChanged)
 {
     // Merged lines are unsaved until the file holds them, so a failed save keeps the month marked.
     if (linesChanged) EntriesChanged = 1;
+    // As Enter Data does: the page shows the merged lines while the file is written (a month import
+    // draws once, after it).
+    if (MonthImportRunning == 0) RenderCalendarPage();
     if (!SaveMonthFile()) {
         showLinesInMemory();
         return false;

@@ -210,10 +210,18 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
 
 TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
 {
-    // No item of the month: only that message; the file is not written and typed lines stay marked.
-    writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
+    // No to-do file at all: the import ends untold and nothing changes.
     Calendar& c = open();
     c.Text1[0]->setText("typed");
+    choose(c, ToDoIndex);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    EXPECT_FALSE(fileExists("202612.Fil"));
+    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.monthLine(12, 1), "typed");
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+
+    // No item of the month: only that message; the file is not written and typed lines stay marked.
+    writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
     dialogs().expectMessage(platform::OK);
     choose(c, ToDoIndex);
     EXPECT_EQ(shownMessages(),
@@ -262,7 +270,15 @@ TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
         if (k.index != ToDoIndex) dialogs().expectMessage(platform::No);
         dialogs().expectMessage(platform::OK);  // the save's own message, and no other
         FileFaults::failNext(FileFaults::Commit);
+        // A single-day or to-do import draws the merged lines before it writes the file, so they are
+        // on the page while the failure is told.
+        bool onPageWhenTold = false;
+        dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+            if (box.title == "Save Option") onPageWhenTold = run(c, k.line).has_value();
+        };
         choose(c, k.index);
+        dialogs().afterMessage = nullptr;
+        EXPECT_EQ(onPageWhenTold, k.index != 2);
         EXPECT_EQ(dialogs().pendingCount(), 0);
         EXPECT_EQ(shownMessages().last(),
                   "Save Option: The calendar for December 2026 could not be saved.\rThe "
