@@ -16,6 +16,7 @@
 #include "platform/widgets/text_input.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -38,6 +39,19 @@ public:
     {
         onDropDown_();
         QComboBox::showPopup();
+    }
+
+protected:
+    // While the box shows its idle text no item is chosen, so the first Down key picks the first item.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (currentIndex() >= 0 && currentText() != itemText(currentIndex())) {
+            const QString text = currentText();
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(-1);
+            setEditText(text);
+        }
+        QComboBox::focusInEvent(event);
     }
 
 private:
@@ -67,6 +81,7 @@ void Calendar::Combo1_DropDown()
         const QSignalBlocker quiet(Combo1);
         Combo1->clear();
         Combo1->addItems(calendar::importChooserItems(ShownDate.date()));
+        Combo1->setCurrentIndex(-1);
         Combo1->setEditText(text);
     }
     platform::letPendingEventsRun();

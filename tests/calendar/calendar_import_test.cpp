@@ -9,7 +9,10 @@
 #include "platform/file_faults.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -100,6 +103,27 @@ TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
     EXPECT_EQ(c.EntriesChanged, 0);
     EXPECT_EQ(c.TrimAnswer, 0);
     EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+}
+
+TEST_F(CalendarImportTest, TheFirstDownKeyPicksTheFirstItem)
+{
+    Calendar& c = open();
+    for (bool droppedDown : {false, true}) {
+        SCOPED_TRACE(droppedDown);
+        if (droppedDown) {
+            c.Combo1->showPopup();
+            c.Combo1->hidePopup();
+        }
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(c.Combo1, &focusIn);
+        dialogs().expectMessage(platform::Cancel);
+        QTest::keyClick(c.Combo1, Qt::Key_Down);
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        EXPECT_EQ(dialogs().lastMessage().text.section('\r', 0, 0),
+                  droppedDown ? "December 12, 2026 With Times" : "  Current Date w/Times");
+        EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+        dialogs().clear();
+    }
 }
 
 TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
