@@ -16,6 +16,7 @@
 #include "platform/widgets/text_input.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -38,6 +39,19 @@ public:
     {
         onDropDown_();
         QComboBox::showPopup();
+    }
+
+protected:
+    // While the box shows its idle text no item is chosen, so the first Down key picks the first item.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (currentIndex() >= 0 && currentText() != itemText(currentIndex())) {
+            const QString text = currentText();
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(-1);
+            setEditText(text);
+        }
+        QComboBox::focusInEvent(event);
     }
 
 private:
@@ -67,6 +81,7 @@ void Calendar::Combo1_DropDown()
         const QSignalBlocker quiet(Combo1);
         Combo1->clear();
         Combo1->addItems(calendar::importChooserItems(ShownDate.date()));
+        Combo1->setCurrentIndex(-1);
         Combo1->setEditText(text);
     }
     platform::letPendingEventsRun();
@@ -135,6 +150,7 @@ void Calendar::runToDoChoice()
     const calendar::ToDoImportResult result = calendar::ImportToDoItems(MonthText, ShownDate.date(), sortTimeOption());
     using Outcome = calendar::ToDoImportResult::Outcome;
     switch (result.outcome) {
+    case Outcome::NoList: return;
     case Outcome::NoItems:
         tell(QString::fromLatin1(calendar::NoToDoItemsMessage), calendar::ToDoImportTitle, platform::Icon::Information);
         return;
@@ -144,7 +160,7 @@ void Calendar::runToDoChoice()
         return;
     case Outcome::Imported: break;
     }
-    if (!result.changedDays.isEmpty()) ImportDayIndex = Integer(result.changedDays.last());
+    ImportDayIndex = Integer(result.lastDay);
     // Only a month that is in its file is said to be saved; a failed save has told its own message.
     if (!saveImportedMonth(!result.changedDays.isEmpty())) return;
     tell(QString::fromLatin1(calendar::ToDoItemsSavedMessage), calendar::ToDoImportTitle, platform::Icon::Information);
@@ -154,6 +170,9 @@ bool Calendar::saveImportedMonth(bool linesChanged)
 {
     // Merged lines are unsaved until the file holds them, so a failed save keeps the month marked.
     if (linesChanged) EntriesChanged = 1;
+    // As Enter Data does: the page shows the merged lines while the file is written (a month import
+    // draws once, after it).
+    if (MonthImportRunning == 0) RenderCalendarPage();
     if (!SaveMonthFile()) {
         showLinesInMemory();
         return false;

@@ -218,20 +218,25 @@ ToDoImportResult ImportToDoItems(data::MonthData& month, const QDate& shownDate,
     ToDoImportResult result;
     data::ToDoRows rows;
     const platform::ReadResult read = data::readToDoFile(rows);
-    // No list saved yet holds no items; a list that cannot be read is told, never taken as empty.
+    // No list saved yet: the import ends before it starts. A list that cannot be read is told, never
+    // taken as empty.
     if (read == platform::ReadResult::Missing) return result;
     if (read == platform::ReadResult::Error) {
         result.outcome = ToDoImportResult::Outcome::ReadFailed;
         return result;
     }
     const QStringList keys = monthToDoKeys(rows, shownDate);
-    if (keys.isEmpty()) return result;
+    if (keys.isEmpty()) {
+        result.outcome = ToDoImportResult::Outcome::NoItems;
+        return result;
+    }
 
     result.outcome = ToDoImportResult::Outcome::Imported;
     result.itemsFound = static_cast<int>(keys.size());
     const data::MonthData before = month;
     for (const QString& key : keys) {
         const int day = data::importKeyDate(key).day();
+        result.lastDay = day;
         const QString item = data::importKeyItem(key);
         DayLines& lines = dayLines(month, day);
         bool placed = false;

@@ -37,8 +37,8 @@ inline constexpr const char* NoToDoItemsMessage = "No To Do List Items for this 
 inline constexpr const char* ToDoItemsSavedMessage =
     "To Do List Items for this month have been found, entered and saved!";
 
-// A year file or the to-do file that exists but cannot be read: told in place of the "nothing
-// found" message, under the import's own title.
+// A year file or the to-do file that exists but cannot be read: told under the import's own title
+// (for the planner in place of the "nothing found" message, which would say there are no entries).
 QString plannerReadFailedMessage(int year);
 inline constexpr const char* ToDoReadFailedMessage =
     "The To Do List file could not be read.\rNothing was imported from it.";
@@ -112,16 +112,18 @@ PlannerImportResult runPlannerImport(ImportKind kind, data::MonthData& month, co
 
 struct ToDoImportResult {
     enum class Outcome {
-        NoItems,     // no item is dated in the month (or no to-do list was ever saved): NoToDoItemsMessage
+        NoList,      // no to-do list saved yet: the import ends, nothing changes and nothing is told
+        NoItems,     // no item is dated in the month: NoToDoItemsMessage
         Imported,    // save, reload, then ToDoItemsSavedMessage
         ReadFailed,  // the to-do file exists but could not be read; nothing changed: ToDoReadFailedMessage
     };
-    Outcome outcome = Outcome::NoItems;
+    Outcome outcome = Outcome::NoList;
     int itemsFound = 0;      // keys of the month's items, duplicates included
     int linesStored = 0;     // items written into an empty line
     int alreadyThere = 0;    // items found on their day (also with a time or other text in front)
     int dropped = 0;         // items whose day had no free line
     QList<int> changedDays;  // days (1 to 31, ascending) whose lines differ from before
+    int lastDay = 0;         // the day of the last item merged (the window's ImportDayIndex afterwards)
 };
 
 // Takes every to-do item whose to-do date (either date style) lies in the month of `shownDate`

@@ -9,7 +9,10 @@
 #include "platform/file_faults.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -100,6 +103,27 @@ TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
     EXPECT_EQ(c.EntriesChanged, 0);
     EXPECT_EQ(c.TrimAnswer, 0);
     EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+}
+
+TEST_F(CalendarImportTest, TheFirstDownKeyPicksTheFirstItem)
+{
+    Calendar& c = open();
+    for (bool droppedDown : {false, true}) {
+        SCOPED_TRACE(droppedDown);
+        if (droppedDown) {
+            c.Combo1->showPopup();
+            c.Combo1->hidePopup();
+        }
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(c.Combo1, &focusIn);
+        dialogs().expectMessage(platform::Cancel);
+        QTest::keyClick(c.Combo1, Qt::Key_Down);
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        EXPECT_EQ(dialogs().lastMessage().text.section('\r', 0, 0),
+                  droppedDown ? "December 12, 2026 With Times" : "  Current Date w/Times");
+        EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+        dialogs().clear();
+    }
 }
 
 TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
@@ -210,10 +234,18 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
 
 TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
 {
-    // No item of the month: only that message; the file is not written and typed lines stay marked.
-    writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
+    // No to-do file at all: the import ends untold and nothing changes.
     Calendar& c = open();
     c.Text1[0]->setText("typed");
+    choose(c, ToDoIndex);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    EXPECT_FALSE(fileExists("202612.Fil"));
+    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.monthLine(12, 1), "typed");
+    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+
+    // No item of the month: only that message; the file is not written and typed lines stay marked.
+    writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
     dialogs().expectMessage(platform::OK);
     choose(c, ToDoIndex);
     EXPECT_EQ(shownMessages(),
@@ -262,7 +294,15 @@ TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
         if (k.index != ToDoIndex) dialogs().expectMessage(platform::No);
         dialogs().expectMessage(platform::OK);  // the save's own message, and no other
         FileFaults::failNext(FileFaults::Commit);
+        // A single-day or to-do import draws the merged lines before it writes the file, so they are
+        // on the page while the failure is told.
+        bool onPageWhenTold = false;
+        dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+            if (box.title == "Save Option") onPageWhenTold = run(c, k.line).has_value();
+        };
         choose(c, k.index);
+        dialogs().afterMessage = nullptr;
+        EXPECT_EQ(onPageWhenTold, k.index != 2);
         EXPECT_EQ(dialogs().pendingCount(), 0);
         EXPECT_EQ(shownMessages().last(),
                   "Save Option: The calendar for December 2026 could not be saved.\rThe "

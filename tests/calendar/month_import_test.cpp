@@ -374,6 +374,7 @@ TEST_F(ImportTest, AnItemAlreadyOnItsDayOrWithoutRoomIsNotAdded)
     EXPECT_EQ(r.linesStored, 0);
     // The sort after the item packs the day.
     EXPECT_EQ(r.changedDays, QList<int>{3});
+    EXPECT_EQ(r.lastDay, 4);  // the last item's day, though nothing on it changed
     EXPECT_EQ(dayLines(month, 3), QStringList{"9:30 AM Dentist"});
     EXPECT_EQ(dayLines(month, 4), full);
 }
@@ -384,9 +385,9 @@ TEST_F(ImportTest, NoItemsForTheMonthOrNoListChangeNothing)
     setDay(month, 5, {"Kept", "", "Gap"});
     const data::MonthData before = month;
 
-    // No to-do list saved yet, then a list with nothing in December.
+    // No to-do list saved yet ends the import untold, then a list with nothing in December.
     calendar::ToDoImportResult r = calendar::ImportToDoItems(month, Shown, SortTimeOption::First);
-    EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::NoItems);
+    EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::NoList);
     writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
     r = calendar::ImportToDoItems(month, Shown, SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::NoItems);
