@@ -155,6 +155,8 @@ void setBackColor(QWidget& widget, const QColor& color)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, color);
+    // A button fills its background from its own role (an option button's is the button face).
+    if (widget.backgroundRole() != QPalette::Window) palette.setColor(widget.backgroundRole(), color);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

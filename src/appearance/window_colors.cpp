@@ -151,14 +151,28 @@ bool WindowColors::applyTextColor(qint32 number)
     return taken;
 }
 
+void WindowColors::showGridWallpaper(const QString& name) const
+{
+    const QPixmap picture = loadWallpaper(name);
+    if (!picture.isNull() && setup_.setGridPicture) setup_.setGridPicture(picture);
+}
+
+void WindowColors::showGridSetting() const
+{
+    if (!setup_.gridBackground) return;
+    if (setup_.setGridPicture) setup_.setGridPicture(QPixmap());
+    // A colour in force is what the grid still shows: no step of the selector changes it.
+    if (const QString setting = setup_.gridBackground->toString(); isWallpaperName(setting))
+        showGridWallpaper(setting);
+}
+
 void WindowColors::applyGridBackground(const QString& value)
 {
     if (!setup_.gridBack || !setup_.gridBackground) return;
     const ColorTarget& grid = *setup_.gridBack;
     if (isWallpaperName(value)) {
         // A picture that cannot be read leaves the grid as it was; the name is still the setting.
-        const QPixmap picture = loadWallpaper(value);
-        if (!picture.isNull() && setup_.setGridPicture) setup_.setGridPicture(picture);
+        showGridWallpaper(value);
         *setup_.gridBackground = settings::StoredVariant::fromString(value);
         return;
     }
@@ -332,6 +346,54 @@ void WindowColors::chooseTextColor()
     if (applyTextColor(numberFromColor(*chosen)) && setup_.colorsChanged) *setup_.colorsChanged = 1;
     copyPrintFontColor();
     endCommand(false);
+}
+
+// ---- The grid background selector's choices ----------------------------------------------------
+
+bool WindowColors::chooseGridColor()
+{
+    if (!setup_.gridBack || !setup_.gridBackground) return false;
+    if (setup_.setGridPicture) setup_.setGridPicture(QPixmap());
+    const std::optional<QColor> chosen = platform::dialogs().chooseColor(setup_.gridBack->color());
+    if (!chosen) {
+        platform::letPendingEventsRun();
+        showGridSetting();
+        platform::letPendingEventsRun();
+        endCommand(false);
+        if (setup_.backgroundChoice) *setup_.backgroundChoice = NoBackgroundChoice;
+        return false;
+    }
+    // The grid keeps the number of the colour picked, so the save writes that very number.
+    const qint32 number = numberFromColor(*chosen);
+    std::ignore = setup_.gridBack->take(number);  // a dialog's colour is always a colour
+    *setup_.gridBackground = settings::StoredVariant::fromLong(number);
+    if (setup_.backgroundChoice) *setup_.backgroundChoice = ColorBackground;
+    if (setup_.colorsChanged) *setup_.colorsChanged = 1;
+    return true;
+}
+
+void WindowColors::useDefaultGridBackground()
+{
+    if (!setup_.gridBack || !setup_.gridBackground) return;
+    if (setup_.setGridPicture) setup_.setGridPicture(QPixmap());
+    std::ignore = setup_.gridBack->take(defaultGridNumber());  // a reference is always a colour
+    *setup_.gridBackground = settings::StoredVariant::fromString(DefaultKeyword);
+    if (setup_.backgroundChoice) *setup_.backgroundChoice = DefaultBackground;
+    if (setup_.colorsChanged) *setup_.colorsChanged = 1;
+}
+
+void WindowColors::useWallpaperGridBackground(const QString& name)
+{
+    if (!setup_.gridBackground) return;
+    *setup_.gridBackground = settings::StoredVariant::fromString(name);
+    if (setup_.backgroundChoice) *setup_.backgroundChoice = WallpaperBackground;
+    if (setup_.colorsChanged) *setup_.colorsChanged = 1;
+}
+
+void WindowColors::cancelGridChoice()
+{
+    showGridSetting();
+    if (setup_.backgroundChoice) *setup_.backgroundChoice = NoBackgroundChoice;
 }
 
 // ---- Shared procedures --------------------------------------------------------------------------

@@ -156,6 +156,25 @@ public:
     // anything else gives the default grid colour.
     void applyGridBackground(const QString& value);
 
+    // The grid background selector's side. Each choice changes the grid on screen and the window's
+    // GridBackground, BackgroundChoice and ColorsChanged; SaveColorSettings writes it at closing.
+    // Shows a wallpaper's picture behind the grid's cells; one that cannot be read leaves the
+    // picture there is. GridBackground and the flags are not touched (a thumbnail's preview).
+    void showGridWallpaper(const QString& name) const;
+    // Shows the grid background in force: its wallpaper again, or no picture over the grid's colour.
+    void showGridSetting() const;
+    // "&Select Color Background": the colour dialog on the grid's colour as shown. False when it was
+    // cancelled: the setting in force shows again, the status text is the caption and nothing is
+    // chosen.
+    bool chooseGridColor();
+    // "Use &Default Background": the default grid colour, kept as "Default".
+    void useDefaultGridBackground();
+    // "Use &Above Background": the wallpaper `name` becomes the setting; the window then puts its
+    // picture under the cell texts (showGridSetting).
+    void useWallpaperGridBackground(const QString& name);
+    // "&Cancel": the setting in force shows again and nothing is chosen.
+    void cancelGridChoice();
+
     // The default colours: the reference controls' numbers.
     qint32 defaultPanelNumber() const;
     qint32 defaultGridNumber() const;

@@ -145,7 +145,7 @@ void Zcalandar1::buildSideToolbar()
             case 7: shown(SSPanel6) ? Command14_Click() : mOCal_Click(); break;
             case 8: mH_Click(); break;
             case 9: mOE_Click(); break;
-            default: break;  // the grid background selector is not built yet
+            default: break;
             }
         });
     }

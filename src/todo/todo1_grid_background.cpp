@@ -5,7 +5,7 @@
 
 #include "todo/todo1.h"
 
-#include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
 #include "common/common1.h"
 #include "common/settings_store.h"
 #include "platform/services.h"
@@ -16,19 +16,11 @@
 #include <QPushButton>
 
 using namespace Common1;
-using settings::StoredVariant;
 
 namespace {
 
 // The panel's designed top in the main panel, twips.
 constexpr int SelectorTop = 600;
-
-// Gives the grid the picture of a wallpaper name; a picture that cannot be read leaves the one it had.
-void loadGridPicture(platform::Grid& grid, const QString& name)
-{
-    const QPixmap picture = appearance::loadWallpaper(name);
-    if (!picture.isNull()) grid.setWallpaper(picture);
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ void ToDo1::selectorPreview(const QString& name)
 {
     // A preview only: the grid's colour, GridBackground and the flags stay as they are.
     PendingGridBackground.clear();
-    loadGridPicture(*VSGd1, name);
+    Colors->showGridWallpaper(name);
     PendingGridBackground = name;
 }
 
@@ -74,46 +66,24 @@ void ToDo1::Command16_Click(int index)
 {
     if (index < 0 || index > 3) return;
     CloseBackgroundSelector();
-    const bool wallpaperInForce = appearance::isWallpaperName(GridBackground.toString());
+    // The colour code makes the choice, so what the grid shows is what the closing saves.
     switch (index) {
-    case 0: {  // "&Select Color Background"
-        VSGd1->setWallpaper(QPixmap());
-        const std::optional<QColor> chosen = platform::dialogs().chooseColor(VSGd1->backColor());
-        if (!chosen) {
-            platform::letPendingEventsRun();
-            if (wallpaperInForce) loadGridPicture(*VSGd1, GridBackground.toString());
-            platform::letPendingEventsRun();
-            setStatusText(windowTitle());
-            BackgroundChoice = 0;
-            return;
-        }
-        VSGd1->setBackColor(*chosen);
-        GridBackground = StoredVariant::fromLong(appearance::numberFromColor(*chosen));
-        BackgroundChoice = 1;
-        ColorsChanged = 1;
+    case 0:  // "&Select Color Background"
+        if (!Colors->chooseGridColor()) return;
         break;
-    }
     case 1:  // "Use &Default Background"
-        VSGd1->setWallpaper(QPixmap());
-        VSGd1->setBackColor(Text2->palette().color(QPalette::Base));
-        GridBackground = StoredVariant::fromString(QStringLiteral("Default"));
-        BackgroundChoice = 2;
-        ColorsChanged = 1;
+        Colors->useDefaultGridBackground();
         break;
     case 2:  // "Use &Above Background"
         // Offered only once a thumbnail has been clicked.
         if (PendingGridBackground.isEmpty()) return;
-        GridBackground = StoredVariant::fromString(PendingGridBackground);
+        Colors->useWallpaperGridBackground(PendingGridBackground);
         putWallpaperUnderCells();
-        BackgroundChoice = 3;
-        ColorsChanged = 1;
         break;
-    case 3:  // "&Cancel": the background in force again; no step of the selector changed the colour
-        VSGd1->setWallpaper(QPixmap());
-        if (wallpaperInForce) loadGridPicture(*VSGd1, GridBackground.toString());
+    case 3:  // "&Cancel"
+        Colors->cancelGridChoice();
         ScratchNum = 0;
         platform::letPendingEventsRun();
-        BackgroundChoice = 0;
         break;
     default:
         break;
@@ -132,8 +102,7 @@ void ToDo1::putWallpaperUnderCells()
         for (int c = 1; c < GridCols; ++c) GridTextBackup[std::size_t(r)][std::size_t(c)] = VSGd1->textAt(r, c);
     VSGd1->setRows(1);
     VSGd1->setRows(GridRows);
-    VSGd1->setWallpaper(QPixmap());
-    loadGridPicture(*VSGd1, GridBackground.toString());
+    Colors->showGridSetting();
     for (int r = 1; r < GridRows; ++r)
         for (int c = 1; c < GridCols; ++c) VSGd1->setTextAt(r, c, GridTextBackup[std::size_t(r)][std::size_t(c)]);
     VSGd1->setCurrentCell(1, 1);

@@ -127,15 +127,7 @@ void ToDo1::mODel_Click()
 
     if (appearance::isWallpaperName(GridBackground.toString())) {
         // Over a wallpaper the red is taken away by building the grid again.
-        for (int r = 1; r < GridRows; ++r)
-            for (int c = 1; c <= 3; ++c) GridTextBackup[r][c] = VSGd1->textAt(r, c);
-        VSGd1->setRows(1);
-        VSGd1->setRows(GridRows);
-        VSGd1->setWallpaper(QPixmap());
-        VSGd1->setWallpaper(appearance::loadWallpaper(GridBackground.toString()));
-        for (int r = 1; r < GridRows; ++r)
-            for (int c = 1; c <= 3; ++c) VSGd1->setTextAt(r, c, GridTextBackup[r][c]);
-        VSGd1->setCurrentCell(1, 1);
+        putWallpaperUnderCells();
         SavedBackColor = QColor();
     } else {
         if (answer != platform::Yes) VSGd1->setCellBackColor(row, 1, row, VSGd1->cols() - 1, QColor());

@@ -66,6 +66,7 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     w.mOC->trigger();
     EXPECT_EQ(ColorTarget::back(w.Panel3D1).number(), 32768);
     EXPECT_EQ(w.ColorsChanged, 1);
+    EXPECT_EQ(w.statusText(), "Panel Color");  // the calendar maker leaves it there
 
     // No writes nothing; the next opening shows the stored colour again.
     dialogs().expectMessage(platform::No);
@@ -85,6 +86,20 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     again.close();
     settle();
     EXPECT_EQ(record100(), stored("32768"));
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+
+    // The default colour by No is saved as "Default", the same text as the colour in force: no
+    // question for every window.
+    Calendar& third = open();
+    EXPECT_EQ(ColorTarget::back(third.Panel3D1).number(), 32768);
+    dialogs().expectMessage(platform::No);
+    third.mOC->trigger();
+    EXPECT_EQ(ColorTarget::back(third.Panel3D1).number(), Face);
+    EXPECT_EQ(third.PanelColorDefault, 1);
+    dialogs().expectMessage(platform::Yes);
+    third.close();
+    settle();
+    EXPECT_EQ(record100(), stored("Default"));
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 

@@ -99,6 +99,9 @@ TEST_F(PlannerColorsTest, LoadTable)
                 << target->objectName().toStdString();
         if (c.panel) {
             const QColor shown = *appearance::colorFromNumber(panel);
+            // As the eye sees it: option buttons fill their background from a role of their own.
+            for (QWidget* option : std::initializer_list<QWidget*>{p.Option7[1], p.Option2[0], p.Option4[1]})
+                EXPECT_EQ(option->grab().toImage().pixelColor(0, 0), shown) << option->objectName().toStdString();
             EXPECT_EQ(p.SSPanel80->VSPrinter1->displayBackColor(), shown);
             EXPECT_EQ(p.SSPanel80->VSPrinter1->displayShadowColor(), shown);
         }

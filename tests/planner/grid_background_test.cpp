@@ -3,6 +3,8 @@
 #include "planner_fixture.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
+#include "common/settings_store.h"
 #include "data/day_record.h"
 #include "platform/widgets/grid.h"
 #include "platform/program_folder.h"
@@ -17,7 +19,10 @@
 #include <QTest>
 #include <QToolBar>
 
+using appearance::ColorTarget;
 using settings::StoredVariant;
+
+constexpr qint32 WindowBack = appearance::WindowBackgroundColorNumber;
 
 namespace {
 
@@ -240,6 +245,74 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
     EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);  // written only by the colour save at closing
+}
+
+// A choice made in the selector is what the closing writes to record 33 and what the next visit
+// shows. A colour picked in the dialog is kept as the number picked, also when it looks like the
+// default grid colour the list had.
+TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
+{
+    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerGridBackgroundRec, "WP3"));
+    enum Button { Colour, Default, Wallpaper, Cancel };
+    const QColor white = *appearance::colorFromNumber(WindowBack);  // the default grid colour as shown
+    const QByteArray whiteText = QByteArray::number(appearance::numberFromColor(white));
+    const struct {
+        Button button;
+        QByteArray written;
+    } cases[] = {
+        {Colour, whiteText},
+        {Default, "Default"},
+        {Wallpaper, "WP7"},
+        {Cancel, "WP7"},  // a later Cancel wipes out the visit's Default: the record stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        Zcalandar1& p = openWithMonthList();
+        // The default grid colour first, kept as the system reference it stands for.
+        if (c.button == Colour) {
+            p.mOGrid->trigger();
+            QTest::mouseClick(p.Command16[1], Qt::LeftButton);
+            ASSERT_EQ(p.VSGd1->backColor(), white);
+            ASSERT_EQ(ColorTarget::gridBack(p.VSGd1).number(), WindowBack);
+            dialogs().expectColor(white);
+        }
+        if (c.button == Cancel) {
+            p.mOGrid->trigger();
+            QTest::mouseClick(p.Command16[1], Qt::LeftButton);
+        }
+        p.mOGrid->trigger();
+        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(p.Image3[6], Qt::LeftButton);
+        const int button = c.button == Colour ? 0 : c.button == Default ? 1 : c.button == Wallpaper ? 2 : 3;
+        QTest::mouseClick(p.Command16[button], Qt::LeftButton);
+        EXPECT_EQ(p.ColorsChanged, 1);
+
+        Common1::CurrentPanelColor = QString::number(ColorTarget::back(p.Panel3D1).number());
+        dialogs().expectMessage(platform::Yes);
+        p.close();
+        settle();
+        EXPECT_EQ(dialogs().pendingCount(), 0);
+        const QByteArray file = fileBytes("GColor2.Fil");
+        EXPECT_EQ(file.mid(32 * 20, 2 + c.written.size()), QByteArray(1, char(c.written.size())) + '\0' + c.written);
+
+        Zcalandar1& again = openWithMonthList();
+        if (c.button == Colour) {
+            EXPECT_EQ(again.GridBackground, StoredVariant::fromString(whiteText));
+            EXPECT_EQ(ColorTarget::gridBack(again.VSGd1).number(), appearance::numberFromColor(white));
+            EXPECT_TRUE(again.VSGd1->wallpaper().isNull());
+        } else if (c.button == Default) {
+            EXPECT_EQ(again.GridBackground, StoredVariant::fromLong(WindowBack));
+            EXPECT_EQ(ColorTarget::gridBack(again.VSGd1).number(), WindowBack);
+            EXPECT_TRUE(again.VSGd1->wallpaper().isNull());
+        } else {
+            EXPECT_EQ(again.GridBackground, StoredVariant::fromString("WP7"));
+            EXPECT_EQ(again.VSGd1->wallpaper().toImage(), picture("WP7"));
+            again.mOGrid->trigger();
+            EXPECT_EQ(marked(again), QList<int>{6});
+            again.mOGrid->trigger();
+        }
+        again.close();
+        settle();
+    }
 }
 
 TEST_F(GridBackgroundTest, EscIsCancelWhileTheSelectorShows)

@@ -3,6 +3,8 @@
 #include "todo_fixture.h"
 
 #include "appearance/backdrop.h"
+#include "appearance/window_colors.h"
+#include "common/settings_store.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>
@@ -12,9 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
+using appearance::ColorTarget;
 using settings::StoredVariant;
+
+constexpr qint32 WindowBack = appearance::WindowBackgroundColorNumber;
 
 namespace {
 
@@ -93,6 +99,70 @@ TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGrid
     }
     EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile(rows));
     EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor1.Fil")).size(), 0);  // written only by the colour save at closing
+}
+
+// A choice made in the selector is what the closing writes to record 33 and what the next visit
+// shows. A colour picked in the dialog is kept as the number picked, also when it looks like the
+// default grid colour the grid had.
+TEST_F(ToDoGridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
+{
+    ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGridBackgroundRec, "WP3"));
+    enum Button { Colour, Default, Wallpaper, Cancel };
+    const QColor white = *appearance::colorFromNumber(WindowBack);  // the default grid colour as shown
+    const QByteArray whiteText = QByteArray::number(appearance::numberFromColor(white));
+    const struct {
+        Button button;
+        QByteArray written;
+    } cases[] = {
+        {Colour, whiteText},
+        {Default, "Default"},
+        {Wallpaper, "WP7"},
+        {Cancel, "WP7"},  // a later Cancel wipes out the visit's Default: the record stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        ToDo1& w = open();
+        if (c.button == Colour || c.button == Cancel) {
+            w.mOBC->trigger();
+            QTest::mouseClick(w.Command16[1], Qt::LeftButton);
+            ASSERT_EQ(ColorTarget::gridBack(w.VSGd1).number(), WindowBack);
+        }
+        if (c.button == Colour) dialogs().expectColor(white);
+        w.mOBC->trigger();
+        ASSERT_TRUE(shown(w));
+        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(w.Image3[6], Qt::LeftButton);
+        const int button = c.button == Colour ? 0 : c.button == Default ? 1 : c.button == Wallpaper ? 2 : 3;
+        QTest::mouseClick(w.Command16[button], Qt::LeftButton);
+        EXPECT_EQ(w.ColorsChanged, 1);
+
+        Common1::CurrentPanelColor = QString::number(ColorTarget::back(w.Panel3D1).number());
+        dialogs().expectMessage(platform::Yes);
+        w.close();
+        settle();
+        EXPECT_EQ(dialogs().pendingCount(), 0);
+        EXPECT_EQ(fileBytes("GColor1.Fil").mid(32 * 20, 2 + c.written.size()),
+                  QByteArray(1, char(c.written.size())) + '\0' + c.written);
+
+        ToDo1& again = open();
+        if (c.button == Colour) {
+            EXPECT_EQ(again.GridBackground, StoredVariant::fromString(whiteText));
+            EXPECT_EQ(ColorTarget::gridBack(again.VSGd1).number(), appearance::numberFromColor(white));
+            EXPECT_TRUE(again.VSGd1->wallpaper().isNull());
+        } else if (c.button == Default) {
+            EXPECT_EQ(again.GridBackground, StoredVariant::fromLong(WindowBack));
+            EXPECT_EQ(ColorTarget::gridBack(again.VSGd1).number(), WindowBack);
+            EXPECT_TRUE(again.VSGd1->wallpaper().isNull());
+        } else {
+            EXPECT_EQ(again.GridBackground, StoredVariant::fromString("WP7"));
+            EXPECT_EQ(again.VSGd1->wallpaper().toImage(), picture("WP7"));
+            again.mOBC->trigger();
+            EXPECT_EQ(again.Image3[6]->property("Appearance").toInt(), 0);
+            EXPECT_FALSE(again.Shape2->isHidden());
+            again.mOBC->trigger();
+        }
+        again.close();
+        settle();
+    }
 }
 
 TEST_F(ToDoGridBackgroundTest, EscCancelsTheSelectorAfterTheExportAndPrintPanels)
