@@ -396,6 +396,30 @@ void WindowColors::cancelGridChoice()
     if (setup_.backgroundChoice) *setup_.backgroundChoice = NoBackgroundChoice;
 }
 
+bool WindowColors::runSelectorButton(int index, const QString& pendingWallpaper,
+                                     const std::function<void()>& putUnderCells)
+{
+    switch (index) {
+    case 0:  // "&Select Color Background"
+        return chooseGridColor();
+    case 1:  // "Use &Default Background"
+        useDefaultGridBackground();
+        return true;
+    case 2:  // "Use &Above Background": offered only once a thumbnail has been clicked
+        if (pendingWallpaper.isEmpty()) return false;
+        useWallpaperGridBackground(pendingWallpaper);
+        putUnderCells();
+        return true;
+    case 3:  // "&Cancel"
+        cancelGridChoice();
+        Common1::ScratchNum = 0;
+        platform::letPendingEventsRun();
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---- Shared procedures --------------------------------------------------------------------------
 
 void ShowColorConflict()

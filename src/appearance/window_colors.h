@@ -174,6 +174,11 @@ public:
     void useWallpaperGridBackground(const QString& name);
     // "&Cancel": the setting in force shows again and nothing is chosen.
     void cancelGridChoice();
+    // The selector's button `index` (0 to 3), pressed once the panel has closed: one of the four
+    // above, "Use &Above Background" with the thumbnail clicked last (`pendingWallpaper`, nothing
+    // while none was) and `putUnderCells` laying its picture under the cell texts. False when
+    // nothing was done, so the window's status text stays as it is.
+    bool runSelectorButton(int index, const QString& pendingWallpaper, const std::function<void()>& putUnderCells);
 
     // The default colours: the reference controls' numbers.
     qint32 defaultPanelNumber() const;

@@ -77,27 +77,7 @@ void Zcalandar1::Command16_Click(int index)
     if (index < 0 || index > 3) return;
     CloseBackgroundSelector();
     // The colour code makes the choice, so what the grid shows is what the closing saves.
-    switch (index) {
-    case 0:  // "&Select Color Background"
-        if (!Colors->chooseGridColor()) return;
-        break;
-    case 1:  // "Use &Default Background"
-        Colors->useDefaultGridBackground();
-        break;
-    case 2:  // "Use &Above Background"
-        // Offered only once a thumbnail has been clicked.
-        if (PendingGridBackground.isEmpty()) return;
-        Colors->useWallpaperGridBackground(PendingGridBackground);
-        putWallpaperUnderCells();
-        break;
-    case 3:  // "&Cancel"
-        Colors->cancelGridChoice();
-        ScratchNum = 0;
-        platform::letPendingEventsRun();
-        break;
-    default:
-        break;
-    }
+    if (!Colors->runSelectorButton(index, PendingGridBackground, [this] { putWallpaperUnderCells(); })) return;
     setStatusText(windowTitle());
     platform::letPendingEventsRun();
 }
