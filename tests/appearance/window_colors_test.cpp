@@ -108,16 +108,6 @@ protected:
         Common1::ResetAll();
         Common1::CurrentPanelColor = "Default";
     }
-    // The text record at `record` of a file of 20-byte records.
-    QByteArray record(const QString& file, int number) const { return fileBytes(file).mid((number - 1) * 20, 20); }
-    static QByteArray stored(const QByteArray& text)
-    {
-        QByteArray r;
-        r.append(char(text.size()));
-        r.append('\0');
-        r.append(text);
-        return r;
-    }
     void writeRecord(const settings::SettingKey& key, const QString& value)
     {
         ASSERT_TRUE(settings::WriteSettingString(key, value));
@@ -295,7 +285,7 @@ TEST_F(WindowColorsTest, CalendarShapedSaveAsksItsOwnQuestionAndWritesRecord100)
     EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(box.icon, platform::Icon::Question);
     // "Default" equals the colour in force: no all-windows question.
-    EXPECT_EQ(record("GColor3.Fil", 100), stored("Default").leftJustified(20, '\0'));
+    EXPECT_EQ(settingRecord("GColor3.Fil", 100), storedSetting("Default"));
     EXPECT_EQ(dialogs().shown().size(), 1);
 }
 
@@ -326,9 +316,9 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     dialogs().expectMessage(platform::Yes);
     EXPECT_EQ(appearance::SavePanelColorForAll(), platform::Yes);
     for (const settings::SettingKey& key : records)
-        EXPECT_EQ(record(key.file.name, key.record), stored("32768").leftJustified(20, '\0'))
+        EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768"))
             << key.file.name << " " << key.record;
-    EXPECT_EQ(record("GColor2.Fil", 21), stored("255").leftJustified(20, '\0'));
+    EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("255"));
     EXPECT_EQ(Common1::CurrentPanelColor, "32768");
     EXPECT_TRUE(Common1::PendingPanelColor.isEmpty());
 
@@ -341,7 +331,7 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     EXPECT_EQ(dialogs().lastMessage().title, "Complete Program Panel Color Update Option");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
     EXPECT_EQ(Common1::CurrentPanelColor, "32768");
-    EXPECT_EQ(record("GColor3.Fil", 105), stored("255").leftJustified(20, '\0'));
+    EXPECT_EQ(settingRecord("GColor3.Fil", 105), storedSetting("255"));
 }
 
 // Grid background values: a wallpaper name is kept as written and its picture shown; "Default"

@@ -25,11 +25,7 @@ protected:
         CalendarTest::SetUp();
         Common1::CurrentPanelColor = "Default";
     }
-    QByteArray record100() const { return fileBytes("GColor3.Fil").mid(99 * 20, 20); }
-    static QByteArray stored(const QByteArray& text)
-    {
-        return (QByteArray(1, char(text.size())) + '\0' + text).leftJustified(20, '\0');
-    }
+    QByteArray record100() const { return settingRecord("GColor3.Fil", 100); }
 };
 
 TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
@@ -85,7 +81,7 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     dialogs().expectMessage(platform::No);   // not for every window
     again.close();
     settle();
-    EXPECT_EQ(record100(), stored("32768"));
+    EXPECT_EQ(record100(), storedSetting("32768"));
     EXPECT_EQ(dialogs().pendingCount(), 0);
 
     // The default colour by No is saved as "Default", the same text as the colour in force: no
@@ -99,7 +95,7 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     dialogs().expectMessage(platform::Yes);
     third.close();
     settle();
-    EXPECT_EQ(record100(), stored("Default"));
+    EXPECT_EQ(record100(), storedSetting("Default"));
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 

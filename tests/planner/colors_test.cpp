@@ -27,25 +27,12 @@ namespace {
 constexpr qint32 Face = appearance::ButtonFaceColorNumber;
 constexpr qint32 WindowBack = appearance::WindowBackgroundColorNumber;
 
-QByteArray stored(const QByteArray& text)
-{
-    QByteArray r;
-    r.append(char(text.size()));
-    r.append('\0');
-    r.append(text);
-    return r.leftJustified(20, '\0');
-}
-
 class PlannerColorsTest : public PlannerTest {
 protected:
     void SetUp() override
     {
         PlannerTest::SetUp();
         Common1::CurrentPanelColor = "Default";
-    }
-    QByteArray record(const QString& file, int number) const
-    {
-        return fileExists(file) ? fileBytes(file).mid((number - 1) * 20, 20) : QByteArray();
     }
     void closeAndSettle(Zcalandar1& p)
     {
@@ -164,9 +151,9 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
     EXPECT_EQ(file.mid(400, 5), QByteArray("\x03\x00"
                                            "255",
                                            5));
-    EXPECT_EQ(record("GColor2.Fil", 33), stored("WP3"));  // no background choice was made
+    EXPECT_EQ(settingRecord("GColor2.Fil", 33), storedSetting("WP3"));  // no background choice was made
     for (const settings::SettingKey& key : appearance::allPanelColorRecords())
-        EXPECT_EQ(record(key.file.name, key.record), stored("32768")) << key.file.name << " " << key.record;
+        EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768")) << key.file.name << " " << key.record;
     EXPECT_EQ(Common1::CurrentPanelColor, "32768");
 
     // Next visit: the stored colours come back; saving the same panel colour asks nothing more.
@@ -178,7 +165,7 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
     EXPECT_EQ(dialogs().pendingCount(), 0);
-    EXPECT_EQ(record("GColor2.Fil", 21), stored("65280"));
+    EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("65280"));
 }
 
 // A panel loaded from "Default" and left alone is written as the system reference it stands for,
@@ -192,11 +179,11 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::No);
     closeAndSettle(p);
-    EXPECT_EQ(record("GColor2.Fil", 20), stored("-2147483633"));
-    EXPECT_EQ(record("GColor2.Fil", 21), stored("255"));
+    EXPECT_EQ(settingRecord("GColor2.Fil", 20), storedSetting("-2147483633"));
+    EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("255"));
     EXPECT_EQ(dialogs().lastMessage().defaultButton, 2);
-    EXPECT_EQ(record("GColor1.Fil", 32), QByteArray());
-    EXPECT_EQ(record("GColor3.Fil", 100), QByteArray());
+    EXPECT_EQ(settingRecord("GColor1.Fil", 32), QByteArray());
+    EXPECT_EQ(settingRecord("GColor3.Fil", 100), QByteArray());
     EXPECT_EQ(Common1::CurrentPanelColor, "Default");
 
     // The default colour chosen through the question's No is saved as "Default": nothing to offer.
@@ -206,7 +193,7 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
     EXPECT_EQ(again.PanelColorDefault, 1);
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
-    EXPECT_EQ(record("GColor2.Fil", 20), stored("Default"));
+    EXPECT_EQ(settingRecord("GColor2.Fil", 20), storedSetting("Default"));
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 
@@ -251,7 +238,7 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
         SCOPED_TRACE(text.toStdString());
         QByteArray bytes(20 * 33, '\0');
         for (int r : {20, 21, 33}) {
-            const QByteArray rec = text.isEmpty() ? junk : stored(text);
+            const QByteArray rec = text.isEmpty() ? junk : storedSetting(text);
             bytes.replace((r - 1) * 20, 20, rec);
         }
         writeFile("GColor2.Fil", bytes);
@@ -277,8 +264,8 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(p);
-    EXPECT_EQ(record("GColor1.Fil", 55), QByteArray(20, '\0'));
-    EXPECT_EQ(record("GColor1.Fil", 56), stored("Default"));
+    EXPECT_EQ(settingRecord("GColor1.Fil", 55), QByteArray(20, '\0'));
+    EXPECT_EQ(settingRecord("GColor1.Fil", 56), storedSetting("Default"));
     EXPECT_FALSE(fileExists("GKOLV1.Fil"));
 }
 
@@ -296,7 +283,7 @@ TEST_F(PlannerColorsTest, FailedWriteToldOnce)
     ASSERT_EQ(shown.size(), 4);  // the colour dialog, the question, the failure, all windows
     EXPECT_EQ(shown[2].message.text, "The colors could not all be saved.\rThe window shows them until it is closed.");
     EXPECT_EQ(shown[2].message.title, "Color Changes");
-    EXPECT_EQ(record("GColor2.Fil", 21), stored("255"));
+    EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("255"));
 }
 
 }  // namespace

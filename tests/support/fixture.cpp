@@ -72,6 +72,16 @@ QString ProgramTest::folder() const { return dir_.path(); }
 
 QString ProgramTest::path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
+QByteArray ProgramTest::settingRecord(const QString& file, int number) const
+{
+    return fileExists(file) ? fileBytes(file).mid((number - 1) * 20, 20) : QByteArray();
+}
+
+QByteArray ProgramTest::storedSetting(const QByteArray& text)
+{
+    return (QByteArray(1, char(text.size())) + '\0' + text).leftJustified(20, '\0');
+}
+
 QByteArray ProgramTest::fileBytes(const QString& name) const
 {
     QFile f(path(name));

@@ -43,6 +43,11 @@ protected:
     QByteArray fileBytes(const QString& name) const;
     void writeFile(const QString& name, const QByteArray& bytes) const;
     bool fileExists(const QString& name) const;
+    // Record `number` (from 1) of a settings file of 20-byte records; empty when the file or the
+    // record is not there.
+    QByteArray settingRecord(const QString& file, int number) const;
+    // A text setting as its 20-byte record holds it: the length in two bytes, the text, zeros.
+    static QByteArray storedSetting(const QByteArray& text);
 
     // Makes the locale used for names and date order for the rest of the test.
     static void setLocale(const char* name);

@@ -20,15 +20,6 @@ constexpr qint32 Face = appearance::ButtonFaceColorNumber;
 constexpr qint32 WindowBack = appearance::WindowBackgroundColorNumber;
 constexpr qint32 DarkCyan = 8421376;
 
-QByteArray stored(const QByteArray& text)
-{
-    QByteArray r;
-    r.append(char(text.size()));
-    r.append('\0');
-    r.append(text);
-    return r.leftJustified(20, '\0');
-}
-
 class ToDoColorsTest : public ToDoTest {
 protected:
     void SetUp() override
@@ -36,7 +27,7 @@ protected:
         ToDoTest::SetUp();
         Common1::CurrentPanelColor = "Default";
     }
-    QByteArray record(int number) const { return fileBytes("GColor1.Fil").mid((number - 1) * 20, 20); }
+    QByteArray record(int number) const { return settingRecord("GColor1.Fil", number); }
     void closeAndSettle(ToDo1& w)
     {
         w.close();
@@ -109,8 +100,8 @@ TEST_F(ToDoColorsTest, DefaultPanelAndGridTextSavedAtClosing)
     closeAndSettle(w);
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes made to Panel and or Text Color?");
     EXPECT_EQ(dialogs().lastMessage().title, "Color Changes");
-    EXPECT_EQ(record(32), stored("Default"));
-    EXPECT_EQ(record(34), stored("255"));
+    EXPECT_EQ(record(32), storedSetting("Default"));
+    EXPECT_EQ(record(34), storedSetting("255"));
     EXPECT_EQ(record(33), QByteArray(20, '\0'));  // no background choice: not written
     EXPECT_EQ(dialogs().pendingCount(), 0);       // "Default" is in force: no all-windows question
 
@@ -123,7 +114,7 @@ TEST_F(ToDoColorsTest, DefaultPanelAndGridTextSavedAtClosing)
     again.SideButtons[2]->trigger();
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
-    EXPECT_EQ(record(32), stored("32768"));
+    EXPECT_EQ(record(32), storedSetting("32768"));
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 
@@ -135,10 +126,10 @@ TEST_F(ToDoColorsTest, GridBackgroundRecordFollowsTheChoice)
         const char* background;
         QByteArray written;
     } cases[] = {
-        {appearance::ColorBackground, "WP5", stored("32768")},
-        {appearance::DefaultBackground, "WP5", stored("Default")},
-        {appearance::WallpaperBackground, "WP5", stored("WP5")},
-        {appearance::NoBackgroundChoice, "WP5", stored("WP9")},
+        {appearance::ColorBackground, "WP5", storedSetting("32768")},
+        {appearance::DefaultBackground, "WP5", storedSetting("Default")},
+        {appearance::WallpaperBackground, "WP5", storedSetting("WP5")},
+        {appearance::NoBackgroundChoice, "WP5", storedSetting("WP9")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
