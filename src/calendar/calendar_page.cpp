@@ -57,7 +57,9 @@ void Calendar::BuildMonthGrid(const QDateTime& date, std::vector<std::vector<QSt
         const int day = working.date().day();
         body[size_t(r)][size_t(c)] = QString::number(day);
         DayNumGrid[size_t(r)][size_t(c)] = day;
-        if (working == date) {
+        // The day, not the time of day: where the clocks skip midnight (or the hour of `date`'s time),
+        // stepping back to day 1 and forward again comes back to the day at another time.
+        if (working.date() == date.date()) {
             row = r;
             column = c;
             SelDayIndex = Integer(day);

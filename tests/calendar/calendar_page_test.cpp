@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <ctime>
+
 namespace {
 
 QColor bgr(quint32 number) { return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF)); }
@@ -134,4 +136,25 @@ TEST_F(CalendarTest, SixWeekMonthWithTenLinesInItsLastDaysIsOnePage)
     const auto last = run(c, "Line 10 of day 31");
     ASSERT_TRUE(last);
     EXPECT_LE(last->top + c.vp->writer().textHeight("x"), 15840 - c.vp->writer().marginBottom);
+}
+
+TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
+{
+    // In Havana the clocks go from 0:00 to 1:00 on 8 March 2026, so that day has no midnight: the
+    // chosen day is still the one whose cell is marked and whose lines the entry lines edit.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Havana");
+    tzset();
+    Calendar& c = open();
+    pick(c, QDate(2026, 3, 20));
+    EXPECT_EQ(c.SelDayIndex, 20);
+    EXPECT_EQ(c.Label3->text(), "Friday - March 20, 2026");
+    c.Text1[0]->setText("Dentist");
+    EXPECT_EQ(c.monthLine(20, 1), "Dentist");
+    c.EntriesChanged = 0;
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
