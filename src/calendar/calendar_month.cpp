@@ -262,8 +262,14 @@ void Calendar::SortEntryLinesByTime()
     ImportDayIndex = SelDayIndex;
     if (ImportDayIndex < 1 || ImportDayIndex > data::MonthDayCount) return;
     platform::letPendingEventsRun();
+    // A box showing its line cut to a printed length stands for the whole line (an edit is in the
+    // day's line already, so only an untouched box can show less than its line).
     std::array<QString, DayLines> lines;
-    for (int k = 0; k < DayLines; ++k) lines[size_t(k)] = Text1[size_t(k)]->text();
+    for (int k = 0; k < DayLines; ++k) {
+        const QString shown = Text1[size_t(k)]->text();
+        const QString whole = monthLine(ImportDayIndex, k + 1);
+        lines[size_t(k)] = rt::trim(whole).startsWith(shown) ? whole : shown;
+    }
     data::SortCalendarLinesByTime(lines, sortTimeOption());
     MonthText.text[size_t(ImportDayIndex - 1)] = lines;
     for (int k = 0; k < DayLines; ++k) platform::setBoxText(*Text1[size_t(k)], lines[size_t(k)]);

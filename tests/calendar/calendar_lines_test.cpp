@@ -130,6 +130,25 @@ TEST_F(CalendarTest, SortButtonOrdersTheDayLines)
     EXPECT_EQ(c.monthLine(3, 4), "");
 }
 
+TEST_F(CalendarTest, SortButtonKeepsTheWholeOfLinesTheEntryLinesShowCut)
+{
+    // The entry lines show a long line cut to the printed length; sorting the day must not store the
+    // cut text over the whole line. A line typed into a box is sorted as typed.
+    const QString longLine = "Lunch with the whole team at the harbour restaurant downtown";
+    writeFile("202612.Fil", monthFile({{12, 1, longLine}, {12, 2, "9:00 AM Meeting"}}, defaultFontLines()));
+    Calendar& c = open();
+    ASSERT_EQ(c.Text1[0]->text(), longLine.left(45));
+    QTest::mouseClick(c.SSCommand2, Qt::LeftButton);  // Auto Size prints fewer characters still
+    ASSERT_LT(c.MaxLineChars, 45);
+    c.Text1[2]->setText("8:00 AM Walk");
+    QTest::mouseClick(c.Command5, Qt::LeftButton);
+    EXPECT_EQ(c.monthLine(12, 1), "8:00 AM Walk");
+    EXPECT_EQ(c.monthLine(12, 2), "9:00 AM Meeting");
+    EXPECT_EQ(c.monthLine(12, 3), longLine);
+    EXPECT_EQ(c.Text1[2]->text(), longLine);  // the day's lines go back into the boxes whole
+    EXPECT_EQ(c.EntriesChanged, 1);
+}
+
 TEST_F(CalendarTest, ChooserShowsItsIdleTextAgain)
 {
     Calendar& c = open();
