@@ -185,7 +185,7 @@ void Calendar::MonthView1_SelChange(const QDate& date)
     MonthText.text = {};
     RenderFlag = ReloadFromFile;
     for (QLineEdit* box : Text1) box->clear();
-    ShownDate = QDateTime(date, QTime(0, 0));
+    ShownDate = date.startOfDay();  // midnight, or the first hour the day has where the clocks skip midnight
     RenderCalendarPage();
     cmdPrint->setFocus();
 }

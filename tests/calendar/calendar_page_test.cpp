@@ -152,6 +152,9 @@ TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
     c.Text1[0]->setText("Dentist");
     EXPECT_EQ(c.monthLine(20, 1), "Dentist");
     c.EntriesChanged = 0;
+    pick(c, QDate(2026, 3, 8));  // the day without a midnight itself
+    EXPECT_EQ(c.SelDayIndex, 8);
+    EXPECT_EQ(c.Label3->text(), "Sunday - March 8, 2026");
     if (zone.isNull())
         qunsetenv("TZ");
     else
