@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ protected:
         }
         QComboBox::focusInEvent(event);
     }
+    // Choosing an item starts its import (the to-do import without a question), so the wheel passing
+    // over the closed box chooses nothing.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
     std::function<void()> onDropDown_;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -123,6 +124,30 @@ TEST_F(CalendarImportTest, TheFirstDownKeyPicksTheFirstItem)
                   droppedDown ? "December 12, 2026 With Times" : "  Current Date w/Times");
         EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
         dialogs().clear();
+    }
+}
+
+TEST_F(CalendarImportTest, TheWheelOverTheClosedChooserStartsNoImport)
+{
+    // The to-do import asks no question: a turn of the wheel over the chooser must not run it, nor
+    // put a planner import's question up.
+    writeToDo({{"Dentist", "Monday - 12/14/2026", ""}});
+    Calendar& c = open();
+    c.Combo1->showPopup();
+    c.Combo1->hidePopup();
+    for (int from : {-1, ToDoIndex - 1}) {
+        SCOPED_TRACE(from);
+        {
+            const QSignalBlocker quiet(c.Combo1);
+            c.Combo1->setCurrentIndex(from);
+        }
+        const QPointF at(c.Combo1->width() / 2.0, c.Combo1->height() / 2.0);
+        QWheelEvent wheel(at, c.Combo1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.Combo1, &wheel);
+        EXPECT_TRUE(dialogs().shown().isEmpty());
+        EXPECT_FALSE(fileExists("202612.Fil"));
+        EXPECT_EQ(c.monthLine(14, 1), "");
     }
 }
 
