@@ -149,6 +149,8 @@ TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
     pick(c, QDate(2026, 3, 20));
     EXPECT_EQ(c.SelDayIndex, 20);
     EXPECT_EQ(c.Label3->text(), "Friday - March 20, 2026");
+    EXPECT_TRUE(cell(c, "1") && cell(c, "8") && cell(c, "31"));
+    EXPECT_EQ(c.WeekRows, 5);
     c.Text1[0]->setText("Dentist");
     EXPECT_EQ(c.monthLine(20, 1), "Dentist");
     c.EntriesChanged = 0;
