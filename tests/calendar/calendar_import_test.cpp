@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QTest>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
 
 using platform::FileFaults;
 
