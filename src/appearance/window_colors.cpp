@@ -52,6 +52,9 @@ QString colorNumberText(qint32 number) { return QString::number(number); }
 
 // ---- One colour of one control ------------------------------------------------------------------
 
+// A control's colour is read as it shows while enabled: a disabled control is drawn greyed, and
+// that grey is no colour of the window's.
+
 ColorTarget::ColorTarget(QObject* control, QByteArray role, Apply apply, Shown shown)
     : control_(control), role_("colorNumber." + role), apply_(std::move(apply)), shown_(std::move(shown))
 {}
@@ -60,21 +63,21 @@ ColorTarget ColorTarget::back(QWidget* control)
 {
     return ColorTarget(
         control, "back", [control](const QColor& c) { setBackColor(*control, c); },
-        [control] { return control->palette().color(QPalette::Window); });
+        [control] { return control->palette().color(QPalette::Active, QPalette::Window); });
 }
 
 ColorTarget ColorTarget::boxBack(QLineEdit* box)
 {
     return ColorTarget(
         box, "back", [box](const QColor& c) { setPaletteColor(*box, QPalette::Base, c); },
-        [box] { return box->palette().color(QPalette::Base); });
+        [box] { return box->palette().color(QPalette::Active, QPalette::Base); });
 }
 
 ColorTarget ColorTarget::text(QLineEdit* box)
 {
     return ColorTarget(
         box, "text", [box](const QColor& c) { setPaletteColor(*box, QPalette::Text, c); },
-        [box] { return box->palette().color(QPalette::Text); });
+        [box] { return box->palette().color(QPalette::Active, QPalette::Text); });
 }
 
 ColorTarget ColorTarget::gridBack(platform::Grid* grid)

@@ -197,6 +197,25 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 
+// Rows locked (no day chosen) are drawn greyed; the text colour saved is still the one they are
+// given to show, not the grey of the moment.
+TEST_F(PlannerColorsTest, LockedRowsSaveTheirOwnTextColour)
+{
+    Zcalandar1& p = open();
+    const qint32 text = appearance::numberFromColor(p.Text1[0]->palette().color(QPalette::Active, QPalette::Text));
+    dialogs().expectMessage(platform::OK);
+    p.LockEntryBoxes();
+    ASSERT_FALSE(p.Text1[0]->isEnabled());
+    ASSERT_NE(p.Text1[0]->palette().color(QPalette::Disabled, QPalette::Text),
+              p.Text1[0]->palette().color(QPalette::Active, QPalette::Text));
+    dialogs().expectMessage(platform::No);  // the default colour: no all-windows question follows
+    p.mOC_Click();
+    dialogs().expectMessage(platform::Yes);
+    closeAndSettle(p);
+    EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting(QByteArray::number(text)));
+    EXPECT_EQ(dialogs().pendingCount(), 0);
+}
+
 TEST_F(PlannerColorsTest, CancelledCommandsChangeNothingAndClosingNoWritesNothing)
 {
     Zcalandar1& p = open();

@@ -272,6 +272,25 @@ TEST_F(GridTest, WidthsAlignmentColoursAndHighlight)
     EXPECT_EQ(grid->palette().color(QPalette::Active, QPalette::Highlight).alpha(), 0);
 }
 
+// What the user sees behind the cells: the back colour, the picture while there is one, and a
+// colour given after the picture was taken away (the grid background selector clears the picture
+// first, then gives the colour).
+TEST_F(GridTest, BackColourAndPictureShowBehindTheCells)
+{
+    const auto shown = [this] { return grid->viewport()->grab().toImage().pixelColor(cellCentre(3, 2)); };
+    grid->setBackColor(Qt::yellow);
+    EXPECT_EQ(shown(), QColor(Qt::yellow));
+    QPixmap picture(8, 8);
+    picture.fill(Qt::green);
+    grid->setWallpaper(picture);
+    EXPECT_EQ(shown(), QColor(Qt::green));
+    grid->setWallpaper(QPixmap());
+    EXPECT_EQ(shown(), QColor(Qt::yellow));
+    grid->setBackColor(Qt::red);
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    EXPECT_EQ(grid->backColor(), QColor(Qt::red));
+}
+
 TEST_F(GridTest, ScrollTipAsksTheRowAtTheTop)
 {
     grid->setScrollTips(true);

@@ -204,6 +204,8 @@ TEST_F(ToDoGridBackgroundTest, DefaultTakesTheEntryBoxColourAndAColourComesFromT
     w.Command16_Click(0);
     EXPECT_EQ(dialogs().shown().at(0).colorStart, w.Text2->palette().color(QPalette::Base));
     EXPECT_EQ(w.VSGd1->backColor(), QColor(255, 255, 0));
+    // ... and the cells lie on it: the viewport behind them shows it too.
+    EXPECT_EQ(w.VSGd1->viewport()->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_EQ(w.GridBackground, StoredVariant::fromLong(0x00FFFF));
     EXPECT_EQ(w.BackgroundChoice, 1);
     EXPECT_EQ(w.ColorsChanged, 1);

@@ -601,7 +601,9 @@ void Grid::setBackColor(const QColor& color)
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
     setPalette(p);
-    if (!wallpaper_.isNull()) setWallpaper(wallpaper_);
+    // The cells lie on the viewport, which holds its own background once a picture has been given
+    // or taken away: it takes the colour too.
+    setWallpaper(wallpaper_);
 }
 
 QColor Grid::textColor() const { return palette().color(QPalette::Text); }
