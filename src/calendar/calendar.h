@@ -199,6 +199,8 @@ private:
     // The data font on the preview's writer and the entry lines' text colour.
     void applyDataFontToPreview();
     void applyDataFontToEntryLines();
+    // The data font's name, bold, italic, underline, strikethrough and colour in the entry lines.
+    void applyDataFontFaceToEntryLines();  // calendar_print.cpp
     QColor dataFontColor() const;
     void emptyEntryLines();  // with RenderFlag 0, so MonthText keeps its lines
     void reportUnreadableMonth(const QString& key);

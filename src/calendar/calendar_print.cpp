@@ -78,17 +78,23 @@ void Calendar::Command3_Click()
     // The window-text colour stays a system colour until another colour is chosen.
     if (chosen->color != start.color)
         PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(chosen->color));
+    applyDataFontFaceToEntryLines();
+    RenderCalendarPage();
+}
+
+void Calendar::applyDataFontFaceToEntryLines()
+{
+    // The boxes keep their own size.
     for (QLineEdit* box : Text1) {
         QFont f = box->font();
         f.setFamily(PrintFontName.toString());
-        f.setBold(chosen->bold);
-        f.setItalic(chosen->italic);
-        f.setUnderline(chosen->underline);
-        f.setStrikeOut(chosen->strikethrough);
+        f.setBold(PrintFontBold.toBool());
+        f.setItalic(PrintFontItalic.toBool());
+        f.setUnderline(PrintFontUnderline.toBool());
+        f.setStrikeOut(PrintFontStrikethru.toBool());
         box->setFont(f);
     }
     applyDataFontToEntryLines();
-    RenderCalendarPage();
 }
 
 void Calendar::SSCommand1_Click()
@@ -174,16 +180,7 @@ void Calendar::SSCommand2_Click()
         platform::letPendingEventsRun();
     }
     MaxLineChars = Integer(run.size());
-    for (QLineEdit* box : Text1) {
-        QFont f = box->font();
-        f.setFamily(PrintFontName.toString());
-        f.setBold(PrintFontBold.toBool());
-        f.setItalic(PrintFontItalic.toBool());
-        f.setUnderline(PrintFontUnderline.toBool());
-        f.setStrikeOut(PrintFontStrikethru.toBool());
-        box->setFont(f);
-    }
-    applyDataFontToEntryLines();
+    applyDataFontFaceToEntryLines();
     RenderCalendarPage();
     if (SSCommand1->text() == QLatin1String("Enlarge")) Combo1->show();
     Combo1->raise();
