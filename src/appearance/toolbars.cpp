@@ -9,8 +9,7 @@ namespace appearance {
 
 LauncherToolbar::LauncherToolbar(QStringList descriptions)
     : descriptions_(std::move(descriptions)), enabled_(std::size_t(descriptions_.size()), true)
-{
-}
+{}
 
 QString LauncherToolbar::description(int index) const
 {

@@ -165,8 +165,7 @@ void WindowColors::showGridSetting() const
     if (!setup_.gridBackground) return;
     if (setup_.setGridPicture) setup_.setGridPicture(QPixmap());
     // A colour in force is what the grid still shows: no step of the selector changes it.
-    if (const QString setting = setup_.gridBackground->toString(); isWallpaperName(setting))
-        showGridWallpaper(setting);
+    if (const QString setting = setup_.gridBackground->toString(); isWallpaperName(setting)) showGridWallpaper(setting);
 }
 
 void WindowColors::applyGridBackground(const QString& value)
@@ -418,8 +417,7 @@ bool WindowColors::runSelectorButton(int index, const QString& pendingWallpaper,
         Common1::ScratchNum = 0;
         platform::letPendingEventsRun();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -153,7 +153,8 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
                                            5));
     EXPECT_EQ(settingRecord("GColor2.Fil", 33), storedSetting("WP3"));  // no background choice was made
     for (const settings::SettingKey& key : appearance::allPanelColorRecords())
-        EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768")) << key.file.name << " " << key.record;
+        EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768"))
+            << key.file.name << " " << key.record;
     EXPECT_EQ(Common1::CurrentPanelColor, "32768");
 
     // Next visit: the stored colours come back; saving the same panel colour asks nothing more.

@@ -6,11 +6,11 @@
 #include "appearance/window_colors.h"
 #include "common/settings_store.h"
 #include "data/day_record.h"
-#include "platform/widgets/grid.h"
 #include "platform/program_folder.h"
+#include "platform/widgets/grid.h"
 
-#include <QFileInfo>
 #include <QAction>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,10 +62,10 @@ void fillDecember()
     for (int day = 1; day <= 31; ++day) {
         data::DayRecord record;
         for (int i = 0; i < data::DaySlotCount; ++i) {
-            record.SlotTime[i] = data::DayRecord::fitField(QStringLiteral("%1:00 AM").arg(i % 12 + 1),
-                                                           data::SlotTimeWidth);
-            record.SlotText[i] =
-                data::DayRecord::fitField(QStringLiteral("Entry %1 of day %2").arg(i + 1).arg(day), data::SlotTextWidth);
+            record.SlotTime[i] =
+                data::DayRecord::fitField(QStringLiteral("%1:00 AM").arg(i % 12 + 1), data::SlotTimeWidth);
+            record.SlotText[i] = data::DayRecord::fitField(QStringLiteral("Entry %1 of day %2").arg(i + 1).arg(day),
+                                                           data::SlotTextWidth);
         }
         record.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
         ASSERT_TRUE(data::StoreDayRecord(2026, 400 + day, record));
@@ -92,8 +92,8 @@ TEST_F(GridBackgroundTest, OfferedWhileTheMonthListShowsAndPlacedAboveTheMiddle)
     EXPECT_FALSE(p.Command16[2]->isEnabled());
     const QSize area = p.FormArea->size();  // the main window's place, which the planner takes
     // 115 twips at 15 twips a pixel.
-    EXPECT_EQ(p.SSPanel7->pos(), QPoint(area.width() / 2 - p.SSPanel7->width() / 2,
-                                        area.height() / 2 - p.SSPanel7->height() / 2 - 8));
+    EXPECT_EQ(p.SSPanel7->pos(),
+              QPoint(area.width() / 2 - p.SSPanel7->width() / 2, area.height() / 2 - p.SSPanel7->height() / 2 - 8));
 
     p.mOGrid_Click();
     EXPECT_FALSE(open(p));
@@ -112,9 +112,9 @@ TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
         StoredVariant background;
         int framed;
     } cases[] = {
-        {StoredVariant::fromString("WP7"), 6},   {StoredVariant::fromString("WP16"), 15},
-        {StoredVariant::fromString("wp7"), -1},  {StoredVariant::fromString("WP0"), -1},
-        {StoredVariant::fromString("WP17"), -1}, {StoredVariant::fromString("WP"), -1},
+        {StoredVariant::fromString("WP7"), 6},      {StoredVariant::fromString("WP16"), 15},
+        {StoredVariant::fromString("wp7"), -1},     {StoredVariant::fromString("WP0"), -1},
+        {StoredVariant::fromString("WP17"), -1},    {StoredVariant::fromString("WP"), -1},
         {StoredVariant::fromString("Default"), -1}, {StoredVariant::fromLong(255), -1},
     };
     for (const auto& c : cases) {
@@ -194,7 +194,8 @@ TEST_F(GridBackgroundTest, UseAboveOnAFullMonthKeepsEveryText)
     EXPECT_EQ(p.BackgroundChoice, 3);
     EXPECT_EQ(p.ColorsChanged, 1);
     EXPECT_FALSE(open(p));
-    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);  // written only by the colour save at closing
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(),
+              0);  // written only by the colour save at closing
 }
 
 TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
@@ -230,7 +231,8 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
         p.ColorsChanged = 0;
         dialogs().clear();
         p.mOGrid_Click();
-        if (c.button != Default) dialogs().expectColor(c.button == Colour ? std::optional<QColor>(chosen) : std::nullopt);
+        if (c.button != Default)
+            dialogs().expectColor(c.button == Colour ? std::optional<QColor>(chosen) : std::nullopt);
         p.Command16_Click(c.button == Default ? 1 : 0);
         if (c.button != Default) {
             ASSERT_EQ(dialogs().shown().size(), 1);
@@ -244,7 +246,8 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
         EXPECT_EQ(p.VSGd1->wallpaper().toImage(), c.picture);
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
-    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);  // written only by the colour save at closing
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(),
+              0);  // written only by the colour save at closing
 }
 
 // A choice made in the selector is what the closing writes to record 33 and what the next visit
@@ -341,8 +344,16 @@ TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
     EXPECT_FALSE(appearance::RestoreToolbarLayout(p.Toolbar1, appearance::PlannerToolbarLayoutKey));
 
     EXPECT_TRUE(p.Toolbar2->isHidden());
-    const char* tips[] = {"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
-                          "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"};
+    const char* tips[] = {"Grid Background Selector",
+                          "Panel Color",
+                          "Text Color",
+                          "View Entire Month",
+                          "Clear Entries",
+                          "Copy",
+                          "Print Options",
+                          "Calendar Display Options",
+                          "Help",
+                          "Exit"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i]->toolTip(), tips[i]);
     EXPECT_FALSE(p.SideButtons[0]->isEnabled());
 

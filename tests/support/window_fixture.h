@@ -22,8 +22,7 @@ protected:
     explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760),
                                Common1::Integer display = Common1::WindowedDisplay)
         : mainGeometry_(mainGeometry), display_(display)
-    {
-    }
+    {}
 
     void SetUp() override
     {

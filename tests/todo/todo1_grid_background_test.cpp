@@ -7,8 +7,8 @@
 #include "common/settings_store.h"
 #include "platform/program_folder.h"
 
-#include <QFileInfo>
 #include <QAction>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +63,8 @@ TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGrid
 {
     QList<QStringList> rows;
     for (int r = 1; r <= 500; ++r)
-        rows << QStringList{QStringLiteral("Item %1").arg(r), "Friday - Dec 11, 26", r % 2 ? "Monday - Dec 14, 26" : ""};
+        rows << QStringList{QStringLiteral("Item %1").arg(r), "Friday - Dec 11, 26",
+                            r % 2 ? "Monday - Dec 14, 26" : ""};
     writeFile("TODOActv.FIL", toDoFile(rows));
     for (int changed : {0, 1}) {
         SCOPED_TRACE(changed);
@@ -98,7 +99,8 @@ TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGrid
         settle();
     }
     EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile(rows));
-    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor1.Fil")).size(), 0);  // written only by the colour save at closing
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor1.Fil")).size(),
+              0);  // written only by the colour save at closing
 }
 
 // A choice made in the selector is what the closing writes to record 33 and what the next visit
@@ -223,8 +225,15 @@ TEST_F(ToDoGridBackgroundTest, ToolbarsAreHiddenState)
     EXPECT_TRUE(w.Toolbar2->isHidden());
     EXPECT_TRUE(w.Toolbar3->isHidden());
     EXPECT_EQ(w.Toolbar3->actions().size(), 1);
-    const char* tips[] = {"Grid Background Selector", "Grid Text Color", "Panel Color",   "Insert New Row", "Copy",
-                          "Print To Do Worksheet",    "Print Options",   "Help",          "Exit"};
+    const char* tips[] = {"Grid Background Selector",
+                          "Grid Text Color",
+                          "Panel Color",
+                          "Insert New Row",
+                          "Copy",
+                          "Print To Do Worksheet",
+                          "Print Options",
+                          "Help",
+                          "Exit"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w.SideButtons[i]->toolTip(), tips[i]);
 
     EXPECT_TRUE(w.statusBar()->isHidden());
