@@ -194,8 +194,8 @@ TEST_F(GridBackgroundTest, UseAboveOnAFullMonthKeepsEveryText)
     EXPECT_EQ(p.BackgroundChoice, 3);
     EXPECT_EQ(p.ColorsChanged, 1);
     EXPECT_FALSE(open(p));
-    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(),
-              0);  // written only by the colour save at closing
+    // Written only by the colour save at closing.
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);
 }
 
 TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
@@ -246,8 +246,8 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
         EXPECT_EQ(p.VSGd1->wallpaper().toImage(), c.picture);
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
-    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(),
-              0);  // written only by the colour save at closing
+    // Written only by the colour save at closing.
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);
 }
 
 // A choice made in the selector is what the closing writes to record 33 and what the next visit

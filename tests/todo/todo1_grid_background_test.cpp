@@ -99,8 +99,8 @@ TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGrid
         settle();
     }
     EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile(rows));
-    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor1.Fil")).size(),
-              0);  // written only by the colour save at closing
+    // Written only by the colour save at closing.
+    EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor1.Fil")).size(), 0);
 }
 
 // A choice made in the selector is what the closing writes to record 33 and what the next visit
