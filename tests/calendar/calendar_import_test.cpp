@@ -8,6 +8,7 @@
 #include "data/todo_file.h"
 #include "platform/file_faults.h"
 #include "platform/services.h"
+#include "support/planner_days.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,17 +24,7 @@ namespace {
 
 using Entries = QList<std::pair<QString, QString>>;  // time, text
 
-void storeDay(const QDate& date, const Entries& entries)
-{
-    data::DayRecord day;
-    for (int i = 0; i < data::DaySlotCount; ++i) {
-        const bool used = i < entries.size();
-        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
-        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
-    }
-    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
-}
+using testing_support::storePlannerDay;
 
 void writeToDo(const QList<data::ToDoRow>& items)
 {
@@ -75,7 +66,7 @@ protected:
 
 TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
 {
-    storeDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}});
+    storePlannerDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}});
     const QByteArray before =
         monthFile({{12, 1, "Lunch"}}, {"\"Arial\"", "12", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"});
     writeFile("202612.Fil", before);
@@ -165,7 +156,7 @@ TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        if (k.yearFile) storeDay(QDate(2026, 11, 12), {{"", "November only"}});
+        if (k.yearFile) storePlannerDay(QDate(2026, 11, 12), {{"", "November only"}});
         Calendar& c = open();
         dialogs().expectMessage(platform::No);
         dialogs().expectMessage(platform::OK);
@@ -183,7 +174,7 @@ TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
 
 TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
 {
-    storeDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}, {"", "Call home"}});
+    storePlannerDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}, {"", "Call home"}});
     writeFile("202612.Fil", monthFile({{12, 1, "Dentist"}, {3, 1, "Other day"}}, defaultFontLines()));
     Calendar& c = open();
     ASSERT_EQ(c.Text1[0]->text(), "Dentist");
@@ -224,8 +215,8 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
 
 TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
 {
-    storeDay(QDate(2026, 2, 3), {{"9:00 AM", "February entry"}});
-    storeDay(QDate(2026, 5, 3), {{"9:00 AM", "May entry"}});
+    storePlannerDay(QDate(2026, 2, 3), {{"9:00 AM", "February entry"}});
+    storePlannerDay(QDate(2026, 5, 3), {{"9:00 AM", "May entry"}});
     writeToDo({{"February item", "Tuesday - Feb 3, 26", {}}, {"May item", "Sunday - May 3, 26", {}}});
     Calendar& c = open();
     pick(c, QDate(2026, 2, 3));
@@ -299,7 +290,7 @@ TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
 
 TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
 {
-    storeDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}});
+    storePlannerDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}});
     writeToDo({{"Party", "Saturday - Dec 12, 26", {}}});
     const QByteArray before = monthFile({{12, 1, "Lunch"}}, defaultFontLines());
     struct Case {

@@ -6,6 +6,7 @@
 #include "data/todo_file.h"
 #include "platform/file_faults.h"
 #include "support/fixture.h"
+#include "support/planner_days.h"
 
 using calendar::ImportKind;
 using data::SortTimeOption;
@@ -15,17 +16,7 @@ namespace {
 
 using Entries = QList<std::pair<QString, QString>>;  // time, text
 
-data::DayRecord plannerDay(const Entries& entries)
-{
-    data::DayRecord day;
-    for (int i = 0; i < data::DaySlotCount; ++i) {
-        const bool used = i < entries.size();
-        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
-        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
-    }
-    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    return day;
-}
+using testing_support::plannerDay;
 
 void storeDay(int year, int recordNumber, const Entries& entries)
 {

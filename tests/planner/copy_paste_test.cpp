@@ -6,6 +6,7 @@
 #include "planner/clipboard_text.h"
 #include "planner_fixture.h"
 #include "platform/widgets/month_view.h"
+#include "support/planner_days.h"
 
 #include <QAction>
 #include <QFrame>
@@ -16,17 +17,7 @@ using platform::Icon;
 
 namespace {
 
-void storeDay(const QDate& date, const QList<std::pair<QString, QString>>& entries)
-{
-    data::DayRecord day;
-    for (int i = 0; i < data::DaySlotCount; ++i) {
-        const bool used = i < entries.size();
-        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
-        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
-    }
-    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
-}
+using testing_support::storePlannerDay;
 
 }  // namespace
 
@@ -66,7 +57,7 @@ TEST_F(CopyPasteTest, CopyDayOfAnEmptyDayFindsNothingAndKeepsPasteShut)
 
 TEST_F(CopyPasteTest, PasteFillsFreeRowsInOrderAndSaysWhatFoundNoRow)
 {
-    storeDay(QDate(2026, 12, 13), {{"8:00 AM", "Taken 1"}, {"", "Taken 2"}});
+    storePlannerDay(QDate(2026, 12, 13), {{"8:00 AM", "Taken 1"}, {"", "Taken 2"}});
     Zcalandar1& p = open();
     // The copied day: rows 0, 1, 5, 12 and 13, one with leading blanks.
     const std::pair<int, QString> copied[] = {{0, "Zero"}, {1, "  One"}, {5, "Five"}, {12, "Twelve"}, {13, "Thirteen"}};
@@ -105,7 +96,7 @@ TEST_F(CopyPasteTest, PasteFillsFreeRowsInOrderAndSaysWhatFoundNoRow)
 
 TEST_F(CopyPasteTest, CopyPutsTheDayOnTheClipboardFromEachOfItsCommands)
 {
-    storeDay(QDate(2026, 12, 12), {{"9:00 AM", "Dentist"}});
+    storePlannerDay(QDate(2026, 12, 12), {{"9:00 AM", "Dentist"}});
     Zcalandar1& p = open();
     std::array<QString, planner::DayRowCount> times;
     std::array<QString, planner::DayRowCount> entries;

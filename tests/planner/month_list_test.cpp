@@ -6,6 +6,7 @@
 #include "data/day_record.h"
 #include "platform/file_faults.h"
 #include "support/fixture.h"
+#include "support/planner_days.h"
 
 using planner::MonthListRow;
 using testing_support::ProgramTest;
@@ -14,18 +15,7 @@ namespace {
 
 using Entries = QList<std::pair<QString, QString>>;  // time, text
 
-// Stores `entries` in the first slots of record `record` of the year file of `year`, marked "Full".
-void storeRecord(int year, int record, const Entries& entries)
-{
-    data::DayRecord day;
-    for (int i = 0; i < data::DaySlotCount; ++i) {
-        const bool used = i < entries.size();
-        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
-        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
-    }
-    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    ASSERT_TRUE(data::StoreDayRecord(year, record, day));
-}
+using testing_support::storePlannerRecord;
 
 }  // namespace
 
@@ -51,10 +41,10 @@ TEST_F(MonthListTest, DayLabelsAndRecordRanges)
 
 TEST_F(MonthListTest, ListsEntriesInDateAndSlotOrderWithTheLabelOnEachDaysFirstLine)
 {
-    storeRecord(2026, 401, {{"9:00 AM", "Dentist"}, {"", "Call Ann"}, {"10:00 AM", ""}});  // a time without text
-    storeRecord(2026, 402, {{"", ""}});                                                 // "Full" but blank
-    storeRecord(2026, 403, {{"", "Gym   "}});
-    storeRecord(2026, 431, {{"8:00 PM", "New Year party"}});
+    storePlannerRecord(2026, 401, {{"9:00 AM", "Dentist"}, {"", "Call Ann"}, {"10:00 AM", ""}});  // a time without text
+    storePlannerRecord(2026, 402, {{"", ""}});                                                 // "Full" but blank
+    storePlannerRecord(2026, 403, {{"", "Gym   "}});
+    storePlannerRecord(2026, 431, {{"8:00 PM", "New Year party"}});
     const planner::MonthList list = planner::readMonthList(2026, 12);
     EXPECT_TRUE(list.complete);
     EXPECT_EQ(list.rows, QList<MonthListRow>({{" 1st", "9:00 AM", "Dentist"},
@@ -67,13 +57,13 @@ TEST_F(MonthListTest, ListsEntriesInDateAndSlotOrderWithTheLabelOnEachDaysFirstL
 TEST_F(MonthListTest, WalksOnlyTheMonthsRecords)
 {
     // September stops at day 30: record 319 belongs to no date.
-    storeRecord(2026, 309, {{"", "Sept 30"}});
-    storeRecord(2026, 319, {{"", "No such day"}});
+    storePlannerRecord(2026, 309, {{"", "Sept 30"}});
+    storePlannerRecord(2026, 319, {{"", "No such day"}});
     EXPECT_EQ(planner::readMonthList(2026, 9).rows, QList<MonthListRow>({{" 30th", "", "Sept 30"}}));
 
     // February is walked to record 292 even in a common year.
-    storeRecord(2026, 282, {{"", "Feb 28"}});
-    storeRecord(2026, 292, {{"", "Record 292"}});
+    storePlannerRecord(2026, 282, {{"", "Feb 28"}});
+    storePlannerRecord(2026, 292, {{"", "Record 292"}});
     EXPECT_EQ(planner::readMonthList(2026, 2).rows,
               QList<MonthListRow>({{" 28th", "", "Feb 28"}, {" 29th", "", "Record 292"}}));
 }
@@ -87,12 +77,12 @@ TEST_F(MonthListTest, EmptyMissingShortAndUnreadableYearFiles)
     EXPECT_TRUE(fileExists(" 2030.Cal"));
 
     // A file that ends in the middle of the month: the days past its end are empty.
-    storeRecord(2031, 415, {{"", "Last written"}});
+    storePlannerRecord(2031, 415, {{"", "Last written"}});
     EXPECT_EQ(fileBytes(" 2031.Cal").size(), 415 * data::DayRecordLength);
     EXPECT_EQ(planner::readMonthList(2031, 12).rows, QList<MonthListRow>({{" 15th", "", "Last written"}}));
 
     // A record that cannot be read ends the list there, and says so.
-    storeRecord(2031, 402, {{"", "Early"}});
+    storePlannerRecord(2031, 402, {{"", "Early"}});
     platform::FileFaults::failNext(platform::FileFaults::Read, 1, 2);
     const planner::MonthList broken = planner::readMonthList(2031, 12);
     EXPECT_FALSE(broken.complete);

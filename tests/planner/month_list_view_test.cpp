@@ -8,6 +8,7 @@
 #include "platform/file_faults.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
+#include "support/planner_days.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,17 +33,7 @@ namespace {
 
 using Entries = QList<std::pair<QString, QString>>;  // time, text
 
-void storeDay(const QDate& date, const Entries& entries)
-{
-    data::DayRecord day;
-    for (int i = 0; i < data::DaySlotCount; ++i) {
-        const bool used = i < entries.size();
-        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
-        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
-    }
-    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
-}
+using testing_support::storePlannerDay;
 
 QStringList gridRow(const platform::Grid& grid, int r)
 {
@@ -58,10 +49,10 @@ protected:
     // December 2026: today (the 12th) and three other days.
     static void storeDecember()
     {
-        storeDay({2026, 12, 1}, {{"9:00 AM", "Dentist"}, {"", "Call Ann"}, {"10:00 AM", ""}});
-        storeDay({2026, 12, 2}, {{"", ""}});  // "Full" with blank texts: not listed
-        storeDay({2026, 12, 12}, {{"2:00 PM", "Haircut"}});
-        storeDay({2026, 12, 31}, {{"8:00 PM", "New Year party"}});
+        storePlannerDay({2026, 12, 1}, {{"9:00 AM", "Dentist"}, {"", "Call Ann"}, {"10:00 AM", ""}});
+        storePlannerDay({2026, 12, 2}, {{"", ""}});  // "Full" with blank texts: not listed
+        storePlannerDay({2026, 12, 12}, {{"2:00 PM", "Haircut"}});
+        storePlannerDay({2026, 12, 31}, {{"8:00 PM", "New Year party"}});
     }
     static bool listShown(const Zcalandar1& p) { return !p.SSPanel3->isHidden(); }
 };
@@ -274,7 +265,7 @@ TEST_F(MonthListViewTest, ClosingFromTheMenuAsksAboutRowsPastedUnderTheList)
 
 TEST_F(MonthListViewTest, ScrollTipShowsTheRowAndItsDayLabel)
 {
-    for (int d = 1; d <= 20; ++d) storeDay({2026, 12, d}, {{"9:00 AM", "First"}, {"", "Second"}});
+    for (int d = 1; d <= 20; ++d) storePlannerDay({2026, 12, d}, {{"9:00 AM", "First"}, {"", "Second"}});
     Zcalandar1& p = open();
     p.mOV->trigger();
     ASSERT_EQ(p.VSGd1->rows(), 41);

@@ -9,6 +9,7 @@
 #include "planner_fixture.h"
 #include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
+#include "support/planner_days.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,17 +25,7 @@ const QString NothingFound = "No To Do List Items to Import have been found!";
 
 using Entries = QList<std::pair<QString, QString>>;  // time, text
 
-void storeDay(const QDate& date, const Entries& entries)
-{
-    data::DayRecord day;
-    for (int i = 0; i < data::DaySlotCount; ++i) {
-        const bool used = i < entries.size();
-        day.SlotTime[i] = data::DayRecord::fitField(used ? entries[i].first : QString(), data::SlotTimeWidth);
-        day.SlotText[i] = data::DayRecord::fitField(used ? entries[i].second : QString(), data::SlotTextWidth);
-    }
-    day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
-}
+using testing_support::storePlannerDay;
 
 // The untimed and timed entries stored for `date`, in slot order, as "time|text".
 QStringList storedDay(const QDate& date)
@@ -118,13 +109,13 @@ TEST_F(ToDoImportTest, AnItemGoesIntoItsDayAsAnUntimedEntryInEitherDateStyle)
 TEST_F(ToDoImportTest, SelectsByDateSkipsDuplicatesAndFullDays)
 {
     const QDate shown(2026, 12, 12);
-    storeDay(shown, {{"9:00 AM", "Dentist"}, {"", "Gym"}});
+    storePlannerDay(shown, {{"9:00 AM", "Dentist"}, {"", "Gym"}});
     Entries thirteen;
     for (int i = 1; i <= 13; ++i) thirteen.append(std::pair<QString, QString>("", QString("Entry %1").arg(i, 2, 10, QChar('0'))));
-    storeDay(QDate(2026, 12, 20), thirteen);
+    storePlannerDay(QDate(2026, 12, 20), thirteen);
     Entries fourteen = thirteen;
     fourteen.append(std::pair<QString, QString>("", "Entry 14"));
-    storeDay(QDate(2026, 12, 21), fourteen);
+    storePlannerDay(QDate(2026, 12, 21), fourteen);
     writeToDo({{"Gym", shown},                    // already there without a time
                {"Dentist", shown},                // there with a time: a further, untimed entry
                {"Earlier", QDate(2026, 12, 1)},   // before the shown day
@@ -184,7 +175,7 @@ TEST_F(ToDoImportTest, NothingToImportOrNoAnswerYes)
 TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
 {
     const QDate shown(2026, 12, 12);
-    storeDay(shown, {{"", "Stored"}});
+    storePlannerDay(shown, {{"", "Stored"}});
     struct Case {
         const char* name;
         int answer;       // to the save question
@@ -200,7 +191,7 @@ TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        storeDay(shown, {{"", "Stored"}});
+        storePlannerDay(shown, {{"", "Stored"}});
         writeToDo({{"Pay bills", shown}});
         Zcalandar1& p = open();
         QTest::keyClicks(p.Text2[1], "Typed");
