@@ -128,6 +128,13 @@ void markDefaultReferences(QWidget& label2, QLineEdit* gridReference)
 
 // ---- A window's colours -------------------------------------------------------------------------
 
+void WindowColorSetup::useGrid(platform::Grid* grid, QLineEdit* reference)
+{
+    gridBack = ColorTarget::gridBack(grid);
+    setGridPicture = [grid](const QPixmap& picture) { grid->setWallpaper(picture); };
+    defaultGridReference = reference;
+}
+
 WindowColors::WindowColors(WindowColorSetup setup, QObject* parent) : QObject(parent), setup_(std::move(setup)) {}
 
 qint32 WindowColors::defaultPanelNumber() const { return ColorTarget::back(setup_.defaultPanelReference).number(); }

@@ -109,6 +109,8 @@ struct WindowColorSetup {
     std::optional<ColorTarget> gridBack;
     std::function<void(const QPixmap&)> setGridPicture;
     QLineEdit* defaultGridReference = nullptr;
+    // Sets the three above for a grid control and its reference box.
+    void useGrid(platform::Grid* grid, QLineEdit* reference);
     // What a new text colour must not equal: the colour the text is drawn on.
     std::function<QColor()> textConflictColor;
 

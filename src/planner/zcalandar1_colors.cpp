@@ -55,9 +55,7 @@ void Zcalandar1::buildColors()
     // A text colour may not be the rows' own background.
     s.textConflictColor = [this] { return ColorTarget::boxBack(Text3).color(); };
 
-    s.gridBack = ColorTarget::gridBack(VSGd1);
-    s.setGridPicture = [this](const QPixmap& picture) { VSGd1->setWallpaper(picture); };
-    s.defaultGridReference = Text3;
+    s.useGrid(VSGd1, Text3);
 
     s.colorsChanged = &ColorsChanged;
     s.panelColorDefault = &PanelColorDefault;

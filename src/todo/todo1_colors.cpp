@@ -42,9 +42,7 @@ void ToDo1::buildColors()
     // A text colour may not be the grid's own back colour.
     s.textConflictColor = [this] { return VSGd1->backColor(); };
 
-    s.gridBack = ColorTarget::gridBack(VSGd1);
-    s.setGridPicture = [this](const QPixmap& picture) { VSGd1->setWallpaper(picture); };
-    s.defaultGridReference = Text2;
+    s.useGrid(VSGd1, Text2);
 
     s.colorsChanged = &ColorsChanged;
     s.panelColorDefault = &PanelColorDefault;
