@@ -8,12 +8,13 @@
 
 namespace backup {
 
-QByteArray encodeDescriptorText(const QString& text)
+QByteArray encodeDescriptorText(const QString& text, const QByteArray& rest)
 {
     const QByteArray chars = rt::toAnsi(text).left(DescriptorTextMax);
     QByteArray record(2, '\0');
     qToLittleEndian<quint16>(quint16(chars.size()), record.data());
     record.append(chars);
+    record.append(rest.left(DescriptorRecordLength - record.size()));
     record.append(QByteArray(DescriptorRecordLength - record.size(), '\0'));
     return record;
 }
@@ -32,7 +33,7 @@ bool writeDescriptor(const QString& folder, const QString& name, std::initialize
     if (!file) return false;
     bool ok = true;
     for (const DescriptorWrite& w : records)
-        ok = file->writeAt(qint64(w.record - 1) * DescriptorRecordLength, encodeDescriptorText(w.text)) && ok;
+        ok = file->writeAt(qint64(w.record - 1) * DescriptorRecordLength, encodeDescriptorText(w.text, w.rest)) && ok;
     return ok;
 }
 
@@ -69,6 +70,17 @@ std::optional<DescriptorRead> readDescriptor(const QString& folder, const QStrin
     read.nextDiskNumber = numberValue(texts[2]);
     read.boundary = numberValue(texts[3]);
     return read;
+}
+
+QByteArray readRunMark(const QString& folder, const QString& name)
+{
+    const std::unique_ptr<MediumFile> file = medium().open(folder, name, Medium::Mode::Read);
+    QByteArray record;
+    if (!file || !file->readAt(qint64(FormatMark - 1) * DescriptorRecordLength, DescriptorRecordLength, record))
+        return {};
+    if (!decodeDescriptorText(record)) return {};
+    const QByteArray mark = record.mid(2 + qFromLittleEndian<quint16>(record.constData()), RunMarkLength);
+    return mark.size() == RunMarkLength ? mark : QByteArray();
 }
 
 }  // namespace backup

@@ -29,8 +29,13 @@ inline constexpr const char* ToDoTag = "ToDo";
 inline constexpr const char* PlannerTag = "Tarvo";
 inline constexpr const char* FormatMarkText = "T1";
 
-// One record's bytes for a text (at most DescriptorTextMax characters; longer text is cut).
-QByteArray encodeDescriptorText(const QString& text);
+// A backup run leaves a mark of its own after the text of record 6, in the part of the record that no
+// reader looks at, so that it can tell the disks it wrote from any other disk in the same drive.
+inline constexpr int RunMarkLength = 16;
+
+// One record's bytes for a text (at most DescriptorTextMax characters; longer text is cut), then
+// `rest` in the record's unused bytes (cut to the room the text leaves).
+QByteArray encodeDescriptorText(const QString& text, const QByteArray& rest = {});
 // The text of one record; nullopt when the record is short or its length field is out of bounds.
 std::optional<QString> decodeDescriptorText(const QByteArray& record);
 
@@ -39,6 +44,7 @@ std::optional<QString> decodeDescriptorText(const QByteArray& record);
 struct DescriptorWrite {
     int record;
     QString text;
+    QByteArray rest = {};
 };
 [[nodiscard]] bool writeDescriptor(const QString& folder, const QString& name,
                                    std::initializer_list<DescriptorWrite> records);
@@ -53,5 +59,7 @@ struct DescriptorRead {
 };
 // Reads records 1 to 4; nullopt when the file is missing or a record cannot be read.
 std::optional<DescriptorRead> readDescriptor(const QString& folder, const QString& name);
+// The RunMarkLength bytes after record 6's text; empty when the file or the record is missing or short.
+QByteArray readRunMark(const QString& folder, const QString& name);
 
 }  // namespace backup

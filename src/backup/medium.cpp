@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include <sys/stat.h>
-
 namespace backup {
 
 class FolderFile : public MediumFile {
@@ -94,13 +92,6 @@ QStringList Medium::namesWithSuffix(const QString& folder, const QString& suffix
         if (dot >= 0 && name.mid(dot + 1).compare(suffix, Qt::CaseInsensitive) == 0) names.append(name);
     }
     return names;
-}
-
-QString Medium::identity(const QString& folder) const
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return {};
-    return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
 }
 
 bool Medium::hasRoom(const QString&, qint64) const { return true; }

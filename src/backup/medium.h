@@ -39,8 +39,6 @@ public:
     virtual bool remove(const QString& folder, const QString& name);
     // The names of the files of the folder whose suffix (after the last dot) is `suffix`, in any case.
     virtual QStringList namesWithSuffix(const QString& folder, const QString& suffix) const;
-    // The disk the folder lies on, as the device and inode of the folder itself; empty when it is gone.
-    virtual QString identity(const QString& folder) const;
 
 protected:
     // Whether the disk of `filePath` has room for `growth` more bytes. A real disk answers by

@@ -13,8 +13,10 @@
 #include "platform/services.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <array>
 #include <functional>
 
 namespace backup {
@@ -97,6 +99,9 @@ public:
     SpanningBackup(BackupFamily family, QString target, RunView& view)
         : family_(std::move(family)), target_(std::move(target)), view_(view)
     {
+        std::array<quint32, RunMarkLength / 4> words{};
+        QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+        runMark_ = QByteArray(reinterpret_cast<const char*>(words.data()), RunMarkLength);
     }
 
     int diskNumber() const { return disk_; }
@@ -112,9 +117,7 @@ public:
             view_.letEventsRun(true);
             if (!medium().remove(target_, family_.descriptorName)) {
                 // An old descriptor that cannot go is a disk that cannot be written.
-            } else if (writeDescriptor(target_, family_.descriptorName,
-                                       {{DiskTag, family_.tag}, {FormatMark, FormatMarkText}})) {
-                diskIdentity_ = medium().identity(target_);
+            } else if (writeDescriptor(target_, family_.descriptorName, {{DiskTag, family_.tag}, formatMark()})) {
                 return Step::Ok;
             }
             std::ignore = medium().remove(target_, family_.descriptorName);  // a disk that refused it
@@ -157,17 +160,20 @@ public:
         const bool ok = family_.year == 0
                             ? writeDescriptor(target_, family_.descriptorName,
                                               {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, n},
-                                               {FormatMark, FormatMarkText}})
+                                               formatMark()})
                             : writeDescriptor(target_, family_.descriptorName,
                                               {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, n},
                                                {BoundaryRecord, rt::numberText(YearSetEnd)},
-                                               {DiskYear, rt::numberText(family_.year)}, {FormatMark, FormatMarkText}});
+                                               {DiskYear, rt::numberText(family_.year)}, formatMark()});
         if (ok) return Step::Ok;
         reportBackupFailure("The last backup disk could not be labelled.");
         return Step::Failed;
     }
 
 private:
+    // Record 6 as every descriptor of this run carries it: the format mark, then the run's own mark.
+    DescriptorWrite formatMark() const { return {FormatMark, FormatMarkText, runMark_}; }
+
     bool askNewBlankDisk()
     {
         Common1::ScratchNum = promptNewBlankDisk();
@@ -183,17 +189,16 @@ private:
         family_.deleteOld(target_);
         const QString n = QString::number(disk_);
         const bool labelled =
-            disk_ == 1 ? writeDescriptor(target_, family_.descriptorName, {{DiskTag, family_.tag}, {FormatMark, FormatMarkText}})
+            disk_ == 1 ? writeDescriptor(target_, family_.descriptorName, {{DiskTag, family_.tag}, formatMark()})
             : family_.year == 0
                 ? writeDescriptor(target_, family_.descriptorName,
-                                  {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, n}, {FormatMark, FormatMarkText}})
+                                  {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, n}, formatMark()})
                 : writeDescriptor(target_, family_.descriptorName,
                                   {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, n},
-                                   {BoundaryRecord, rt::numberText(index)}, {FormatMark, FormatMarkText}});
+                                   {BoundaryRecord, rt::numberText(index)}, formatMark()});
         view_.letEventsRun(true);
         status_ = family_.diskStatus + n;
         view_.setStatus(status_);
-        diskIdentity_ = medium().identity(target_);
         return labelled && openData();
     }
 
@@ -206,18 +211,20 @@ private:
                 Common1::ScratchNum = platform::Cancel;
                 return Step::GaveUp;
             }
+            if (sameDiskIn()) continue;
             Common1::ShowBusyPointer();
             if (prepareDisk(index)) return Step::Ok;
         }
     }
 
-    // Whether the disk in the drive is still the full one: the same folder, or its label.
-    bool sameDiskIn(int fullDisk) const
+    // Whether the disk in the drive holds data of this run (the full disk left in, or one filled before
+    // it), which must not be written over. One drive may show every disk at the same device and folder,
+    // and disk n of an older set carries the same tag and numbers: only this run's mark tells them apart.
+    bool sameDiskIn() const
     {
-        if (!diskIdentityFull_.isEmpty() && medium().identity(target_) == diskIdentityFull_) return true;
         const std::optional<DescriptorRead> label = readDescriptor(target_, family_.descriptorName);
-        return label && label->tag == family_.tag && label->diskNumberValue == fullDisk
-               && label->nextDiskNumber == fullDisk + 1;
+        return label && label->tag == family_.tag && label->diskNumberValue < disk_
+               && readRunMark(target_, family_.descriptorName) == runMark_;
     }
 
     Step switchDisk(int index)
@@ -228,17 +235,16 @@ private:
         const bool ok = family_.year == 0
                             ? writeDescriptor(target_, family_.descriptorName,
                                               {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, next},
-                                               {FormatMark, FormatMarkText}})
+                                               formatMark()})
                             : writeDescriptor(target_, family_.descriptorName,
                                               {{DiskTag, family_.tag}, {DiskNumber, n}, {NextDiskNumber, next},
                                                {BoundaryRecord, rt::numberText(index)},
-                                               {DiskYear, rt::numberText(family_.year)}, {FormatMark, FormatMarkText}});
+                                               {DiskYear, rt::numberText(family_.year)}, formatMark()});
         if (!ok) {
             reportBackupFailure(QStringLiteral("Backup disk #%1 is full and could not be labelled.").arg(full));
             return Step::Failed;
         }
         disk_ = full + 1;
-        diskIdentityFull_ = diskIdentity_;
         Common1::PauseTwoSeconds();
         view_.letEventsRun(true);
         Common1::ShowNormalPointer();
@@ -249,8 +255,9 @@ private:
                 Common1::ScratchNum = platform::Cancel;
                 return Step::GaveUp;
             }
-            // The full disk still in: it keeps everything, and the next disk is asked for again.
-            if (!sameDiskIn(full)) break;
+            // The full disk still in (or another this run wrote): it keeps everything, and the next disk is
+            // asked for again.
+            if (!sameDiskIn()) break;
             again = true;
         }
         Common1::ShowBusyPointer();
@@ -266,8 +273,7 @@ private:
     qint64 offset_ = 0;
     int unitsOnDisk_ = 0;
     int disk_ = 1;
-    QString diskIdentity_;
-    QString diskIdentityFull_;
+    QByteArray runMark_;
 };
 
 void removeWithSuffix(const QString& target, const QString& suffix)
@@ -323,9 +329,11 @@ public:
 
     bool isLast() const { return expected_ == diskNumber_; }
 
-    // Asks for the next disk until the right one is in; false when the user cancels.
+    // Asks for the next disk until the right one is in; false when the user cancels. The disk in hand is
+    // let go first: a file left open on it keeps the drive from being unmounted.
     bool next()
     {
+        data.reset();
         for (;;) {
             platform::letPendingEventsRun();
             const int answer = platform::dialogs().message(

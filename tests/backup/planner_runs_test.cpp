@@ -222,6 +222,24 @@ TEST_F(PlannerRuns, DiskThatTakesNoDataAfterASwitchIsAskedAgain)
     EXPECT_EQ(descText(diskFile(3, DescName), 2), stored("2"));
 }
 
+// Put back at the new-blank-disk question, a disk this run already filled is not written over.
+TEST_F(PlannerRuns, FilledDiskPutBackForABlankOneIsAskedAgain)
+{
+    useOneFolder();
+    setCapacity(1, 100 * YearRecordLength + 6 * DescriptorRecordLength);
+    setCapacity(2, 0);
+    insertOnPrompts({2, 1, 3});  // disk 2 takes nothing; the user tries disk 1 again, then a new one
+    for (int i = 0; i < 3; ++i) dialogs().expectMessage(platform::OK);
+    backUpAll(yearFile(431));
+    ASSERT_EQ(diskPrompts, 3);
+    EXPECT_TRUE(dialogs().shown()[2].message.text.startsWith("Disk is either Full, or there is not enough room\r"));
+    EXPECT_EQ(diskFile(1, DataName), yearFile(100));
+    EXPECT_EQ(descText(diskFile(1, DescName), 3), stored("2"));
+    EXPECT_EQ(descText(diskFile(1, DescName), 4), stored(" 101"));
+    EXPECT_EQ(diskFile(3, DataName), yearFile(431).mid(100 * 900));
+    EXPECT_EQ(descText(diskFile(3, DescName), 2), stored("2"));
+}
+
 TEST_F(PlannerRuns, SameDiskKeptInIsAskedForAgainAndKeepsItsData)
 {
     setCapacity(1, 100 * YearRecordLength + 6 * DescriptorRecordLength);
