@@ -1,0 +1,267 @@
+// A year backed up through the backup window to a real drive: two ext2 disk images taking turns on
+// one loop device, mounted at one mount point, as disks swapped in one drive are. Needs root.
+
+#include "backup/backup1.h"
+#include "backup/runs.h"
+#include "common/common1.h"
+#include "platform/volumes.h"
+#include "platform/widgets/drive_folder_lists.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testing_support::ProgramTest;
+
+namespace {
+
+std::string systemError() { return std::strerror(errno); }
+
+// One loop device this test attached, with the disk image in it mounted. Only this device is ever
+// unmounted or detached, on every way out of the test.
+class LoopDrive {
+public:
+    explicit LoopDrive(QString mountPoint) : mountPoint_(std::move(mountPoint)) {}
+    LoopDrive(const LoopDrive&) = delete;
+    LoopDrive& operator=(const LoopDrive&) = delete;
+    ~LoopDrive()
+    {
+        if (mounted_ && ::umount2(mountPointName().constData(), 0) != 0)
+            ::umount2(mountPointName().constData(), MNT_DETACH);
+        detach();
+    }
+
+    // Takes a free loop device for `image` and mounts it. The reason when the kernel refuses, else empty.
+    std::string insertFirst(const QString& image)
+    {
+        const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+        if (control < 0) return "no loop devices here (/dev/loop-control: " + systemError() + ")";
+        std::string refusal;
+        for (int attempt = 0; attempt < 5 && device_.isEmpty(); ++attempt) {
+            const int n = ::ioctl(control, LOOP_CTL_GET_FREE);
+            if (n < 0) {
+                refusal = "no free loop device: " + systemError();
+                break;
+            }
+            const QString device = QStringLiteral("/dev/loop%1").arg(n);
+            if (attach(device, image))
+                device_ = device;
+            else if (errno != EBUSY)  // another program took it first: try the next free one
+                refusal = device.toStdString() + " refuses an image: " + systemError();
+        }
+        ::close(control);
+        if (device_.isEmpty()) return refusal.empty() ? "no loop device could be attached" : refusal;
+        if (!mount()) return "the kernel does not mount the ext2 image: " + systemError();
+        return {};
+    }
+
+    // The user takes the disk out and puts `image` in: the drive is unmounted (which fails while a file on
+    // it is open), the loop device gets the other image, and it is mounted again at the same place.
+    // The failure, else empty.
+    std::string swapTo(const QString& image)
+    {
+        if (::umount2(mountPointName().constData(), 0) != 0) return "umount: " + systemError();
+        mounted_ = false;
+        detach();
+        if (!attach(device_, image)) return device_.toStdString() + " does not take the next image: " + systemError();
+        if (!mount()) return "mount: " + systemError();
+        return {};
+    }
+
+private:
+    QByteArray mountPointName() const { return QFile::encodeName(mountPoint_); }
+
+    bool attach(const QString& device, const QString& image)
+    {
+        deviceFd_ = ::open(QFile::encodeName(device).constData(), O_RDWR | O_CLOEXEC);
+        if (deviceFd_ < 0) return false;
+        const int imageFd = ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
+        const bool attached = imageFd >= 0 && ::ioctl(deviceFd_, LOOP_SET_FD, imageFd) == 0;
+        const int error = errno;
+        if (imageFd >= 0) ::close(imageFd);
+        if (!attached) {
+            ::close(deviceFd_);
+            deviceFd_ = -1;
+        }
+        errno = error;
+        return attached;
+    }
+
+    // The device lets go of its image when the last one holding it closes it.
+    void detach()
+    {
+        if (deviceFd_ < 0) return;
+        ::ioctl(deviceFd_, LOOP_CLR_FD, 0);
+        ::close(deviceFd_);
+        deviceFd_ = -1;
+    }
+
+    bool mount()
+    {
+        mounted_ = ::mount(QFile::encodeName(device_).constData(), mountPointName().constData(), "ext2",
+                           MS_NOSUID | MS_NODEV, nullptr)
+                   == 0;
+        return mounted_;
+    }
+
+    QString mountPoint_;
+    QString device_;
+    int deviceFd_ = -1;
+    bool mounted_ = false;
+};
+
+// The device and inode of a folder: what a check by the drive would see.
+QString identity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return QStringLiteral("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+}
+
+QByteArray yearFile()
+{
+    QByteArray bytes;
+    for (int r = 1; r <= backup::YearRecordCount; ++r) {
+        QByteArray rec(backup::YearRecordLength, char('a' + r % 26));
+        rec.replace(0, 4, QByteArray::number(r).rightJustified(4, '0'));
+        bytes.append(rec);
+    }
+    return bytes;
+}
+
+QByteArray fileAt(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RemovableDrive : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        dialogs().afterMessage = nullptr;
+        ProgramTest::TearDown();
+    }
+
+    // A fresh ext2 file system in an image file: 256 KiB, too small for a year of 387,900 bytes.
+    void makeDisk(const QString& image, const QString& label)
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(256 * 1024));
+        f.close();
+        QProcess mkfs;
+        mkfs.start("mkfs.ext2", {"-q", "-F", "-m", "0", "-L", label, image});
+        ASSERT_TRUE(mkfs.waitForStarted()) << "mkfs.ext2 is missing (scripts/setup installs e2fsprogs)";
+        ASSERT_TRUE(mkfs.waitForFinished());
+        ASSERT_EQ(mkfs.exitCode(), 0) << mkfs.readAllStandardError().toStdString();
+    }
+
+    // Opens the backup window for a request as the planner does, on the drive the user picks.
+    std::unique_ptr<Backup1> openWindow(int code, const QString& drive)
+    {
+        Common1::BackupFileCode = qint16(code);
+        Common1::BackupMode = code % 2 ? Common1::BackupModeRestore : Common1::BackupModeBackup;
+        Common1::ScratchNum = 2026;
+        auto w = std::make_unique<Backup1>();
+        w->Form_Load();
+        EXPECT_TRUE(w->Drive1->setDrive(drive));
+        EXPECT_EQ(w->Label5->text(), drive);
+        EXPECT_TRUE(w->SSCommand2->isEnabled());
+        return w;
+    }
+};
+
+TEST_F(RemovableDrive, YearSpansTwoDisksSwappedInOneDriveAndComesBackWhole)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to attach loop devices and mount disk images";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QDir(dir.path()).canonicalPath();
+    const QString disk1 = base + "/disk1.img";
+    const QString disk2 = base + "/disk2.img";
+    const QString mountPoint = base + "/drive";
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    makeDisk(disk1, "BACKUP1");
+    makeDisk(disk2, "BACKUP2");
+    if (HasFatalFailure()) return;
+
+    LoopDrive drive(mountPoint);
+    const std::string refused = drive.insertFirst(disk1);
+    if (!refused.empty()) GTEST_SKIP() << refused;
+    const QString sameDrive = identity(mountPoint);
+
+    // The backup window offers the mounted disk among its drives, ready.
+    bool offered = false;
+    for (const platform::Volume& v : platform::volumes().list()) offered = offered || (v.root == mountPoint && v.ready);
+    ASSERT_TRUE(offered) << "the drive list does not offer " << mountPoint.toStdString();
+
+    const QByteArray live = yearFile();
+    writeFile(" 2026.Cal", live);
+
+    // Backup: at the first "Disk is Full." the user leaves disk 1 in; asked again, puts in disk 2.
+    int prompts = 0;
+    dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+        if (box.title != "Backup Disk") return;
+        if (++prompts != 2) return;
+        EXPECT_EQ(drive.swapTo(disk2), "");
+        EXPECT_EQ(identity(mountPoint), sameDrive);
+    };
+    for (int answer : {platform::Yes, platform::OK, platform::OK}) dialogs().expectMessage(answer);
+    {
+        std::unique_ptr<Backup1> w = openWindow(32, mountPoint);
+        w->SSCommand2->click();
+        EXPECT_EQ(w->SSPanel2->text().toStdString(), "Backup Complete");
+        w->mOE_Click();
+    }
+    ASSERT_EQ(dialogs().shown().size(), 3);
+    EXPECT_TRUE(dialogs().shown()[1].message.text.startsWith("Disk is Full.\rPlease Insert Backup Disk #2\r"));
+    EXPECT_EQ(dialogs().shown()[1].message.buttons, platform::Buttons::OKOnly);
+    EXPECT_EQ(dialogs().shown()[2].message.text, dialogs().shown()[1].message.text);
+    EXPECT_EQ(dialogs().shown()[2].message.buttons, platform::Buttons::OKCancel);
+
+    // Whole records on each disk, every one of them once.
+    const QByteArray second = fileAt(mountPoint + "/ 2026.Bb1");
+    ASSERT_EQ(drive.swapTo(disk1), "");
+    const QByteArray first = fileAt(mountPoint + "/ 2026.Bb1");
+    EXPECT_GT(first.size(), 0);
+    EXPECT_EQ(first.size() % backup::YearRecordLength, 0);
+    EXPECT_EQ(first + second, live);
+
+    // Restore: asked for disk 2, the user takes disk 1 out, which works only when nothing on it is open.
+    writeFile(" 2026.Cal", "what the planner holds now");
+    dialogs().clear();
+    dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+        if (box.title == "Restore Function") {
+            EXPECT_EQ(drive.swapTo(disk2), "");
+        }
+    };
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);
+    {
+        std::unique_ptr<Backup1> w = openWindow(33, mountPoint);
+        w->SSCommand2->click();
+        EXPECT_EQ(w->SSPanel2->text().toStdString(), "Restoration Completed");
+        w->mOE_Click();
+    }
+    ASSERT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(dialogs().shown()[1].message.text, "Please insert Backup Disk #2");
+    EXPECT_EQ(fileBytes(" 2026.Cal"), live);
+}
+
+}  // namespace
