@@ -19,4 +19,13 @@ TEST(DescriptorRecord, EncodesLengthAndCharactersAndRefusesOverlongRecords)
     EXPECT_FALSE(decodeDescriptorText(overlong));
     EXPECT_FALSE(decodeDescriptorText(QByteArray("\x01")));
     EXPECT_EQ(decodeDescriptorText(encodeDescriptorText("Café")), "Café");
+
+    // Bytes after the text go into the record's unused rest only: the record stays 30 bytes and reads
+    // as the same text.
+    const QByteArray marked = encodeDescriptorText("T1", QByteArray(40, '\x7f'));
+    EXPECT_EQ(marked.size(), 30);
+    EXPECT_EQ(marked.left(4), QByteArray("\x02\x00T1", 4));
+    EXPECT_EQ(marked.mid(4), QByteArray(26, '\x7f'));
+    EXPECT_EQ(decodeDescriptorText(marked), "T1");
+    EXPECT_EQ(encodeDescriptorText(QString(28, 'x'), "mark"), encodeDescriptorText(QString(28, 'x')));
 }
