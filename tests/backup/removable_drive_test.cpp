@@ -1,9 +1,12 @@
-// A year backed up through the backup window to a real drive: two ext2 disk images taking turns on
-// one loop device, mounted at one mount point, as disks swapped in one drive are. Needs root.
+// A planner year and the to-do list backed up through the backup window to a real drive: two ext2
+// disk images taking turns on one loop device, mounted at one mount point, as disks swapped in one
+// drive are. Needs root.
 
 #include "backup/backup1.h"
 #include "backup/runs.h"
 #include "common/common1.h"
+#include "data/file_names.h"
+#include "data/todo_file.h"
 #include "platform/volumes.h"
 #include "platform/widgets/drive_folder_lists.h"
 #include "support/fixture.h"
@@ -144,13 +147,38 @@ QByteArray yearFile()
     return bytes;
 }
 
+// Long items, so that the list does not fit on one small disk either.
+void writeLongList()
+{
+    data::ToDoRows rows;
+    for (int i = 0; i < data::ToDoRowCount; ++i)
+        rows[i] = {QStringLiteral("Item %1 ").arg(i) + QString(250, QChar('a' + i % 26)), "Monday - Dec 14, 26",
+                   QString(250, QChar('A' + i % 26))};
+    ASSERT_TRUE(data::writeToDoFile(rows));
+}
+
+struct Family {
+    const char* name;
+    int backupCode;
+    int restoreCode;
+    QString liveName;
+    QString dataName;
+};
+
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
+const Family Families[] = {
+    {"PlannerYear", 32, 33, " 2026.Cal", " 2026.Bb1"},
+    {"ToDoList", 30, 31, data::ToDoListFile, backup::ToDoBackupName},
+};
+
 QByteArray fileAt(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class RemovableDrive : public ProgramTest {
+class RemovableDrive : public ProgramTest, public ::testing::WithParamInterface<Family> {
 protected:
     void TearDown() override
     {
@@ -158,7 +186,8 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // A fresh ext2 file system in an image file: 256 KiB, too small for a year of 387,900 bytes.
+    // A fresh ext2 file system in an image file: 256 KiB, too small for a year of 387,900 bytes or the
+    // long list.
     void makeDisk(const QString& image, const QString& label)
     {
         QFile f(image);
@@ -187,8 +216,9 @@ protected:
     }
 };
 
-TEST_F(RemovableDrive, YearSpansTwoDisksSwappedInOneDriveAndComesBackWhole)
+TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
 {
+    const Family& family = GetParam();
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to attach loop devices and mount disk images";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -211,8 +241,12 @@ TEST_F(RemovableDrive, YearSpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     for (const platform::Volume& v : platform::volumes().list()) offered = offered || (v.root == mountPoint && v.ready);
     ASSERT_TRUE(offered) << "the drive list does not offer " << mountPoint.toStdString();
 
-    const QByteArray live = yearFile();
-    writeFile(" 2026.Cal", live);
+    if (family.backupCode == 32)
+        writeFile(family.liveName, yearFile());
+    else
+        writeLongList();
+    const QByteArray live = fileBytes(family.liveName);
+    ASSERT_GT(live.size(), 256 * 1024);
 
     // Backup: at the first "Disk is Full." the user leaves disk 1 in; asked again, puts in disk 2.
     int prompts = 0;
@@ -224,7 +258,7 @@ TEST_F(RemovableDrive, YearSpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     };
     for (int answer : {platform::Yes, platform::OK, platform::OK}) dialogs().expectMessage(answer);
     {
-        std::unique_ptr<Backup1> w = openWindow(32, mountPoint);
+        std::unique_ptr<Backup1> w = openWindow(family.backupCode, mountPoint);
         w->SSCommand2->click();
         EXPECT_EQ(w->SSPanel2->text().toStdString(), "Backup Complete");
         w->mOE_Click();
@@ -236,15 +270,18 @@ TEST_F(RemovableDrive, YearSpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     EXPECT_EQ(dialogs().shown()[2].message.buttons, platform::Buttons::OKCancel);
 
     // Whole records on each disk, every one of them once.
-    const QByteArray second = fileAt(mountPoint + "/ 2026.Bb1");
+    const QByteArray second = fileAt(mountPoint + "/" + family.dataName);
     ASSERT_EQ(drive.swapTo(disk1), "");
-    const QByteArray first = fileAt(mountPoint + "/ 2026.Bb1");
+    const QByteArray first = fileAt(mountPoint + "/" + family.dataName);
     EXPECT_GT(first.size(), 0);
-    EXPECT_EQ(first.size() % backup::YearRecordLength, 0);
+    if (family.backupCode == 32)
+        EXPECT_EQ(first.size() % backup::YearRecordLength, 0);
+    else
+        EXPECT_TRUE(first.endsWith("\"\r\n"));
     EXPECT_EQ(first + second, live);
 
     // Restore: asked for disk 2, the user takes disk 1 out, which works only when nothing on it is open.
-    writeFile(" 2026.Cal", "what the planner holds now");
+    writeFile(family.liveName, "what the program holds now");
     dialogs().clear();
     dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
         if (box.title == "Restore Function") {
@@ -254,14 +291,17 @@ TEST_F(RemovableDrive, YearSpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     {
-        std::unique_ptr<Backup1> w = openWindow(33, mountPoint);
+        std::unique_ptr<Backup1> w = openWindow(family.restoreCode, mountPoint);
         w->SSCommand2->click();
         EXPECT_EQ(w->SSPanel2->text().toStdString(), "Restoration Completed");
         w->mOE_Click();
     }
     ASSERT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(dialogs().shown()[1].message.text, "Please insert Backup Disk #2");
-    EXPECT_EQ(fileBytes(" 2026.Cal"), live);
+    EXPECT_EQ(fileBytes(family.liveName), live);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFamilies, RemovableDrive, ::testing::ValuesIn(Families),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace
