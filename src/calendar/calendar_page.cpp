@@ -190,7 +190,7 @@ void Calendar::setDataFont(const data::MonthFont& font)
 QColor Calendar::dataFontColor() const
 {
     // The window-text colour the font starts with is drawn as the palette's text colour.
-    if (PrintFontColor.isEmpty() || qint32(PrintFontColor.toNumber()) == data::WindowTextColor)
+    if (PrintFontColor.isEmpty() || PrintFontColor.toNumber() == double(data::WindowTextColor))
         return Text2->palette().color(QPalette::Text);
     return appearance::colorFromNumber(PrintFontColor.toNumber()).value_or(Text2->palette().color(QPalette::Text));
 }

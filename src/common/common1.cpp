@@ -1,5 +1,6 @@
 #include "common/common1.h"
 
+#include "platform/file_text.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 
@@ -60,10 +61,12 @@ void EditFamilyName()
 {
     settings::ReadSettingString(settings::FamilyNameRec, FamilyName);
     ShowNormalPointer();
-    QString answer = platform::dialogs().input(
+    // The name goes into a one-line record of Windows-1252 text, under the rule of the entry boxes;
+    // that rule makes every character one QChar, so the cut to 15 below never splits one.
+    QString answer = platform::fileText(platform::dialogs().input(
         {"Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\rclick OK.\r"
          "To Delete name,\rclick Cancel or press <Esc> key.",
-         "Family Name", FamilyName});
+         "Family Name", FamilyName}));
     if (answer.isEmpty() && !FamilyName.isEmpty()) {
         const int deleteIt = platform::dialogs().message({"Delete Family Name - " + FamilyName + "?", "Family Name",
                                                           platform::Buttons::YesNo, platform::Icon::Question, 2});

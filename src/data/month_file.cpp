@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <limits>
 
 namespace data {
@@ -32,7 +33,8 @@ QByteArray valueLine(const StoredVariant& value)
 }
 
 // One value back: quoted text, a flag, a bare number (the smallest whole-number type that holds
-// it, else a double), other bare text trimmed, or no value for a blank line.
+// it, else a double), other bare text trimmed, or no value for a blank line. A bare infinity or
+// NaN reads as no value: it could not be written back as the number it claims to be.
 StoredVariant readValue(const QByteArray& line)
 {
     const QString text = rt::trim(rt::fromAnsi(line));
@@ -49,7 +51,7 @@ StoredVariant readValue(const QByteArray& line)
             return StoredVariant::fromLong(static_cast<qint32>(whole));
     }
     const double number = text.toDouble(&ok);
-    if (ok) return StoredVariant::fromDouble(number);
+    if (ok) return std::isfinite(number) ? StoredVariant::fromDouble(number) : StoredVariant();
     return StoredVariant::fromString(text);
 }
 
@@ -60,15 +62,41 @@ double numericValue(const StoredVariant& value)
     return value.isString() ? rt::leadingNumber(rt::trim(value.toString())) : value.toNumber();
 }
 
-// What a blank value falls back to.
+// No letter this large fits on the page: a larger size can only come from a damaged file, and
+// drawing it would overflow the font's pixel size.
+constexpr double LargestFontSize = 1000;
+
+bool isUsableSize(const StoredVariant& value)
+{
+    const double size = numericValue(value);
+    return size >= 1 && size <= LargestFontSize;  // false for NaN too
+}
+
+// A colour is a whole number in the signed 32-bit range; a text only when it is such a number as
+// a whole. Anything else would be cut down to some other colour when drawn.
+bool isColorNumber(const StoredVariant& value)
+{
+    double number = 0;
+    if (value.isNumber()) {
+        number = value.toNumber();
+    } else {
+        bool ok = false;
+        number = rt::trim(value.toString()).toDouble(&ok);
+        if (!ok) return false;
+    }
+    return number == std::floor(number) && number >= std::numeric_limits<qint32>::min()
+           && number <= std::numeric_limits<qint32>::max();  // false for NaN and the infinities too
+}
+
+// What a blank value falls back to. A size or colour that cannot be drawn counts as blank.
 void applyBlankTests(MonthFont& font)
 {
     const MonthFont fallback = MonthFont::defaults();
     if (isBlank(font.name)) font.name = fallback.name;
-    if (numericValue(font.size) < 1) font.size = fallback.size;
+    if (!isUsableSize(font.size)) font.size = fallback.size;
     for (StoredVariant* flag : {&font.bold, &font.italic, &font.underline, &font.strikethru})
         if (isBlank(*flag)) *flag = StoredVariant::fromBoolean(false);
-    if (isBlank(font.color)) font.color = fallback.color;
+    if (isBlank(font.color) || !isColorNumber(font.color)) font.color = fallback.color;
 }
 
 }  // namespace

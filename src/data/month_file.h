@@ -51,8 +51,10 @@ QString monthFilePath(const QString& key);
 // `month.font` holds the data font in force when the read starts. Ok: the month as the file
 // holds it. Text lines the file lacks read as blank and lines past the 317th are ignored; a font
 // value whose line the file lacks keeps the value in force (a file of the 310 text lines alone
-// keeps the whole font). Then a blank font name, a size below 1, a blank flag or a blank colour
-// takes its default. Missing: empty lines and the default font. Error: the same as Missing, and
+// keeps the whole font). Then a blank font name, a size below 1 or above 1,000 points (or no
+// number at all), a blank flag, and a colour that is blank or no whole number in the signed
+// 32-bit range take their defaults; a bare infinity or NaN is no value. So every value read is
+// one a save writes back as it was. Missing: empty lines and the default font. Error: the same as Missing, and
 // the caller must not save over the file: what it held is unknown.
 platform::ReadResult readMonthFile(const QString& key, MonthData& month);
 

@@ -5,17 +5,24 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
 std::unique_ptr<Printer> printerSlot;
+// Some sixty times a sheet's height: larger than any text that is meant to show.
+constexpr double LargestFontTwips = 1'000'000;
 }
 
 QFont twipsFont(const QString& family, double points, bool bold, bool italic, bool underline, bool strikeOut)
 {
     QFont font(family);
-    // Sizes below a twip would give an invalid font.
-    font.setPixelSize(qMax(1, qRound(points * TwipsPerPoint)));
+    // Sizes below a twip would give an invalid font; a size that is no number counts as the
+    // smallest, and one far beyond any sheet is held where the font's whole-number size can keep it.
+    const double twips = points * TwipsPerPoint;
+    font.setPixelSize(std::isnan(twips) ? 1 : qRound(std::clamp(twips, 1.0, LargestFontTwips)));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

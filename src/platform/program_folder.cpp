@@ -38,7 +38,7 @@ void ProgramFolder::setRoot(const QString& folder) { currentRoot() = QDir(folder
 
 bool ProgramFolder::canWrite()
 {
-    const QString probe = QDir(root()).filePath(QStringLiteral(".Quillory-write-check"));
+    const QString probe = QDir(root()).filePath(QLatin1String(WriteCheckFile));
     if (!writeLines(probe, {QByteArrayLiteral("check")})) return false;
     QFile::remove(probe);
     return true;

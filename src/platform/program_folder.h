@@ -18,8 +18,9 @@ public:
     static void setRoot(const QString& folder);
 
     // Whether a file can be created in the folder in force (creating the folder when missing):
-    // a small file is written there through the file layer and removed again.
+    // a small file (WriteCheckFile) is written there through the file layer and removed again.
     static bool canWrite();
+    static constexpr char WriteCheckFile[] = ".Quillory-write-check";
 
     // Full path of a bare file name inside the program folder.
     static QString path(const QString& bareName);

@@ -207,7 +207,8 @@ void PrintOptionsPanel::LoadPrinterFont(const settings::SettingKey& nameRec, con
     }
     const StoredVariant& size = Common1::PrintFontSize;
     const bool numeric = size.isNumber() || (size.isString() && !size.toString().trimmed().isEmpty());
-    if (size.isEmpty() || !numeric || size.toNumber() < MinFontSize || size.toNumber() > MaxFontSize)
+    // Written as "inside the range" so that a NaN size counts as outside it.
+    if (size.isEmpty() || !numeric || !(size.toNumber() >= MinFontSize && size.toNumber() <= MaxFontSize))
         Common1::PrintFontSize = StoredVariant::fromInteger(qint16(defaultSize));
     platform::letPendingEventsRun();
     if (Common1::PrintFontName.toString().trimmed().isEmpty()) FontFallback();

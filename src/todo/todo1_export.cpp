@@ -170,7 +170,10 @@ void ToDo1::SSCommand3_Click()
     // The ending is read from the name as typed: blanks after ".xls" make it wrong.
     const QString typed = Text3->text();
     const QString name = rt::trim(typed);
-    if (name.isEmpty() || typed.right(4).remove(u' ').toUpper() != QLatin1String(".XLS")) {
+    // The name is a file in the chosen folder: a folder part ("../up.xls", "/tmp/x.xls") would write
+    // somewhere the user did not choose.
+    const bool namesAFolder = name.contains(u'/') || name.contains(u'\\') || name == u"." || name == u"..";
+    if (name.isEmpty() || namesAFolder || typed.right(4).remove(u' ').toUpper() != QLatin1String(".XLS")) {
         platform::dialogs().message(
             {"File Name is Missing or Incorrect", "Export Error", platform::Buttons::OKOnly, platform::Icon::Critical});
         return;

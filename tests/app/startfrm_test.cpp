@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QFrame>
 #include <QLabel>
@@ -170,6 +171,57 @@ TEST_F(StartfrmTest, TheFolderCheckLeavesNothingBehindInAWritableFolder)
     start();
     EXPECT_TRUE(platform::ProgramFolder::canWrite());
     EXPECT_FALSE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).contains(".Quillory-write-check"));
+}
+
+// Left in the program folder, an hour old -> whether the start removes it. Only the temporaries of
+// the program's own whole-file saves ("<name>.<six characters>") go; every look-alike stays.
+TEST_F(StartfrmTest, TheStartRemovesStaleSaveTemporariesAndNothingElse)
+{
+    const struct {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"TODOActv.FIL.tFgoKx", true},
+        {"todoactv.fil.AbCdEf", true},
+        {"TODONAME.FIL.a1B2c3", true},
+        {"202612.Fil.XyZabc", true},
+        {"202612.FIL.XyZabc", true},
+        {" 2026.Cal.QwErTy", true},
+        {"CustomDict1.dct.abcdef", true},
+        {".Quillory-write-check.ABCDEF", true},
+        {"TODOActv.FIL", false},
+        {"TODOActv.FIL.tFgoK", false},    // five characters
+        {"TODOActv.FIL.tFgoKxy", false},  // seven
+        {"TODOActv.FIL.tF-oKx", false},
+        {"TODOActv.FIL.tFgoKx.old", false},
+        {"xTODOActv.FIL.tFgoKx", false},
+        {"TODOActv.FILtFgoKx", false},
+        {"2026.Cal.QwErTy", false},  // a year file has its blank
+        {" 2026.Cal", false},
+        {"20261.Fil.XyZabc", false},
+        {"2026123.Fil.XyZabc", false},
+        {"ToDoList.xls.abcdef", false},  // the export's, in a folder the user chose
+        {"GColor3.Fil.abcdef", false},
+        {"KOLVNAME.FIL.abcdef", false},
+        {"CustomDict1.dct", false},
+        {"notes.txt", false},
+    };
+    const qint64 hourAgo = clock().now().addSecs(-3600).toSecsSinceEpoch();
+    for (const auto& f : files) {
+        writeFile(f.name, "x");
+        QFile file(path(f.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(hourAgo), QFileDevice::FileModificationTime));
+    }
+    writeFile("TODOActv.FIL.young1", "x");  // written just now by another copy of the program
+    ASSERT_TRUE([&] {
+        QFile file(path("TODOActv.FIL.young1"));
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(clock().now(), QFileDevice::FileModificationTime);
+    }());
+
+    start();
+    for (const auto& f : files) EXPECT_EQ(fileExists(f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fileExists("TODOActv.FIL.young1"));
 }
 
 TEST_F(StartfrmTest, ADisplayModeThatCannotBeStoredHoldsForTheRun)

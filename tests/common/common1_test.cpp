@@ -93,6 +93,35 @@ TEST_F(Common1Test, FamilyNameIsStoredAndCutToFifteenCharacters)
                           "click OK.\rTo Delete name,\rclick Cancel or press <Esc> key.");
 }
 
+// What reaches the box (pasted from another program) -> the name stored in KOLVNAME.FIL, in
+// Windows-1252, and shown in the captions.
+TEST_F(Common1Test, FamilyNameKeepsTheEntryBoxRuleAndIsCutOnWholeCharacters)
+{
+    const struct {
+        QString typed;
+        QString name;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringView(u"Sm\tith\r\nFam\0ily", 15).toString(), "Sm ith  Fam ily", "Sm ith  Fam ily"},
+        // Fourteen letters and a character outside the basic plane: one '?', never half of it.
+        {QStringLiteral("Abcdefghijklmn\U0001F600z"), "Abcdefghijklmn?", "Abcdefghijklmn?"},
+        {QStringLiteral("Caf\u00E9 \u2603 M\u00FCller"), QStringLiteral("Caf\u00E9 ? M\u00FCller"),
+         "Caf\xE9 ? M\xFCller"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        dialogs().clear();
+        dialogs().expectInput(c.typed);
+        Common1::EditFamilyName();
+        EXPECT_EQ(Common1::FamilyName, c.name);
+        EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(2 + c.bytes.size()),
+                  QByteArray(1, char(c.bytes.size())) + '\0' + c.bytes);
+        QString stored;
+        ASSERT_TRUE(settings::ReadSettingString(settings::FamilyNameRec, stored));
+        EXPECT_EQ(stored, c.name);
+    }
+}
+
 TEST_F(Common1Test, FamilyNameCancelAsksBeforeDeleting)
 {
     struct Case { int answer; QString stored; };

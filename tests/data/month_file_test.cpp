@@ -144,6 +144,80 @@ TEST_F(MonthFileTest, BlankFontValuesTakeTheirDefaultsAndMissingOnesKeepTheFontI
     }
 }
 
+// Size and colour lines no letter could be drawn with -> the values read (a bound of 1,000
+// points: nothing larger fits on a page). Every value read is written back as it was read, so a
+// second read gives the same font and no "Infinity" or "NaN" ever reaches a file.
+TEST_F(MonthFileTest, SizesAndColoursThatCannotBeDrawnReadAsBlank)
+{
+    const StoredVariant size8 = StoredVariant::fromInteger(8);
+    const StoredVariant windowText = StoredVariant::fromLong(-2147483640);
+    const struct {
+        QByteArray size, color;
+        StoredVariant sizeRead, colorRead;
+    } cases[] = {
+        {"inf", "255", size8, StoredVariant::fromInteger(255)},
+        {"nan", "255", size8, StoredVariant::fromInteger(255)},
+        {"-inf", "255", size8, StoredVariant::fromInteger(255)},
+        {"Infinity", "255", size8, StoredVariant::fromInteger(255)},
+        {"1e9", "255", size8, StoredVariant::fromInteger(255)},
+        {"1E400", "255", size8, StoredVariant::fromInteger(255)},
+        {"1000.5", "255", size8, StoredVariant::fromInteger(255)},
+        {"\"inf\"", "255", size8, StoredVariant::fromInteger(255)},
+        {"1000", "255", StoredVariant::fromInteger(1000), StoredVariant::fromInteger(255)},
+        {"999.75", "255", StoredVariant::fromDouble(999.75), StoredVariant::fromInteger(255)},
+        {"12", "1e10", StoredVariant::fromInteger(12), windowText},
+        {"12", "nan", StoredVariant::fromInteger(12), windowText},
+        {"12", "-inf", StoredVariant::fromInteger(12), windowText},
+        {"12", "99999999999", StoredVariant::fromInteger(12), windowText},
+        {"12", "-2147483649", StoredVariant::fromInteger(12), windowText},
+        {"12", "255.5", StoredVariant::fromInteger(12), windowText},
+        {"12", "red", StoredVariant::fromInteger(12), windowText},
+        {"12", "\"1e10\"", StoredVariant::fromInteger(12), windowText},
+        {"12", "2147483647", StoredVariant::fromInteger(12), StoredVariant::fromLong(2147483647)},
+        {"12", "-2147483648", StoredVariant::fromInteger(12), StoredVariant::fromLong(-2147483648)},
+        {"12", "16777215.0", StoredVariant::fromInteger(12), StoredVariant::fromDouble(16777215)},
+        {"12", "\" 65280 \"", StoredVariant::fromInteger(12), StoredVariant::fromString(" 65280 ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.size + " / " + c.color).constData());
+        writeFile("202612.Fil", withFontLines({"\"Arial\"", c.size, "#TRUE#", "", "", "", c.color}));
+        MonthData month;
+        ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+        EXPECT_EQ(month.font.size, c.sizeRead);
+        EXPECT_EQ(month.font.color, c.colorRead);
+        EXPECT_EQ(month.font.name.toString(), "Arial");
+        EXPECT_TRUE(month.font.bold.toBool());
+
+        ASSERT_TRUE(data::writeMonthFile("202612", month));
+        const QByteArray bytes = fileBytes("202612.Fil");
+        EXPECT_FALSE(bytes.contains("Infinity") || bytes.contains("NaN")) << bytes.mid(bytes.size() - 60).constData();
+        // The same value comes back (a whole double reads back in the smallest whole-number type).
+        MonthData again;
+        ASSERT_EQ(data::readMonthFile("202612", again), ReadResult::Ok);
+        for (const auto& [read, back] :
+             {std::pair{month.font.size, again.font.size}, {month.font.color, again.font.color}}) {
+            EXPECT_EQ(back.isString(), read.isString());
+            EXPECT_EQ(back.toString(), read.toString());
+        }
+        EXPECT_EQ(again.font.name, month.font.name);
+        EXPECT_EQ(again.font.bold, month.font.bold);
+    }
+}
+
+// A bare infinity or NaN in any font line is no value, so the line's default applies.
+TEST_F(MonthFileTest, BareInfinityOrNaNInAnyFontLineReadsAsNoValue)
+{
+    for (const QByteArray bad : {"inf", "nan", "-inf", "NaN", "+INF"}) {
+        SCOPED_TRACE(bad.constData());
+        writeFile("202612.Fil", withFontLines({bad, bad, bad, bad, bad, bad, bad}));
+        MonthData month;
+        month.font.bold = StoredVariant::fromBoolean(true);
+        ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+        EXPECT_EQ(month.font, MonthFont::defaults());
+        EXPECT_EQ(month.fontLinesRead, 7);
+    }
+}
+
 // Day 1 line 1 as found in a file -> the text read; day 1 line 2 and the font must never move.
 TEST_F(MonthFileTest, BadLinesStayInTheirOwnField)
 {

@@ -1,13 +1,19 @@
 #include "platform/widgets/text_input.h"
 
+#include "platform/services.h"
+#include "platform/widgets/widget_services.h"
+#include "support/fixture.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -15,9 +21,10 @@
 
 namespace {
 
-// Tab, line feed, carriage return and a character Windows-1252 lacks, as they arrive from other programs.
-const QString kForeign = QStringLiteral("a\tb\nc\r\u2713");
-const QString kHeld = QStringLiteral("a b c ?");
+// Tab, line feed, carriage return, a character Windows-1252 lacks and a NUL, as they arrive from
+// other programs.
+const QString kForeign = QStringLiteral("a\tb\nc\r\u2713") + QChar(u'\0') + u'd';
+const QString kHeld = QStringLiteral("a b c ? d");
 
 TEST(FileText, KeepsWhatTheFilesHoldAndReplacesTheRest)
 {
@@ -27,7 +34,8 @@ TEST(FileText, KeepsWhatTheFilesHoldAndReplacesTheRest)
     } cases[] = {
         {kForeign, kHeld},
         {QStringLiteral("\r\n"), QStringLiteral("  ")},
-        {QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?"),  // all in the code page: kept
+        {QStringView(u"x\0\0y", 4).toString(), QStringLiteral("x  y")},  // a NUL would end the line for many readers
+        {QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?"),     // all in the code page: kept
          QStringLiteral("\u20AC5 caf\u00E9 \u201Cq\u201D \u2013 ?")},
         {QStringLiteral("x\U0001F600y"), QStringLiteral("x?y")},  // one '?' for a character outside the basic plane
         {QString(), QString()},
@@ -168,6 +176,37 @@ TEST_F(FileTextRuleTest, ProgramTextShowsFromItsStart)
     EXPECT_EQ(box.text(), text);
     EXPECT_EQ(box.cursorPosition(), 0);
     EXPECT_EQ(box.cursorPositionAt(QPoint(box.contentsRect().left() + 3, box.height() / 2)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own input box (the family name asks through it) under the production services.
+class InputBoxTest : public testing_support::ProgramTest {};
+
+TEST_F(InputBoxTest, ProductionInputBoxShowsOnlyWhatAFileCanHold)
+{
+    std::unique_ptr<platform::Dialogs> scripted = platform::install(platform::makeWidgetDialogs());
+    QString preset, shown;
+    QTimer::singleShot(0, [&] {
+        QInputDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QInputDialog*>(w); d && d->isVisible()) dialog = d;
+        ASSERT_TRUE(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        preset = edit->text();
+        edit->clear();
+        edit->insert(kForeign);
+        shown = edit->text();
+        dialog->accept();
+    });
+    const QString answer = platform::dialogs().input({"Name?", "Family Name", QStringLiteral("pre\tset")});
+    platform::install(std::move(scripted));
+    EXPECT_EQ(preset, "pre set");
+    EXPECT_EQ(shown, kHeld);
+    EXPECT_EQ(answer, kHeld);
 }
 
 }  // namespace

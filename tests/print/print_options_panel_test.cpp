@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 using settings::StoredVariant;
 using testing_support::ProgramTest;
 
@@ -67,6 +69,10 @@ TEST_F(PrintOptionsPanelTest, LoadPrinterFontKeepsSizesFromFourToThirty)
         {StoredVariant::fromInteger(31), 14, StoredVariant::fromInteger(14)},
         {StoredVariant::fromString("18"), 14, StoredVariant::fromString("18")},
         {StoredVariant::fromSingle(10.5f), 14, StoredVariant::fromSingle(10.5f)},
+        // A damaged record: no size at all is outside the range.
+        {StoredVariant::fromDouble(std::numeric_limits<double>::quiet_NaN()), 14, StoredVariant::fromInteger(14)},
+        {StoredVariant::fromSingle(std::numeric_limits<float>::quiet_NaN()), 10, StoredVariant::fromInteger(10)},
+        {StoredVariant::fromDouble(std::numeric_limits<double>::infinity()), 14, StoredVariant::fromInteger(14)},
         {StoredVariant::fromInteger(31), 10, StoredVariant::fromInteger(10)},
         {StoredVariant(), 10, StoredVariant::fromInteger(10)},
     };

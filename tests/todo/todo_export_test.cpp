@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +123,41 @@ TEST_F(ToDoExportTest, NameTest)
         }
     }
     EXPECT_EQ(QDir(folder()).entryList({"*.xls"}, QDir::Files).size(), 3);
+}
+
+// A name that names a folder as well would write outside the folder the user chose.
+TEST_F(ToDoExportTest, NameWithAFolderPartIsRefusedAndWritesNothing)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath("a/chosen"));
+    const QString chosen = path("a/chosen");
+    ToDo1& w = open();
+    w.mUExcel_Click();
+    ASSERT_TRUE(w.Dir1->setPath(chosen));
+    ASSERT_EQ(w.Label24->text(), chosen + "/");
+    const auto everything = [this] {
+        QStringList all;
+        QDirIterator it(folder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) all << it.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = everything();
+    const QString refused[] = {"../up.xls", "../../up2.xls", path("abs.xls"), chosen + "/inside.xls",
+                               "sub/x.xls", "..\\up.xls",    "\\abs.xls",     ".",
+                               "..",        " .. "};
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        exportAs(w, name);
+        const platform::MessageBox& box = dialogs().lastMessage();
+        EXPECT_EQ(box.text, "File Name is Missing or Incorrect");
+        EXPECT_EQ(box.title, "Export Error");
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+    }
+    EXPECT_EQ(everything(), before);
+
+    exportAs(w, "..up.xls");  // dots in a name are no folder part
+    EXPECT_EQ(dialogs().lastMessage().title, "Export Function");
+    EXPECT_TRUE(fileExists("a/chosen/..up.xls"));
 }
 
 TEST_F(ToDoExportTest, AFailedWriteIsToldAndKeepsTheOldFile)

@@ -5,10 +5,12 @@
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/hunspell_engine.h"
 #include "platform/widgets/spell_dialog.h"
+#include "platform/widgets/text_input.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -73,10 +75,14 @@ public:
 
     QString input(const InputBox& box) override
     {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), box.title, displayText(box.prompt),
-                                             QLineEdit::Normal, box.preset, &ok);
-        return ok ? text : QString();
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(box.title);
+        dialog.setLabelText(displayText(box.prompt));
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(box.preset);
+        // What is typed here may be stored: the box shows only what a file can hold.
+        if (auto* edit = dialog.findChild<QLineEdit*>()) applyFileTextRule(*edit);
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 
     std::optional<QColor> chooseColor(const QColor& start) override
@@ -105,10 +111,12 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
+std::unique_ptr<Dialogs> makeWidgetDialogs() { return std::make_unique<QtDialogs>(); }
+
 void installWidgetServices()
 {
     install(std::unique_ptr<Sound>(new ApplicationSound));
-    install(std::unique_ptr<Dialogs>(new QtDialogs));
+    install(makeWidgetDialogs());
     install(std::unique_ptr<Help>(new WindowHelp));
     installSystemPrinter();
     install(makeHunspellEngine());

@@ -1,7 +1,5 @@
 #include "platform/widgets/text_input.h"
 
-#include "platform/runtime.h"
-
 #include <QLineEdit>
 #include <QValidator>
 
@@ -28,14 +26,6 @@ public:
 };
 
 }  // namespace
-
-QString fileText(const QString& text)
-{
-    QString flat = text;
-    for (QChar& c : flat)
-        if (c == u'\r' || c == u'\n' || c == u'\t') c = u' ';
-    return rt::fromAnsi(rt::toAnsi(flat));
-}
 
 void applyFileTextRule(QLineEdit& box)
 {

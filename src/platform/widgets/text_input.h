@@ -2,15 +2,13 @@
 // The rule every entry box follows: a box holds only what the files can store, so what the user
 // sees is what will be saved. The files hold Windows-1252 text, one line per field.
 
+#include "platform/file_text.h"
+
 #include <QString>
 
 class QLineEdit;
 
 namespace platform {
-
-// The text as the files will hold it: CR, LF and TAB become a blank; a character Windows-1252
-// cannot hold becomes '?', one '?' per character (a character outside the basic plane included).
-QString fileText(const QString& text);
 
 // Makes the box keep to fileText() for everything that enters it: typing, input methods, paste,
 // drop and text the program sets. User edits still signal textEdited and program text does not.
