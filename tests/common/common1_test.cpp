@@ -93,8 +93,8 @@ TEST_F(Common1Test, FamilyNameIsStoredAndCutToFifteenCharacters)
                           "click OK.\rTo Delete name,\rclick Cancel or press <Esc> key.");
 }
 
-// What reaches the box (pasted from another program) -> the name stored in KOLVNAME.FIL, in
-// Windows-1252, and shown in the captions.
+// What reaches the box (pasted from another program) -> the name kept in FamilyName and stored in
+// KOLVNAME.FIL, in Windows-1252.
 TEST_F(Common1Test, FamilyNameKeepsTheEntryBoxRuleAndIsCutOnWholeCharacters)
 {
     const struct {
