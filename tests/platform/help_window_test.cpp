@@ -206,12 +206,14 @@ TEST_F(HelpWindowTest, IsUsableOverAModalWindow)
 
     auto about = std::make_unique<QDialog>(&main);
     about->setWindowModality(Qt::ApplicationModal);
-    showActive(*about, QRect(screen.center() - QPoint(150, 100), QSize(300, 200)));
+    showActive(*about, QRect(screen.topLeft() + QPoint(20, 40), QSize(200, 150)));
     ASSERT_EQ(QApplication::activeModalWidget(), about.get());
 
+    // Beside the modal window, which waits for an answer the user must still see.
     window.showTopic(1014);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.frameGeometry().center(), about->frameGeometry().center());
+    EXPECT_FALSE(window.frameGeometry().intersects(about->frameGeometry()));
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), about.get());  // the modal window is still up

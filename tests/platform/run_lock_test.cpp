@@ -1,11 +1,13 @@
 #include "platform/widgets/run_lock.h"
 
+#include "platform/widgets/help_window.h"
 #include "support/fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -351,6 +353,42 @@ TEST_F(RunLockTest, ReleasedWhenTheRunFailsAfterAControlWasDestroyed)
     window.close();
     EXPECT_EQ(window.acted, QStringList({"Save", "close"}));
     EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A window kept for reuse and hidden when the run began (a dialog shown again, the help window)
+// answers when the run shows it; the help window answers even when it was open before the run.
+TEST_F(RunLockTest, WindowsTheRunShowsAndTheHelpWindowAnswer)
+{
+    RunWindow window;
+    window.showActive();
+    QDialog kept;
+    auto* box = new QLineEdit(&kept);
+    kept.show();  // shown once before, as a reused box is
+    kept.hide();
+    platform::HelpWindow& help = platform::HelpWindow::instance();
+    help.showTopic(1000);
+    ASSERT_TRUE(help.isVisible());
+
+    dummyRun(window, 60, 1, [&](int i) {
+        if (i == 10) {
+            kept.show();
+            box->setFocus();
+            QTest::keyClicks(box, "typed");
+            kept.hide();
+        }
+        if (i == 20) {
+            help.activateWindow();  // the user clicks into it
+            if (!QTest::qWaitForWindowActive(&help)) return;
+            QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+        }
+    });
+    EXPECT_EQ(box->text(), "typed");
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(window.acted, QStringList());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/widgets/help_window.h"
 
+#include "platform/widgets/run_lock.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QUrl>
@@ -30,6 +33,8 @@ HelpWindow::HelpWindow()
 {
     setWindowTitle(kHelpTitle);
     resize(680, 560);
+    // Help asked for during a spelling check or another long run must scroll, close and follow links.
+    RunLock::leaveFree(this);
     setOpenLinks(true);
     // Links between the pages are relative; a page shown without a source (the "no help" page)
     // still finds its neighbours here.
@@ -62,8 +67,14 @@ void HelpWindow::showTopic(int topic)
     if (asker == this) asker = nullptr;
     belongTo(modal);
     // Over the window that asked when it opens, or when another window asks; a window the user
-    // moved stays where it is while help is asked for from the same window.
-    if (!isVisible() || (asker && asker != lastAsker_)) placeOver(asker);
+    // moved stays where it is while help is asked for from the same window. A modal window that
+    // asked waits for an answer the user must still see: the help stands beside it.
+    if (!isVisible() || (asker && asker != lastAsker_)) {
+        if (modal && asker)
+            placeBeside(asker);
+        else
+            placeOver(asker);
+    }
     if (asker) lastAsker_ = asker;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -106,6 +117,32 @@ void HelpWindow::placeOver(const QWidget* asker)
     move(frame.topLeft());
 }
 
+void HelpWindow::placeBeside(const QWidget* asker)
+{
+    const QScreen* screen = asker->screen() ? asker->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect beside = asker->frameGeometry();
+    constexpr int Gap = 8;
+    constexpr int NarrowestWidth = 320;  // still readable
+    const int roomRight = area.right() - beside.right() - Gap;
+    const int roomLeft = beside.left() - area.left() - Gap;
+    // On the side with room for it, the right one first; with room on neither, on the roomier side,
+    // narrowed to that room where it stays readable, else over as little of the dialog as it can.
+    const int frameExtra = frameGeometry().width() - width();
+    const int room = qMax(roomRight, roomLeft);
+    if (frameGeometry().width() > room && room - frameExtra >= NarrowestWidth) resize(room - frameExtra, height());
+    QRect frame = frameGeometry();
+    if (roomRight >= frame.width() || roomRight >= roomLeft)
+        frame.moveLeft(beside.right() + 1 + Gap);
+    else
+        frame.moveRight(beside.left() - 1 - Gap);
+    frame.moveTop(beside.top());
+    frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+    move(frame.topLeft());
+}
+
 void HelpWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -113,6 +150,14 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextBrowser::keyPressEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event)
+{
+    QTextBrowser::hideEvent(event);
+    // Closed over a modal window (a dialog waiting for an answer), the keyboard goes back to it, so
+    // it answers at once.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !event->spontaneous()) modal->activateWindow();
 }
 
 void HelpWindow::updateTitle()

@@ -25,19 +25,22 @@ public:
     // Puts the page of the topic in the window, or a short page saying there is none. The window
     // keeps its visibility; showTopic also shows it.
     void loadTopic(int topic);
-    // Loads the topic, then shows the window over the window that asked (the modal window that is
-    // up, else the active window) and brings it to the front. While a modal window of the program
-    // is up the help window belongs to it, so the modal window does not block it.
+    // Loads the topic, then shows the window over the window that asked (the active window), or
+    // beside the modal window that is up, and brings it to the front. While a modal window of the
+    // program is up the help window belongs to it, so the modal window does not block it; a long
+    // run's lock leaves it free too (it starts nothing in the program).
     void showTopic(int topic);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     HelpWindow();
     void updateTitle();
     void belongTo(QWidget* modal);
     void placeOver(const QWidget* asker);
+    void placeBeside(const QWidget* asker);
 
     QPointer<QWidget> lastAsker_;
     QMetaObject::Connection ownerGone_;

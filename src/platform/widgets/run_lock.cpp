@@ -11,9 +11,18 @@
 
 namespace platform {
 
+namespace {
+
+const char* const FreeProperty = "quilloryFreeOfRunLock";
+
+}  // namespace
+
+void RunLock::leaveFree(QWidget* window) { window->setProperty(FreeProperty, true); }
+
 RunLock::RunLock(QAbstractButton* stopControl) : stopControl_(stopControl), focus_(QApplication::focusWidget())
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->property(FreeProperty).toBool()) continue;
         watch(top);
         // Qt gives the focus to a clicked control before any filter of the control sees the click; the
         // native window sees it first.

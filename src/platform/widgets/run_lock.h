@@ -14,9 +14,11 @@
 // Window events run at most once every EventIntervalMs, so progress set after every step is painted on a
 // timer, not once per step. Loads, sorts and questions, which take no stop, use letPendingEventsRun().
 //
-// The lock watches every widget of the windows that exist when it is taken, and their native windows
-// (so that a dropped click does not even move the focus); never the whole application. Widgets made
-// later are not watched: build the run's progress panel before taking the lock. The destructor releases
+// The lock watches every widget of the windows that are shown when it is taken, and their native
+// windows (so that a dropped click does not even move the focus); never the whole application.
+// Widgets made later are not watched: build the run's progress panel before taking the lock. A
+// window kept hidden for reuse (a dialog, the help window) is not watched either, so it answers when
+// the run shows it; the help window is never watched, as it starts nothing in the program. The destructor releases
 // the lock on every path and gives the focus back to the widget that had it.
 //
 //     platform::RunLock lock(Check1);
@@ -54,6 +56,9 @@ public:
     void letEventsRunIfDue();
     // Lets window events run now, at once (where a run must show its state before going on).
     void letEventsRunNow();
+
+    // Keeps `window` out of every lock, shown or not: a window that cannot start anything in the program.
+    static void leaveFree(QWidget* window);
 
     // The user clicked the stop control (or pressed Space on it) since the lock was taken.
     bool stopRequested() const { return stopRequested_; }
