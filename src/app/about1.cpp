@@ -5,6 +5,7 @@
 #include "windows/working_window.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -102,6 +103,7 @@ About1::About1(QWidget* parent)
 {
     setModal(true);
     setWindowTitle("About Quillory");
+    platform::watchAccessKeys(this);
     new ActivationHook(this, [this] { Form_Activate(); });
     const int tppX = qMax(1, platform::screen().twipsPerPixelX());
     const int tppY = qMax(1, platform::screen().twipsPerPixelY());

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/widgets/hunspell_engine.h"
 #include "platform/widgets/window_geometry.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,7 @@ Startfrm::Startfrm()
 {
     setObjectName("Startfrm");
     setWindowTitle("Quillory");
+    platform::watchAccessKeys(this);
 
     FormArea = new QWidget(this);
     FormArea->setObjectName("FormArea");

@@ -4,6 +4,7 @@
 
 #include "common/common1.h"
 #include "platform/services.h"
+#include "platform/widgets/window_keys.h"
 #include "windows/window_opener.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 using namespace Common1;
@@ -127,12 +127,8 @@ void Startfrm::ShowOptionsPopup(const QPoint& globalPos) { mO->popup(globalPos);
 void Startfrm::buildKeysAndPopups()
 {
     // Window shortcuts reach the window whichever of its controls has the focus.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { Form_KeyDown(Qt::Key_F1); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { Form_KeyPress(EscapeKeyAscii); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_F1), [this] { Form_KeyDown(Qt::Key_F1); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_Escape), [this] { Form_KeyPress(EscapeKeyAscii); });
 
     // The Options popup belongs to the window background, the backdrop picture and the reminder
     // panel (whose labels and buttons pass their context menus on to it).

@@ -9,6 +9,7 @@
 #include "platform/widgets/drive_folder_lists.h"
 #include "platform/widgets/run_lock.h"
 #include "platform/widgets/window_geometry.h"
+#include "platform/widgets/window_keys.h"
 #include "windows/working_window.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ Backup1::Backup1(QWidget* parent) : QDialog(parent)
     setObjectName("Backup1");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    platform::watchAccessKeys(this);
 
     menuBar = new QMenuBar(this);
     mO = menuBar->addMenu("&Options");

@@ -12,6 +12,7 @@
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/window_geometry.h"
+#include "platform/widgets/window_keys.h"
 #include "print/print_preview.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -255,10 +255,8 @@ QList<QWidget*> Calendar::optionsPopupControls()
 
 void Calendar::buildKeysAndPopups()
 {
-    new QShortcut(
-        QKeySequence(Qt::Key_Escape), this, [this] { HandleEscapeKey(); }, Qt::WindowShortcut);
-    new QShortcut(
-        QKeySequence(Qt::Key_F1), this, [this] { platform::help().showTopic(CalendarTopic); }, Qt::WindowShortcut);
+    platform::addWindowKey(this, QKeySequence(Qt::Key_Escape), [this] { HandleEscapeKey(); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_F1), [this] { platform::help().showTopic(CalendarTopic); });
     routeContextMenus(optionsPopupControls(),
                       [this](QWidget* control, const QPoint& pos) { offerOptionsPopup(control, pos); });
 }

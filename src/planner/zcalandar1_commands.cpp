@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
+#include "platform/widgets/window_keys.h"
 #include "windows/window_opener.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolBar>
 
 using namespace Common1;
@@ -171,8 +171,8 @@ QList<QWidget*> Zcalandar1::optionsPopupControls()
 void Zcalandar1::buildKeysAndPopups()
 {
     // Esc and F1 act whichever of the window's controls has the focus, the row boxes included.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { HandleEscapeKey(); }, Qt::WindowShortcut);
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { SelectF1Context(); }, Qt::WindowShortcut);
+    platform::addWindowKey(this, QKeySequence(Qt::Key_Escape), [this] { HandleEscapeKey(); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_F1), [this] { SelectF1Context(); });
 
     // The right button opens the Options pop-up over these controls only. Every other control
     // either has its own menu (the row boxes) or passes the request up to a container that drops it.

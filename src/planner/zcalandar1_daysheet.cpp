@@ -356,7 +356,9 @@ void Zcalandar1::MonthView1_SelChange(const QDate& /*first*/, const QDate& last)
         }
     }
     LoadDay();
-    if (Command4->isEnabled()) Command4->setFocus();
+    // A day chosen with the mouse sends the keyboard on to View Month; one reached with the arrows
+    // keeps it in the calendar, so the next arrow walks on.
+    if (Command4->isEnabled() && !MonthView1->changedByKey()) Command4->setFocus();
 }
 
 // ---- Editing ----------------------------------------------------------------------------------

@@ -147,11 +147,19 @@ void Zcalandar1::buildRecurrencePanel()
         auto* button = new RowRecurrenceButton(SSPanel1, [this, i] { Option2_MouseMove(i); });
         button->setObjectName(QStringLiteral("Option2_%1").arg(i));
         button->setToolTip(QStringLiteral(" Recurrence Option "));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab after the last row (Space opens the row's panel); a click leaves the focus
+        // where it was.
+        button->setFocusPolicy(Qt::TabFocus);
         const QRect row = Text2[i]->geometry();
         button->setGeometry(row.right() + 4, row.top(), row.height(), row.height());
         connect(button, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
         Option2[i] = button;
+    }
+    // The rows keep their own order; the buttons follow entry box 13.
+    QWidget* previous = Text2[Rows - 1];
+    for (QRadioButton* button : Option2) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
     }
 
     platform::placeTwips(SSPanel8, PanelLeft, PanelTop, PanelWidth, PanelHeight);

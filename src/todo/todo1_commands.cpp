@@ -9,6 +9,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/window_geometry.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolBar>
 
 using namespace Common1;
@@ -230,9 +230,9 @@ void ToDo1::buildKeysAndPopups()
 {
     // Esc, F1 and Delete act whichever of the window's controls has the focus; a text box keeps
     // its own Delete, so the window's Delete runs only while none has the focus.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { HandleEscapeKey(); }, Qt::WindowShortcut);
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { SelectF1Context(); }, Qt::WindowShortcut);
-    new QShortcut(QKeySequence(Qt::Key_Delete), this, [this] { HandleDeleteKey(); }, Qt::WindowShortcut);
+    platform::addWindowKey(this, QKeySequence(Qt::Key_Escape), [this] { HandleEscapeKey(); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_F1), [this] { SelectF1Context(); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_Delete), [this] { HandleDeleteKey(); });
 
     // The right button opens the Options pop-up over these controls only.
     routeContextMenus(optionsPopupControls(),

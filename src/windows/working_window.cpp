@@ -5,6 +5,7 @@
 #include "common/common1.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -87,6 +88,7 @@ QList<WorkingWindow*>& registry()
 WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent)
 {
     registry().append(this);
+    platform::watchAccessKeys(this);
     new ActivationHook(this, [this] {
         hideMainWindow();
         Form_Activate();

@@ -9,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
+#include "support/keys.h"
 #include "todo/todo1.h"
 #include "windows/window_opener.h"
 
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using testing_support::ProgramTest;
 
@@ -821,6 +824,34 @@ TEST_F(StartfrmTest, OpenerShowsTheBackupWindowModally)
     EXPECT_FALSE(windows::opener().isLoaded(windows::FormId::Backup1));
     EXPECT_EQ(Common1::BackupFileCode, 0);
     EXPECT_EQ(Common1::BackupMode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With the reminder panel or the Background Selector up, an access key reaches only what the user
+// can see and use, and no two usable captions share a letter.
+TEST_F(StartfrmTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    saveToday("", "Dentist");
+    Startfrm& w = start();
+    const struct {
+        const char* state;
+        std::function<void()> open;
+    } states[] = {
+        {"reminder", [] {}},
+        {"main menu", [&] { w.Command3_Click(); }},
+        {"background selector", [&] { w.mOBC_Click(); }},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        s.open();
+        settle();
+        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&w);
+        EXPECT_EQ(testing_support::sharedAccessKeys(keys, {}).join(" | ").toStdString(), "");
+        EXPECT_EQ(testing_support::keysReachingUnusable(&w, keys).join(" | ").toStdString(), "");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/common1.h"
 #include "platform/volumes.h"
 #include "platform/widgets/drive_folder_lists.h"
+#include "support/keys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -204,6 +205,25 @@ TEST_F(Backup1Test, WindowCannotCloseUnderARun)
     EXPECT_EQ(Common1::BackupFileCode, 32);
     EXPECT_EQ(w.SSPanel2->text(), "Backup Complete");
     EXPECT_FALSE(w.runIsWorking());
+}
+
+}  // namespace
+
+namespace {
+
+// Backing up and restoring, an access key of the window reaches only what the user can see and use,
+// and no two usable captions share a letter.
+TEST_F(Backup1Test, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    for (int code : {32, 33}) {
+        SCOPED_TRACE(code);
+        Backup1& w = load(code);
+        w.show();
+        settle();
+        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&w);
+        EXPECT_EQ(testing_support::sharedAccessKeys(keys, {}).join(" | ").toStdString(), "");
+        EXPECT_EQ(testing_support::keysReachingUnusable(&w, keys).join(" | ").toStdString(), "");
+    }
 }
 
 }  // namespace

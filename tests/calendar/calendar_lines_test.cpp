@@ -6,6 +6,7 @@
 #include "data/time_sort.h"
 #include "platform/file_faults.h"
 #include "platform/services.h"
+#include "support/keys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -231,5 +232,39 @@ TEST_F(CalendarTest, RightButtonOpensOptionsOverItsControlsOnly)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(popupOver(k.control, c.mO), k.offered);
+    }
+}
+
+// Esc on the open import chooser closes the list, and only the list.
+TEST_F(CalendarTest, EscOnTheOpenImportListClosesOnlyTheList)
+{
+    Calendar& c = open();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    c.Combo1->setFocus();
+    c.Combo1->showPopup();
+    ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(forms.existing());
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    QTest::keyClick(&c, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms.existing());
+}
+
+// An access key reaches only what the user can see and use, with the preview normal or enlarged,
+// and no two usable captions share a letter.
+TEST_F(CalendarTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    Calendar& c = open();
+    for (const char* state : {"normal preview", "enlarged preview"}) {
+        SCOPED_TRACE(state);
+        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&c);
+        EXPECT_EQ(testing_support::sharedAccessKeys(keys, {}).join(" | ").toStdString(), "");
+        EXPECT_EQ(testing_support::keysReachingUnusable(&c, keys).join(" | ").toStdString(), "");
+        c.SSCommand1_Click();
+        settle();
     }
 }

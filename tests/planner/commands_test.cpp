@@ -6,11 +6,13 @@
 #include "platform/widgets/month_view.h"
 #include "planner_fixture.h"
 #include "support/fixture.h"
+#include "support/keys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
@@ -559,4 +561,152 @@ TEST_F(PlannerCommandsTest, SortTimeChoiceThatCannotBeStoredIsToldAndStillApplie
     expectMessage("The Sort Time choice could not be saved.\rIt is used until the planner is closed.", "Sort Time",
                   Buttons::OKOnly, Icon::Exclamation);
     EXPECT_EQ(p.sortTimeOption(), data::SortTimeOption::Last);
+}
+
+// ---- Keys in the window's lists, the calendar and the access keys -------------------------------
+
+TEST_F(PlannerCommandsTest, EscOnTheOpenTimeListClosesOnlyTheList)
+{
+    Zcalandar1& p = open();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    QTest::keyClicks(p.Text2[0], "Gym");  // leaving would ask now
+    p.Text1[0]->setFocus();
+    ASSERT_TRUE(p.Combo1->isVisible());
+    p.Combo1->showPopup();
+    ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+
+    // The arrows and Enter pick a time in the open list, and the window stays.
+    p.Combo1->showPopup();
+    ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Down));
+    ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Return));
+    EXPECT_EQ(p.Text1[0]->text(), p.Combo1->currentText());
+    EXPECT_FALSE(p.Text1[0]->text().isEmpty());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+
+    // With the list closed, Esc is the window's again: it asks before leaving.
+    dialogs().expectMessage(platform::Cancel);
+    QTest::keyClick(p.Text1[0], Qt::Key_Escape);
+    EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
+    EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMonth)
+{
+    Zcalandar1& p = open();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    auto* days = p.MonthView1->calendar(0)->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    days->setFocus();
+    const QDate today(2026, 12, 12);
+    ASSERT_EQ(p.SelDate, today);
+    const struct {
+        Qt::Key key;
+        QDate day;
+    } walk[] = {{Qt::Key_Right, QDate(2026, 12, 13)},
+                {Qt::Key_Right, QDate(2026, 12, 14)},
+                {Qt::Key_Down, QDate(2026, 12, 21)},
+                {Qt::Key_Left, QDate(2026, 12, 20)},
+                {Qt::Key_Up, QDate(2026, 12, 13)}};
+    for (const auto& step : walk) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(p.SelDate, step.day);
+        EXPECT_TRUE(days->hasFocus()) << step.day.toString().toStdString();
+    }
+
+    // A day chosen with the mouse: the focus goes on to View Month.
+    ASSERT_TRUE(p.Command4->isEnabled());
+    QModelIndex twentieth;
+    for (int row = 1; row < days->model()->rowCount() && !twentieth.isValid(); ++row)
+        for (int col = 0; col < days->model()->columnCount(); ++col)
+            if (days->model()->index(row, col).data().toInt() == 20) twentieth = days->model()->index(row, col);
+    ASSERT_TRUE(twentieth.isValid());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, days->visualRect(twentieth).center());
+    EXPECT_EQ(p.SelDate, QDate(2026, 12, 20));
+    EXPECT_TRUE(p.Command4->hasFocus());
+}
+
+TEST_F(PlannerCommandsTest, TheRowsRecurrenceButtonsFollowTheLastEntryBoxInTheTabOrder)
+{
+    saveToday("10:00 AM", "Gym");
+    Zcalandar1& p = open();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.Text1[0]->setFocus();
+    for (int row = 0; row < 14; ++row) {
+        EXPECT_TRUE(p.Text1[row]->hasFocus()) << row;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(p.Text2[row]->hasFocus()) << row;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (int row = 0; row < 14; ++row) {
+        EXPECT_TRUE(p.Option2[row]->hasFocus()) << row;
+        if (row < 13) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Back on the first row's button, Space opens the row's recurrence panel.
+    p.Option2[0]->setFocus();
+    QTest::keyClick(p.Option2[0], Qt::Key_Space);
+    EXPECT_TRUE(p.SSPanel8->isVisible());
+    EXPECT_EQ(p.Label5->text(), " Appointment: 10:00 AM Gym ");
+}
+
+// In every state of the window a user meets, an access key reaches only what he can see and use,
+// and no two usable captions share a letter beyond those the window was given with one.
+TEST_F(PlannerCommandsTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    const QList<QStringList> given = {{"&Page Setup", "&Print"}};
+    const struct {
+        const char* state;
+        std::function<void()> open;
+    } states[] = {
+        {"the day", [] {}},
+        {"print options", [&] { p.Command7_Click(); }},
+        {"month list", [&] { p.mOV_Click(); }},
+        {"calendar options", [&] { p.mOCal_Click(); }},
+        {"recurrence panel", [&] { p.Option2[0]->click(); }},  // last: Esc leaves the window with it open
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        s.open();
+        settle();
+        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&p);
+        EXPECT_EQ(testing_support::sharedAccessKeys(keys, given).join(" | ").toStdString(), "");
+        EXPECT_EQ(testing_support::keysReachingUnusable(&p, keys).join(" | ").toStdString(), "");
+        if (&s == &states[0] || &s == std::end(states) - 1) continue;  // nothing in front to close
+        p.HandleEscapeKey();
+        settle();
+        ASSERT_TRUE(p.isVisible());
+    }
+}
+
+// The print options panel in front: Save under it takes no key, and Alt+E, Alt+O press the panel's
+// own buttons at the first press though the greyed Edit and Options menus hold the same letters.
+TEST_F(PlannerCommandsTest, ThePrintOptionsButtonsTakeTheirKeysAtTheFirstPress)
+{
+    saveToday("9:00 AM", "Dentist");
+    Zcalandar1& p = open();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.Command7_Click();
+    ASSERT_TRUE(p.SSPanel80->isVisible());
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &p;
+    QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_TRUE(dialogs().shown().isEmpty());  // Save would say it saved
+    EXPECT_TRUE(p.SSPanel80->isVisible());
+
+    dialogs().expectMessage(platform::OK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(dialogs().lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_FALSE(p.SSPanel80->isVisible());
 }

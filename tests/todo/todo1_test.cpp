@@ -3,6 +3,7 @@
 #include "common/settings_store.h"
 #include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
+#include "support/keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <functional>
 
 using platform::Grid;
 
@@ -494,3 +497,62 @@ TEST_F(ToDoTest, ScrollTipNamesTheRowAndItsItem)
 }
 
 }  // namespace
+
+// ---- Keys in the names list and the access keys --------------------------------------------------
+
+TEST_F(ToDoTest, EscOnTheOpenNamesListClosesOnlyTheList)
+{
+    writeFile("TODONAME.FIL", "\"Milk\"\r\n\"Bread\"\r\n");
+    ToDo1& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.GridChanged = 1;  // leaving would ask now
+    w.Combo1->setFocus();
+    w.Combo1->showPopup();
+    ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    w.GridChanged = 0;
+    QTest::keyClick(w.Command1[0], Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(forms.existing(), nullptr);
+}
+
+// In every state a user meets, an access key reaches only what he can see and use, and two usable
+// captions share a letter only where the window was given them so.
+TEST_F(ToDoTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    QList<QStringList> rows(500);
+    rows[0] = {"Pay the rent", "Friday - Dec 11, 26", ""};
+    writeFile("TODOActv.FIL", toDoFile(rows));
+    ToDo1& w = open();
+    // The captions the window was given that share a letter where both show: the key moves the
+    // focus between them.
+    const QList<QStringList> given = {{"&Page Setup", "&Print"},
+                                      {"&Delete Item fm File", "&Delete Item from Grid"},
+                                      {"Panel &Color", "&Clear Grid"},
+                                      {"&Cancel", "&Clear Grid"},
+                                      {"&Save", "&Select Color Background"}};
+    const struct {
+        const char* state;
+        std::function<void()> open;
+    } states[] = {
+        {"the grid", [] {}},
+        {"print options", [&] { w.Command1[4]->click(); }},
+        {"export panel", [&] { w.mUExcel_Click(); }},
+        {"grid background selector", [&] { w.mOBC_Click(); }},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        s.open();
+        settle();
+        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&w);
+        EXPECT_EQ(testing_support::sharedAccessKeys(keys, given).join(" | ").toStdString(), "");
+        EXPECT_EQ(testing_support::keysReachingUnusable(&w, keys).join(" | ").toStdString(), "");
+        if (&s == &states[0]) continue;  // nothing in front to close
+        w.HandleEscapeKey();             // closes the panel
+        settle();
+        ASSERT_TRUE(w.isVisible());
+    }
+}

@@ -2,8 +2,11 @@
 
 #include "platform/services.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -43,6 +46,11 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
         connect(calendar, &QCalendarWidget::currentPageChanged, this,
                 [this, n](int year, int month) { onCalendarPage(n, year, month); });
         connect(calendar, &QCalendarWidget::clicked, this, &MonthView::dateClicked);
+        // The day grid takes the keys and the clicks that choose a day.
+        if (auto* days = calendar->findChild<QAbstractItemView*>()) {
+            days->installEventFilter(this);
+            days->viewport()->installEventFilter(this);
+        }
     }
     calendars_[1]->hide();
     setFocusProxy(calendars_[0]);
@@ -142,6 +150,32 @@ QCalendarWidget* MonthView::calendar(int n) const
 {
     syncCalendarsIfStale();
     return n == 0 || n == 1 ? calendars_[n] : nullptr;
+}
+
+bool MonthView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: changedByKey_ = true; break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: changedByKey_ = false; break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: update(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MonthView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    for (QCalendarWidget* calendar : calendars_) {
+        const auto* days = calendar->findChild<QAbstractItemView*>();
+        if (!calendar->isVisible() || !days || !days->hasFocus()) continue;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        painter.setPen(pen);
+        painter.drawRect(QRectF(calendar->geometry()).adjusted(-1, -1, 1, 1));
+    }
 }
 
 QDate MonthView::offPageDate(const QDate& page)

@@ -42,8 +42,16 @@ public:
     // The calendar widget of month n (0 or 1), for tests that click a day.
     QCalendarWidget* calendar(int n = 0) const;
 
+    // Whether the selection change being reported was made with a key in a calendar, not with the
+    // mouse: a window that moves the focus on after a date chosen with the mouse leaves the keyboard
+    // here, so the arrows can walk the days.
+    bool changedByKey() const { return changedByKey_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The calendar that has the keyboard is framed in the highlight colour.
+    void paintEvent(QPaintEvent* event) override;
 
 signals:
     // The user changed the selection: the first and the last date of the new selection (one
@@ -76,6 +84,7 @@ private:
     bool weekNumbers_ = false;
     int startDay_ = 1;
     bool showToday_ = false;
+    bool changedByKey_ = false;
     QDate markedDay_;  // the day that carries the today mark, null when none
 };
 

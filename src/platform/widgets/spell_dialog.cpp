@@ -1,6 +1,7 @@
 #include "platform/widgets/spell_dialog.h"
 
 #include "platform/widgets/text_input.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -67,9 +68,12 @@ SpellDialog::SpellDialog(const SpellQuestion& question, QWidget* parent) : QDial
     button("A&dd to Dictionary", [this] { finishWith(SpellAction::AddToDictionary); });
     button("Add Auto-Correct &Pair", [this] { finishWith(SpellAction::AddPair); });
     buttons->addStretch();
-    button("Help", [this] {
+    const auto help = [this] {
         if (question_.help) question_.help();
-    });
+    };
+    button("Help", help);
+    // F1 anywhere in the dialog opens the same help as its button.
+    addWindowKey(this, QKeySequence(Qt::Key_F1), help);
     button("Cancel", [this] { finishWith(SpellAction::Cancel); });
     grid->addLayout(buttons, 1, 1, 5, 1);
     changeTo_->setFocus();
