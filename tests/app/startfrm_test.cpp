@@ -848,9 +848,7 @@ TEST_F(StartfrmTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         SCOPED_TRACE(s.state);
         s.open();
         settle();
-        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&w);
-        EXPECT_EQ(testing_support::sharedAccessKeys(keys, {}).join(" | ").toStdString(), "");
-        EXPECT_EQ(testing_support::keysReachingUnusable(&w, keys).join(" | ").toStdString(), "");
+        testing_support::expectAccessKeysReachOnlyUsableControls(&w);
     }
 }
 

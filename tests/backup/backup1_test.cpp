@@ -220,9 +220,7 @@ TEST_F(Backup1Test, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         Backup1& w = load(code);
         w.show();
         settle();
-        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&w);
-        EXPECT_EQ(testing_support::sharedAccessKeys(keys, {}).join(" | ").toStdString(), "");
-        EXPECT_EQ(testing_support::keysReachingUnusable(&w, keys).join(" | ").toStdString(), "");
+        testing_support::expectAccessKeysReachOnlyUsableControls(&w);
     }
 }
 

@@ -261,9 +261,7 @@ TEST_F(CalendarTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
     Calendar& c = open();
     for (const char* state : {"normal preview", "enlarged preview"}) {
         SCOPED_TRACE(state);
-        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&c);
-        EXPECT_EQ(testing_support::sharedAccessKeys(keys, {}).join(" | ").toStdString(), "");
-        EXPECT_EQ(testing_support::keysReachingUnusable(&c, keys).join(" | ").toStdString(), "");
+        testing_support::expectAccessKeysReachOnlyUsableControls(&c);
         c.SSCommand1_Click();
         settle();
     }

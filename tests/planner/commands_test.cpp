@@ -675,9 +675,7 @@ TEST_F(PlannerCommandsTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         SCOPED_TRACE(s.state);
         s.open();
         settle();
-        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&p);
-        EXPECT_EQ(testing_support::sharedAccessKeys(keys, given).join(" | ").toStdString(), "");
-        EXPECT_EQ(testing_support::keysReachingUnusable(&p, keys).join(" | ").toStdString(), "");
+        testing_support::expectAccessKeysReachOnlyUsableControls(&p, given);
         if (&s == &states[0] || &s == std::end(states) - 1) continue;  // nothing in front to close
         p.HandleEscapeKey();
         settle();

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -164,6 +166,13 @@ QStringList keysReachingUnusable(QWidget* window, const QList<AccessKey>& keys)
         if (popup) popup->close();
     }
     return reached;
+}
+
+void expectAccessKeysReachOnlyUsableControls(QWidget* window, const QList<QStringList>& given)
+{
+    const QList<AccessKey> keys = accessKeysOf(window);
+    EXPECT_EQ(sharedAccessKeys(keys, given).join(" | ").toStdString(), "");
+    EXPECT_EQ(keysReachingUnusable(window, keys).join(" | ").toStdString(), "");
 }
 
 }  // namespace testing_support

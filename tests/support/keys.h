@@ -35,6 +35,11 @@ QList<AccessKey> accessKeysOf(QWidget* window);
 // the groups in `allowed` (each a list of the captions that may share their letter).
 QStringList sharedAccessKeys(const QList<AccessKey>& keys, const QList<QStringList>& allowed);
 
+// Checks the window in the state it is in: no two usable captions of one scope share a letter beyond
+// the groups in `given`, and no press reaches a hidden, covered or greyed holder (a test failure for
+// each, naming the captions).
+void expectAccessKeysReachOnlyUsableControls(QWidget* window, const QList<QStringList>& given = {});
+
 // Presses Alt and each letter that a hidden, covered or greyed control or menu of the window holds,
 // and names those of them the press reached: pressed, given the focus, or a greyed menu opened. The
 // usable controls sharing the letter are kept from acting on the press.

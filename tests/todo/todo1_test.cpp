@@ -547,9 +547,7 @@ TEST_F(ToDoTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         SCOPED_TRACE(s.state);
         s.open();
         settle();
-        const QList<testing_support::AccessKey> keys = testing_support::accessKeysOf(&w);
-        EXPECT_EQ(testing_support::sharedAccessKeys(keys, given).join(" | ").toStdString(), "");
-        EXPECT_EQ(testing_support::keysReachingUnusable(&w, keys).join(" | ").toStdString(), "");
+        testing_support::expectAccessKeysReachOnlyUsableControls(&w, given);
         if (&s == &states[0]) continue;  // nothing in front to close
         w.HandleEscapeKey();             // closes the panel
         settle();
