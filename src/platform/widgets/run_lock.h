@@ -18,8 +18,8 @@
 // windows (so that a dropped click does not even move the focus); never the whole application.
 // Widgets made later are not watched: build the run's progress panel before taking the lock. A
 // window kept hidden for reuse (a dialog, the help window) is not watched either, so it answers when
-// the run shows it; the help window is never watched, as it starts nothing in the program. The destructor releases
-// the lock on every path and gives the focus back to the widget that had it.
+// the run shows it; the help window is never watched, as it starts nothing in the program. The
+// destructor releases the lock on every path and gives the focus back to the widget that had it.
 //
 //     platform::RunLock lock(Check1);
 //     for (...) {
