@@ -4,6 +4,7 @@
 #include "windows/working_window.h"
 #include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
+#include "support/keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,6 +276,17 @@ TEST_F(About1Test, WebLinksOpenTheirAddresses)
               (QStringList{QString::fromLatin1(Startfrm::WebSiteAddress), "https://www.qt.io"}));
     EXPECT_TRUE(about->isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// An access key of the about window reaches only what the user can see and use.
+TEST_F(About1Test, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    open();
+    testing_support::expectAccessKeysReachOnlyUsableControls(about.get());
 }
 
 }  // namespace
