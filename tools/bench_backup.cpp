@@ -7,7 +7,7 @@
 // of each counts. Prints the times and their ratios (the goal is 2 or less), then the CPU time the
 // backup window uses while it sits shown and idle for 5 s.
 //
-// Built on request only:  cmake --build build --target bench_backup && build/tests/bench_backup
+// Built on request only:  cmake --build build-tests --target bench_backup && build-tests/tests/bench_backup
 // (needs QUILLORY_TESTS=ON, as it answers the questions with the test doubles; Qt's offscreen platform
 // is used unless QT_QPA_PLATFORM says otherwise).
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Month list benchmark: compiles tools/bench_month_list.cpp against the libraries of build/ (build
-# them first: scripts/build build) and runs it, by default on Qt's offscreen platform.
+# them first: scripts/run builds them) and runs it, by default on Qt's offscreen platform.
 #
 #   tools/bench_month_list.sh [runs]     runs of each (default 21)
 

@@ -4,7 +4,7 @@
 // rounds alternated, and the median round counts. Prints both times and their ratio (the goal is 2
 // or less).
 //
-// Built on request only:  cmake --build build --target bench_month_report && build/tests/bench_month_report
+// Built on request only:  cmake --build build-tests --target bench_month_report && build-tests/tests/bench_month_report
 // (needs QUILLORY_TESTS=ON, as it uses the test doubles' fixed clock).
 
 #include "common/common1.h"

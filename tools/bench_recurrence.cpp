@@ -3,7 +3,7 @@
 // the same dates: open, read 900 bytes, write 900 bytes, close. Prints both times, their ratio
 // (the goal is 2 or less) and how often the run let the window repaint its progress.
 //
-// Built on request only:  cmake --build build --target bench_recurrence && build/tests/bench_recurrence
+// Built on request only:  cmake --build build-tests --target bench_recurrence && build-tests/tests/bench_recurrence
 // (needs QUILLORY_TESTS=ON, as it answers the report box with the test doubles).
 
 #include "common/common1.h"

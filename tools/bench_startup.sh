@@ -32,7 +32,7 @@ if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 if [[ ! -x $program ]]; then
-    echo "no program at $program: build it first (scripts/build build), or set QUILLORY_BIN" >&2
+    echo "no program at $program: build it first (scripts/run builds it), or set QUILLORY_BIN" >&2
     exit 1
 fi
 
