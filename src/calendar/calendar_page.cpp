@@ -80,7 +80,7 @@ void Calendar::RenderCalendarPage()
     w.marginRight = PageMargin;
     w.marginTop = PageMargin;
     w.marginBottom = PageMargin;
-    w.startDoc();
+    w.startDoc("Calendar");
     w.startTable();
     w.addTable("||||||", "Sun|Mon|Tue|Wed|Thu|Fri|Sat", body);
     using print::AllCells;

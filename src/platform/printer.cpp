@@ -1,9 +1,14 @@
 #include "platform/printer.h"
 
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +19,7 @@ namespace {
 std::unique_ptr<Printer> printerSlot;
 // Some sixty times a sheet's height: larger than any text that is meant to show.
 constexpr double LargestFontTwips = 1'000'000;
+QString lastPdfFolder;
 }
 
 QFont twipsFont(const QString& family, double points, bool bold, bool italic, bool underline, bool strikeOut)
@@ -74,6 +80,27 @@ bool printJobToPdf(const PrintJob& job, const QString& path)
                                                                                      : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     return paintJob(writer, job);
+}
+
+QString offeredPdfPath(const QString& title)
+{
+    QString folder = lastPdfFolder;
+    if (folder.isEmpty()) {
+        // A Documents folder that is not there would make the dialog refuse the name.
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    const QString stem =
+        (title.isEmpty() ? QStringLiteral("Quillory") : title) + u' ' + clock().today().toString(Qt::ISODate);
+    const QDir dir(folder);
+    QString path = dir.filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+    return path;
+}
+
+void rememberPdfFolder(const QString& pdfPath)
+{
+    lastPdfFolder = pdfPath.isEmpty() ? QString() : QFileInfo(pdfPath).absolutePath();
 }
 
 Printer& printer()

@@ -57,6 +57,14 @@ bool paintJob(QPagedPaintDevice& device, const PrintJob& job);
 // Prints the job to a PDF file without a dialog.
 bool printJobToPdf(const PrintJob& job, const QString& path);
 
+// Without a printer the print dialog writes a PDF file. It offers the job's title (or "Quillory") and today's date
+// ("To Do List 2026-12-12.pdf") in the folder printed to last in this run (at first the Documents
+// folder, or home when there is none), numbered ("... (2).pdf") when that name is taken, so that
+// printing a report never replaces an earlier one unasked.
+QString offeredPdfPath(const QString& title);
+// The folder of a PDF file the user printed to, offered for the next job; an empty path forgets it.
+void rememberPdfFolder(const QString& pdfPath);
+
 class Printer {
 public:
     virtual ~Printer() = default;

@@ -56,6 +56,7 @@ struct Page {
 
 struct Document {
     QSizeF sheet{12240, 15840};  // Letter portrait
+    QString name;                // the report's name, which names the job and the PDF file a print offers
     std::vector<Page> pages;
 };
 

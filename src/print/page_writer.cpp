@@ -28,9 +28,10 @@ void PageWriter::clear()
     if (documentChanged) documentChanged();
 }
 
-void PageWriter::startDoc()
+void PageWriter::startDoc(const QString& name)
 {
     document_ = Document{};
+    document_.name = name;
     document_.sheet = setup_.sheetTwips();
     document_.pages.emplace_back();
     building_ = true;

@@ -56,7 +56,7 @@ public:
 
     // ---- Document ----
     void clear();          // discards every page
-    void startDoc();       // a new document replaces the one held
+    void startDoc(const QString& name = QString());  // a new document, named, replaces the one held
     void newPage();
     void endDoc();         // drops trailing pages with nothing drawn
     bool building() const { return building_; }

@@ -38,7 +38,7 @@ void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int mont
     const bool lines = noGridLines == 0;
     w.clear();
     applyReportFont(w);
-    w.startDoc();
+    w.startDoc("Month List");
     const double pw = w.pageWidth();
     const QString title = titleStart() + "Monthly Calendar For " + MonthNames[qBound(1, month, 12) - 1] + ", " +
                           QString::number(year).rightJustified(4, '0');
@@ -132,7 +132,7 @@ void printDayHead(PageWriter& w, const QDate& date, std::initializer_list<std::p
     const double pfs = reportFontSize();
     w.clear();
     applyReportFont(w);
-    w.startDoc();
+    w.startDoc("Appointments");
     w.setFontSize(pfs + 2);
     w.print("");
     printCentred(w, titleStart() + "Appointments/Activities For " + rt::formatDate(date, "Long Date"),

@@ -97,7 +97,7 @@ ActionResult PrintPreview::action(int code)
         if (writer_.document().pages.empty()) return ActionResult::Ignored;
         const Document doc = writer_.document();
         platform::PrintJob job;
-        job.title = "Quillory";
+        job.title = doc.name;
         job.setup = writer_.pageSetup();
         job.pageCount = int(doc.pages.size());
         job.paintPage = [doc](QPainter& p, int i) { paintPage(p, doc.pages[size_t(i)]); };

@@ -41,7 +41,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, Common1::Integer noGri
     const double pfs = reportFontSize();
     w.clear();
     applyReportFont(w);
-    w.startDoc();
+    w.startDoc("To Do List");
     const bool lines = noGridLines == 0;
     const double pw = w.pageWidth();
     // A page that has taken no row yet takes the next one whatever its height, so a head taller
@@ -130,7 +130,7 @@ void BuildWorksheetReport(PageWriter& w, Common1::Integer noGridLines, Common1::
     const bool lines = noGridLines == 0;
     w.clear();
     applyReportFont(w);
-    w.startDoc();
+    w.startDoc("To Do Worksheet");
     const double pw = w.pageWidth();
     w.currentY = 360;
     lineHeight = Common1::Integer(std::round(w.textHeight("P") + 10));

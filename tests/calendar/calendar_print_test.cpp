@@ -40,6 +40,7 @@ TEST_F(CalendarTest, PrintsTheOnePageThroughThePrinterDialog)
     EXPECT_EQ(printer().pendingCount(), 0);
     ASSERT_EQ(printer().jobs.size(), 1);
     EXPECT_EQ(printer().jobs[0].pageCount, 1);
+    EXPECT_EQ(printer().jobs[0].title, "Calendar");  // the job, and the PDF file it may become, named for the report
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     // What went to the printer is the page the model holds.
     ASSERT_TRUE(run(c, "December 2026"));

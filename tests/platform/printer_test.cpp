@@ -2,6 +2,7 @@
 
 #include "support/fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using testing_support::ProgramTest;
@@ -58,6 +59,44 @@ TEST_F(PrinterTest, AJobPrintedToPdfWritesOneSheetPerPage)
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
     // A folder that does not exist cannot take the file: the job reports it.
     EXPECT_FALSE(platform::printJobToPdf(job, path("missing/out.pdf")));
+}
+
+TEST_F(PrinterTest, APdfIsOfferedUnderTheReportAndTodayInTheFolderPrintedToLastAndNeverOverAnother)
+{
+    const QString reports = path("reports");
+    ASSERT_TRUE(QDir().mkpath(reports));
+    platform::rememberPdfFolder(reports + "/Earlier.pdf");
+    EXPECT_EQ(platform::offeredPdfPath("To Do List"), reports + "/To Do List 2026-12-12.pdf");
+    EXPECT_EQ(platform::offeredPdfPath(""), reports + "/Quillory 2026-12-12.pdf");
+    // The date is the program clock's.
+    clock().set(QDateTime(QDate(2027, 1, 3), QTime(8, 0)));
+    EXPECT_EQ(platform::offeredPdfPath("Month List"), reports + "/Month List 2027-01-03.pdf");
+
+    // A name that is taken is numbered.
+    writeFile("reports/Month List 2027-01-03.pdf", "%PDF-1.4");
+    EXPECT_EQ(platform::offeredPdfPath("Month List"), reports + "/Month List 2027-01-03 (2).pdf");
+    writeFile("reports/Month List 2027-01-03 (2).pdf", "%PDF-1.4");
+    EXPECT_EQ(platform::offeredPdfPath("Month List"), reports + "/Month List 2027-01-03 (3).pdf");
+    EXPECT_EQ(platform::offeredPdfPath("To Do List"), reports + "/To Do List 2027-01-03.pdf");
+    platform::rememberPdfFolder({});
+}
+
+TEST_F(PrinterTest, TheFirstPdfIsOfferedInTheDocumentsFolderOrAtHomeWhenThereIsNone)
+{
+    struct Restore {
+        QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        ~Restore()
+        {
+            qputenv("HOME", home);
+            config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+        }
+    } restore;
+    qputenv("HOME", folder().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());  // no user-dirs file: Documents is ~/Documents
+    platform::rememberPdfFolder({});
+    EXPECT_EQ(platform::offeredPdfPath("To Do List"), path("To Do List 2026-12-12.pdf"));
+    ASSERT_TRUE(QDir().mkpath(path("Documents")));
+    EXPECT_EQ(platform::offeredPdfPath("To Do List"), path("Documents/To Do List 2026-12-12.pdf"));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(PlannerReportsTest, TheMonthHeadPlacesTitleAsOfLineHeadsAndFrame)
     const QList<print::MonthReportRow> rows = {{" 1st", "9:00 AM", "Dentist"}, {"", "", "Call Sam"},
                                                {" 2nd", "10:00 AM", "Bank"}};
     print::BuildMonthReport(w, rows, 12, 2026, 0);
+    EXPECT_EQ(w.document().name, "Month List");  // names the PDF file a print offers
     ASSERT_EQ(w.pageCount(), 1);
     const auto all = texts(w);
     const double y0 = 1440 + 200;
@@ -245,6 +246,7 @@ TEST_F(PlannerReportsTest, TheOneColumnDayReportPrintsFilledRowsClosedUp)
     for (Common1::Integer noGrid : {0, 1}) {
         std::ignore = noGrid;  // the day reports have no lines either way
         print::BuildDayReportOneColumn(w, sheet, date);
+        EXPECT_EQ(w.document().name, "Appointments");
         EXPECT_EQ(ruleCount(w), 0u);
         EXPECT_EQ(w.pageCount(), 1);
     }
@@ -286,6 +288,7 @@ TEST_F(PlannerReportsTest, TheTwoColumnDayReportPrintsPairsBesideEachOther)
     sheet.entries[8] = "Only right";  // pair 1: a blank left half
     for (int i : {2, 3, 4}) sheet.entries[i] = QString("Left %1").arg(i);
     print::BuildDayReportTwoColumns(w, sheet, QDate(2026, 12, 15));
+    EXPECT_EQ(w.document().name, "Appointments");
     const auto all = texts(w);
     const std::pair<const char*, double> heads[] = {
         {"Time", PW / 20}, {"Appointment/Activity", PW / 3.55}, {"Time", PW / 1.85}, {"Appointment/Activity", PW / 1.3}};

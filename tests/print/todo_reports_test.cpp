@@ -98,6 +98,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
         Common1::FamilyName = family;
         print::BuildToDoListReport(w, grid, 0, worksheetShown);
         EXPECT_EQ(worksheetShown, 0);
+        EXPECT_EQ(w.document().name, "To Do List");  // names the PDF file a print offers, whatever the family
         const auto all = texts(w);
         const QString title = family.isEmpty() ? "To Do List" : "Smith To Do List";
         const Placed* t = find(all, title);
@@ -219,6 +220,7 @@ TEST_F(ToDoReportsTest, TheWorksheetRulesItsRowsDownToTheEndOfTheRuledArea)
     Common1::PrintFontSize = settings::StoredVariant::fromString("18");
     Common1::Integer lineHeightVar = 0;
     print::BuildWorksheetReport(w, 0, lineHeightVar);
+    EXPECT_EQ(w.document().name, "To Do Worksheet");
     EXPECT_EQ(lineHeightVar, qRound(lineHeight(18) + 10));
     EXPECT_EQ(w.pageCount(), 1);
     const auto all = texts(w);

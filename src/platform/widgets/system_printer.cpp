@@ -4,12 +4,10 @@
 #include "platform/widgets/widget_services.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -49,14 +47,14 @@ public:
         if (!available()) {
             // Without a printer the job goes to a PDF file, whose name the dialog shows and lets change.
             device.setOutputFormat(QPrinter::PdfFormat);
-            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (folder.isEmpty()) folder = QDir::homePath();
-            device.setOutputFileName(QDir(folder).filePath((job.title.isEmpty() ? "Quillory" : job.title) + ".pdf"));
+            device.setOutputFileName(offeredPdfPath(job.title));
         }
         device.setFromTo(1, job.pageCount);
         QPrintDialog dialog(&device, QApplication::activeWindow());
         dialog.setMinMax(1, job.pageCount);
         if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+        if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
+            rememberPdfFolder(device.outputFileName());
         PrintJob chosen = job;
         int first = 0;
         if (device.printRange() == QPrinter::PageRange && device.fromPage() > 0) {
