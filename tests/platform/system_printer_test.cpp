@@ -4,12 +4,11 @@
 #include "support/fixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QTimer>
 
 using testing_support::ProgramTest;
@@ -24,10 +23,10 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            GTEST_SKIP() << "this machine has a default printer, so the dialog would print to it and not to a file";
         scripted_ = platform::install(std::unique_ptr<platform::Printer>());
         platform::installSystemPrinter();
+        if (platform::printer().available())
+            GTEST_SKIP() << "this machine has a default printer, so the dialog would print to it and not to a file";
         ASSERT_TRUE(QDir().mkpath(path("first")));
         ASSERT_TRUE(QDir().mkpath(path("second")));
         platform::rememberPdfFolder(path("first/x.pdf"));
@@ -46,12 +45,14 @@ protected:
     {
         QString offered;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog) return ADD_FAILURE() << "no print dialog";
-            // The file name box is the one showing the name the dialog was given.
-            offered = dialog->printer()->outputFileName();
-            for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
-                if (box->text() == offered && !typed.isEmpty()) box->setText(typed);
+            // The output file box is the one that shows a PDF file's name.
+            for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+                if (!box->text().endsWith(".pdf")) continue;
+                offered = box->text();
+                if (!typed.isEmpty()) box->setText(typed);
+            }
             dialog->accept();
         });
         platform::PrintJob job;
