@@ -44,7 +44,8 @@ protected:
     QString printThroughDialog(const QString& title, const QString& typed = {})
     {
         QString offered;
-        QTimer::singleShot(0, [&] {
+        QObject untilReturned;  // no answer left behind for a later test when no dialog came
+        QTimer::singleShot(0, &untilReturned, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog) return ADD_FAILURE() << "no print dialog";
             // The output file box is the one that shows a PDF file's name.
