@@ -35,10 +35,11 @@ constexpr std::array<int, Zcalandar1::Rows> RowTops = {1108, 1438, 1766, 2091, 2
 constexpr int TimeMaxLength = 8;
 constexpr int EntryMaxLength = 45;
 
-// The time list sits just right of the time box's left edge and is wider than the box, so that
-// with the box raised over it only its drop-down button shows.
+// The time list sits just right of the time box's left edge, with the box raised over it so that
+// only its drop-down button shows right of the box. It ends where the entry box begins: wider, its
+// button would cover the first letters of the appointment.
 constexpr int ComboOffset = 15;
-constexpr int ComboWidth = 1215;
+constexpr int ComboWidth = EntryLeft - TimeLeft - ComboOffset;
 constexpr int ComboHeight = 315;
 constexpr int ComboDesignLeft = 4455;
 constexpr int ComboDesignTop = 1102;
@@ -91,12 +92,14 @@ void Zcalandar1::buildRows()
     for (int i = 0; i < Rows; ++i) {
         Text1[i] = new QLineEdit(SSPanel1);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        Text1[i]->setAccessibleName(QStringLiteral("Time %1").arg(i + 1));
         Text1[i]->setMaxLength(TimeMaxLength);
         platform::placeTwips(Text1[i], TimeLeft, RowTops[i], TimeWidth, RowHeight);
         platform::applyFileTextRule(*Text1[i]);
 
         Text2[i] = new QLineEdit(SSPanel1);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        Text2[i]->setAccessibleName(QStringLiteral("Entry %1").arg(i + 1));
         Text2[i]->setMaxLength(EntryMaxLength);
         platform::placeTwips(Text2[i], EntryLeft, RowTops[i], EntryWidth, RowHeight);
         platform::applyFileTextRule(*Text2[i]);
@@ -114,6 +117,7 @@ void Zcalandar1::buildRows()
 
     Combo1 = new QComboBox(SSPanel1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("Time List"));
     // Picked with the mouse beside the time box; it keeps out of the tab order.
     Combo1->setFocusPolicy(Qt::NoFocus);
     platform::placeTwips(Combo1, ComboDesignLeft, ComboDesignTop, ComboWidth, ComboHeight);
@@ -372,6 +376,8 @@ void Zcalandar1::Text1_GotFocus(int i)
     setBackground(Text1[i], FocusColor);
     CurRow = Integer(i);
     platform::placeTwips(Combo1, TimeLeft + ComboOffset, RowTops[i], ComboWidth, ComboHeight);
+    // Twips round to whole pixels: the list still ends at the entry box.
+    Combo1->resize(qMin(Combo1->width(), Text2[i]->x() - Combo1->x()), Combo1->height());
     Combo1->raise();
     Combo1->show();
     Text1[CurRow]->raise();

@@ -439,10 +439,18 @@ TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
     EXPECT_EQ(w->EntriesChanged, 0);  // Enter is no edit
     EXPECT_EQ(w->Text1[0]->text(), "");
 
-    // The time list stands beside the time box in use.
-    w->Text1[6]->setFocus();
-    EXPECT_EQ(w->CurRow, 6);
-    EXPECT_EQ(w->Combo1->y(), w->Text1[6]->y());
+    // The time list stands beside the time box in use, its button right of the box, and never over
+    // the row's entry box, whose first letters stay readable.
+    for (int row : {6, 0, 13}) {
+        SCOPED_TRACE(row);
+        w->Text1[row]->setFocus();
+        EXPECT_EQ(w->CurRow, row);
+        EXPECT_EQ(w->Combo1->y(), w->Text1[row]->y());
+        EXPECT_GT(w->Combo1->x(), w->Text1[row]->x());
+        EXPECT_GT(w->Combo1->geometry().right(), w->Text1[row]->geometry().right());
+        EXPECT_LE(w->Combo1->geometry().right(), w->Text2[row]->x() - 1);
+        EXPECT_FALSE(w->Combo1->geometry().intersects(w->Text2[row]->geometry()));
+    }
 }
 
 TEST_F(DaySheetTest, PickingATimeFillsTheRowAndMovesToItsEntry)
