@@ -39,11 +39,21 @@ public:
     void setBackColor(const QColor& color);
     void setTrailingForeColor(const QColor& color);
 
+    // A picker that stands over other controls: a frame and a shadow on its right and lower edges
+    // set it apart from what lies under it. The calendars move in by the frame and the shadow; the
+    // shadow lets what lies beneath show through, darkened.
+    void setRaisedLook(bool raised);
+    bool raisedLook() const { return raised_; }
+    // The part of the control inside its frame (the whole control without the raised look).
+    QRect faceRect() const;
+    static constexpr int ShadowWidth = 6;
+
     // The calendar widget of month n (0 or 1), for tests that click a day.
     QCalendarWidget* calendar(int n = 0) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 signals:
     // The user changed the selection: the first and the last date of the new selection (one
@@ -77,6 +87,8 @@ private:
     int startDay_ = 1;
     bool showToday_ = false;
     QDate markedDay_;  // the day that carries the today mark, null when none
+    bool raised_ = false;
+    bool ownBackground_ = false;  // setBackColor was called: the face is filled with the colour
 };
 
 }  // namespace platform
