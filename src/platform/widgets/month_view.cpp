@@ -168,7 +168,7 @@ void MonthView::paintEvent(QPaintEvent* event)
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(face.adjusted(1, 1, -2, -2));
     // The shadow fades out from the face's right and lower edges.
-    const QColor dark(0, 0, 0, 110), clear(0, 0, 0, 0);
+    const QColor dark(0, 0, 0, 150), clear(0, 0, 0, 0);
     QLinearGradient right(face.right() + 1, 0, face.right() + 1 + ShadowWidth, 0);
     right.setColorAt(0, dark);
     right.setColorAt(1, clear);
