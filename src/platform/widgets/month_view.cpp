@@ -158,7 +158,11 @@ QRect MonthView::faceRect() const { return raised_ ? rect().adjusted(0, 0, -Shad
 void MonthView::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!raised_) return;
+    if (raised_) paintRaisedLook();
+}
+
+void MonthView::paintRaisedLook()
+{
     QPainter p(this);
     const QRect face = faceRect();
     p.fillRect(face, palette().color(QPalette::Window));

@@ -76,6 +76,8 @@ private:
     // of dates in a run) reaches the calendars when they are shown or handed out.
     void syncCalendarsIfStale() const;
     void markToday();
+    // The raised look's face, frame and shadow, under the calendars.
+    void paintRaisedLook();
 
     QCalendarWidget* calendars_[2] = {nullptr, nullptr};
     QDate given_[2];  // the selection each calendar was last given by syncCalendars
