@@ -52,10 +52,23 @@ QPixmap builtInPicture()
     return pm;
 }
 
+// The instructions name the buttons by their captions; a label shows the words, without the "&"
+// that marks a caption's access key ("&&" stays one "&").
+QString withoutAccessKeys(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 void showLines(QLabel* label, QString text)
 {
     text.replace('\r', '\n');
-    label->setText(text);
+    label->setText(withoutAccessKeys(text));
 }
 
 // A folder as the button rule compares it: with one slash at its end, upper-cased.
@@ -187,11 +200,11 @@ void Backup1::Form_Load()
     familyWord_ = isToDo() ? QStringLiteral("To Do Files") : rt::plainNumberText(ScratchNum) + " Quillory File";
     const QString& w = familyWord_;
     setWindowTitle("Backup " + w);
-    Label1->setText("This utility allows you to make a backup disk(s) of the " + w +
-                    " contained within this program.  To make the backup disk(s), first insert a blank formatted "
-                    "disk in Drive a: or select location for backup, then select Drive or location from the "
-                    "Drives and or Folders lists below, then Click the &Make Backup Button and follow directions as "
-                    "they appear.");
+    showLines(Label1, "This utility allows you to make a backup disk(s) of the " + w +
+                          " contained within this program.  To make the backup disk(s), first insert a blank "
+                          "formatted disk in Drive a: or select location for backup, then select Drive or location "
+                          "from the Drives and or Folders lists below, then Click the &Make Backup Button and follow "
+                          "directions as they appear.");
     if (BackupMode == BackupModeRestore) {
         setWindowTitle("Restore " + w + " from Backup Media");
         platform::placeTwips(Label1, 150, 60, 6210, 1314 + 173);

@@ -35,8 +35,9 @@ constexpr std::array<int, Zcalandar1::Rows> RowTops = {1108, 1438, 1766, 2091, 2
 constexpr int TimeMaxLength = 8;
 constexpr int EntryMaxLength = 45;
 
-// The time list sits just right of the time box's left edge and is wider than the box, so that
-// with the box raised over it only its drop-down button shows.
+// The time list sits just right of the time box's left edge, with the box raised over it so that
+// only its drop-down button shows right of the box. The button reaches a little into the entry box,
+// since the gap between the two boxes is too narrow for a button a mouse can hit.
 constexpr int ComboOffset = 15;
 constexpr int ComboWidth = 1215;
 constexpr int ComboHeight = 315;
@@ -91,12 +92,14 @@ void Zcalandar1::buildRows()
     for (int i = 0; i < Rows; ++i) {
         Text1[i] = new QLineEdit(SSPanel1);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        Text1[i]->setAccessibleName(QStringLiteral("Time %1").arg(i + 1));
         Text1[i]->setMaxLength(TimeMaxLength);
         platform::placeTwips(Text1[i], TimeLeft, RowTops[i], TimeWidth, RowHeight);
         platform::applyFileTextRule(*Text1[i]);
 
         Text2[i] = new QLineEdit(SSPanel1);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        Text2[i]->setAccessibleName(QStringLiteral("Entry %1").arg(i + 1));
         Text2[i]->setMaxLength(EntryMaxLength);
         platform::placeTwips(Text2[i], EntryLeft, RowTops[i], EntryWidth, RowHeight);
         platform::applyFileTextRule(*Text2[i]);
@@ -114,6 +117,7 @@ void Zcalandar1::buildRows()
 
     Combo1 = new QComboBox(SSPanel1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("Time List"));
     // Picked with the mouse beside the time box; it keeps out of the tab order.
     Combo1->setFocusPolicy(Qt::NoFocus);
     platform::placeTwips(Combo1, ComboDesignLeft, ComboDesignTop, ComboWidth, ComboHeight);

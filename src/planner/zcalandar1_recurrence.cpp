@@ -147,12 +147,17 @@ void Zcalandar1::buildRecurrencePanel()
         auto* button = new RowRecurrenceButton(SSPanel1, [this, i] { Option2_MouseMove(i); });
         button->setObjectName(QStringLiteral("Option2_%1").arg(i));
         button->setToolTip(QStringLiteral(" Recurrence Option "));
+        button->setAccessibleName(QStringLiteral("Recurrence for row %1").arg(i + 1));
         // Reached by Tab after the last row (Space opens the row's panel); a click leaves the focus
         // where it was.
         button->setFocusPolicy(Qt::TabFocus);
         const QRect row = Text2[i]->geometry();
         button->setGeometry(row.right() + 4, row.top(), row.height(), row.height());
-        connect(button, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+        // Ticked by a click or by a screen reader's action (which ticks without clicking), the button
+        // opens the panel; the panel's handling takes the tick away again, so the next one counts too.
+        connect(button, &QRadioButton::toggled, this, [this, i](bool ticked) {
+            if (ticked) Option2_Click(i);
+        });
         Option2[i] = button;
     }
     // The rows keep their own order; the buttons follow entry box 13.
@@ -266,6 +271,13 @@ void Zcalandar1::buildRecurrencePanel()
     platform::placeTwips(Combo2, 1780, 3900, 1700, BoxHeight + 30);
     Text9 = numberBox(kinds, 3560, 3920, "Text9");
     for (QLabel* heading : Label9) heading->setFont(bold);
+    // What a screen reader says for each box: the captions round it.
+    const std::pair<QWidget*, const char*> boxNames[] = {
+        {Text7, "Beginning Date"},           {Text10, "End Date"},          {Text11, "End Date after occurance(s)"},
+        {Text4, "Show every day(s)"},        {Text5, "Show every week(s)"}, {Text6[0], "Monthly, show on day"},
+        {Text6[1], "Of every month(s)"},     {Text8, "Show every year(s)"}, {Combo2, "Yearly, on this date: month"},
+        {Text9, "Yearly, on this date: day"}};
+    for (const auto& [box, name] : boxNames) box->setAccessibleName(QLatin1String(name));
 
     SSCommand4 = new QPushButton(QStringLiteral("OK"), SSPanel8);
     SSCommand5 = new QPushButton(QStringLiteral("Remove This Recurrence"), SSPanel8);

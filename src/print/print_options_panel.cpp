@@ -418,14 +418,34 @@ PrintOptionsPanel* PrintOptionsPanel::createOver(Kind kind, PrintOptionsHost& ho
 
 void PrintOptionsPanel::placeOver(const QWidget& mainPanel)
 {
+    // The form's height is all there is: on a small display (the smaller screen display at 1024 by 768)
+    // the column closes up, and the panel is moved up and cut to the form rather than past its bottom.
+    const int room = parentWidget() ? parentWidget()->height() : QWIDGETSIZE_MAX;
+    setCompactColumn(false);
+    if (minimumSizeHint().height() > room) setCompactColumn(true);
     QRect area = mainPanel.geometry();
     const QSize need = minimumSizeHint();
     if (area.height() < need.height()) area.adjust(0, -(need.height() - area.height()) / 2, 0, 0);
-    area.setHeight(qMax(area.height(), need.height()));
+    area.setHeight(qMin(qMax(area.height(), need.height()), room));
     area.setWidth(qMax(area.width(), need.width()));
+    if (area.top() + area.height() > room) area.moveTop(room - area.height());
     area.moveTop(qMax(0, area.top()));
     setGeometry(area);
     recordNormalSize();
+}
+
+void PrintOptionsPanel::setCompactColumn(bool compact)
+{
+    auto* column = findChild<QWidget*>("fontBox");
+    column->layout()->setSpacing(compact ? 1 : -1);
+    for (QGroupBox* group : {SampleFrame, Frame80, DisplayFrame}) {
+        QLayout* inside = group->layout();
+        // -1: the style's own margins and spacing.
+        inside->setContentsMargins(compact ? QMargins(6, 2, 6, 2) : QMargins(-1, -1, -1, -1));
+        inside->setSpacing(compact ? 1 : -1);
+    }
+    Panel3d82->setMinimumHeight(compact ? 30 : 48);
+    column->layout()->activate();
 }
 
 }  // namespace print

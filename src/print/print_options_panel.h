@@ -100,7 +100,8 @@ public:
     // panel has), in the default panel colour.
     static PrintOptionsPanel* createOver(Kind kind, PrintOptionsHost& host, QWidget& form, const QWidget& mainPanel);
     // Covers the main panel, grown as far as the options need (upwards first, never above the form's
-    // top), then records the preview's normal size.
+    // top, never below its bottom: on a form too low for the options the column closes up), then
+    // records the preview's normal size.
     void placeOver(const QWidget& mainPanel);
 
     // Room for the whole options column beside a preview.
@@ -112,6 +113,8 @@ protected:
 private:
     void layoutControls();
     void raiseSizeButtons();
+    // The options column with less room between its parts, for a form too low for the usual spacing.
+    void setCompactColumn(bool compact);
 
     Kind kind_;
     PrintOptionsHost& host_;

@@ -44,6 +44,17 @@ ToDo1::ToDo1()
     connectGrid();
     connectEntryRow();
     buildKeysAndPopups();
+    orderTabStops();
+}
+
+void ToDo1::orderTabStops()
+{
+    // Tab walks the window as it is laid out: the entry row left to right, the grid, then the button
+    // bar's upper row and its lower row, left to right. The names list, built again once the rest
+    // stands, would otherwise come last.
+    QWidget* const stops[] = {Text1[0],    Combo1,      VSGd1,       Command1[2], Command1[1], Command1[3],
+                              Command1[6], Command1[5], Command1[4], Command6,    Command1[0]};
+    for (size_t k = 1; k < std::size(stops); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
 }
 
 QString ToDo1::caption() const { return FamilyName.isEmpty() ? Title : FamilyName + " " + Title; }
@@ -72,6 +83,7 @@ void ToDo1::buildLayout()
     platform::placeTwips(Panel3D2[0], 120, 660, 10360, 600);
     Text1[0] = new QLineEdit(Panel3D2[0]);
     Text1[0]->setObjectName("Text1_0");
+    Text1[0]->setAccessibleName("To Do Item");
     platform::placeTwips(Text1[0], 120, 135, 3000, 330);
     Combo1 = new QComboBox(Panel3D2[0]);
     Combo1->setObjectName("Combo1");
@@ -84,13 +96,16 @@ void ToDo1::buildLayout()
     platform::placeTwips(Panel3D2[1], 120, 1320, 10360, 4920);
     VSGd1 = new platform::Grid(Panel3D2[1]);
     VSGd1->setObjectName("VSGd1");
+    VSGd1->setAccessibleName("To Do Grid");
     platform::placeTwips(VSGd1, 60, 60, 10240, 4800);
     VSGd1->setCols(GridCols);
     VSGd1->setRows(GridRows);
 
-    // The date picker stands over the grid, beside the column it fills.
+    // The date picker stands over the grid, beside the column it fills; framed and shadowed, so it
+    // is not taken for cells of the grid.
     MonthView1 = new platform::MonthView(Panel3D1);
     MonthView1->setObjectName("MonthView1");
+    MonthView1->setRaisedLook(true);
     MonthView1->resize(MonthView1->sizeHint());
     MonthView1->move(0, platform::heightTwips(*Panel3D2[1]) > 0 ? Panel3D2[1]->y() + 40 : 0);
     MonthView1->hide();

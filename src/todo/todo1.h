@@ -279,6 +279,7 @@ protected:
 
 private:
     void buildLayout();          // todo1.cpp
+    void orderTabStops();        // todo1.cpp
     void buildHiddenPanels();    // todo1.cpp
     void buildExportPanel();     // todo1_export.cpp
     void buildPrintOptions();    // todo1_print.cpp

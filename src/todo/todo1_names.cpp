@@ -50,6 +50,9 @@ void ToDo1::connectEntryRow()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     platform::applyFileTextRule(*Combo1->lineEdit());
+    // The list's box is what takes the keys: a screen reader names the list by it.
+    Combo1->setAccessibleName("Remembered Items");
+    Combo1->lineEdit()->setAccessibleName("Remembered Items");
     list->droppingDown = [this] { Combo1_DropDown(); };
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     Combo1->installEventFilter(this);

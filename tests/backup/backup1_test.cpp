@@ -62,11 +62,14 @@ TEST_F(Backup1Test, TextsFollowTheRequest)
         const char* caption;
         const char* button;
         bool backupItem;
+        const char* instruction;  // the instructions name the button by its words, without the "&"
     } cases[] = {
-        {32, "Backup 2026 Quillory File", "&Make Backup", true},
-        {33, "Restore 2026 Quillory File from Backup Media", "&Restore 2026 Quillory File", false},
-        {30, "Backup To Do Files", "&Make Backup", true},
-        {31, "Restore To Do Files from Backup Media", "&Restore To Do Files", false},
+        {32, "Backup 2026 Quillory File", "&Make Backup", true, "then Click the Make Backup Button and follow"},
+        {33, "Restore 2026 Quillory File from Backup Media", "&Restore 2026 Quillory File", false,
+         "then Click Restore 2026 Quillory File Button and follow"},
+        {30, "Backup To Do Files", "&Make Backup", true, "then Click the Make Backup Button and follow"},
+        {31, "Restore To Do Files from Backup Media", "&Restore To Do Files", false,
+         "then Click Restore To Do Files Button and follow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -81,6 +84,8 @@ TEST_F(Backup1Test, TextsFollowTheRequest)
         EXPECT_TRUE(w.ProgressBar1->isHidden());
         // The lists open on the program folder, which is never a target.
         EXPECT_FALSE(w.SSCommand2->isEnabled());
+        EXPECT_TRUE(w.Label1->text().contains(c.instruction)) << w.Label1->text().toStdString();
+        EXPECT_FALSE(w.Label1->text().contains(u'&'));
     }
     Backup1& w = load(33);
     EXPECT_TRUE(w.Label1->text().contains("ALL EXISTING 2026 QUILLORY FILE IN THE PROGRAM"));

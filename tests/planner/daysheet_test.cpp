@@ -439,10 +439,17 @@ TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
     EXPECT_EQ(w->EntriesChanged, 0);  // Enter is no edit
     EXPECT_EQ(w->Text1[0]->text(), "");
 
-    // The time list stands beside the time box in use.
-    w->Text1[6]->setFocus();
-    EXPECT_EQ(w->CurRow, 6);
-    EXPECT_EQ(w->Combo1->y(), w->Text1[6]->y());
+    // The time list stands beside the time box in use, with room for its drop-down button (230 twips,
+    // about 15 pixels) right of the box, so the mouse can open it.
+    for (int row : {6, 0, 13}) {
+        SCOPED_TRACE(row);
+        w->Text1[row]->setFocus();
+        EXPECT_EQ(w->CurRow, row);
+        EXPECT_EQ(w->Combo1->y(), w->Text1[row]->y());
+        EXPECT_GT(w->Combo1->x(), w->Text1[row]->x());
+        EXPECT_GT(w->Combo1->geometry().right(), w->Text1[row]->geometry().right());
+        EXPECT_GE(w->Combo1->geometry().right() - w->Text1[row]->geometry().right(), 14);
+    }
 }
 
 TEST_F(DaySheetTest, PickingATimeFillsTheRowAndMovesToItsEntry)

@@ -9,7 +9,10 @@
 
 class PlannerTest : public testing_support::WorkingWindowTest<Zcalandar1> {
 protected:
-    PlannerTest() : WorkingWindowTest(QRect(100, 80, 800, 600), Common1::FullScreenDisplay) {}
+    explicit PlannerTest(QRect mainGeometry = QRect(100, 80, 800, 600),
+                         Common1::Integer display = Common1::FullScreenDisplay)
+        : WorkingWindowTest(mainGeometry, display)
+    {}
     void forgetUnsavedChanges(Zcalandar1& planner) override
     {
         planner.EntriesChanged = 0;

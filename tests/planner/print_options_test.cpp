@@ -8,6 +8,7 @@
 #include "planner_fixture.h"
 #include "print/auto_size.h"
 #include "print/print_options_panel.h"
+#include "support/text_fit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,6 +53,7 @@ settings::StoredVariant storedFont(int record)
 
 class PlannerPrintOptionsTest : public PlannerTest {
 protected:
+    using PlannerTest::PlannerTest;
     static void storeToday(const QString& time, const QString& text)
     {
         data::DayRecord day;
@@ -199,4 +201,26 @@ TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
     QTest::mouseClick(p.SSPanel80->Option82[0], Qt::LeftButton);
     ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
+}
+
+// The smaller screen display on a 1024 by 768 screen: the window at its least size, 800 by 600 with
+// its frame, over the main window.
+class PlannerSmallScreenPrintTest : public PlannerPrintOptionsTest {
+protected:
+    PlannerSmallScreenPrintTest() : PlannerPrintOptionsTest(QRect(100, 80, 800, 575), Common1::WindowedDisplay) {}
+};
+
+TEST_F(PlannerSmallScreenPrintTest, ThePrintOptionsShowWholeInTheSmallerWindow)
+{
+    storeToday("10:00 AM", "Gym");
+    Zcalandar1& p = open();
+    ASSERT_FALSE(p.isMaximized());
+    for (QPushButton* opener : {p.Command7, p.Command6}) {
+        SCOPED_TRACE(opener->text().toStdString());
+        QTest::mouseClick(opener, Qt::LeftButton);
+        ASSERT_TRUE(panelShown(p));
+        EXPECT_EQ(testing_support::controlsCutOff(*p.SSPanel80).toStdString(), "");
+        p.SSPanel80->SSCommand80[2]->click();  // Exit Print Options
+        ASSERT_FALSE(panelShown(p));
+    }
 }

@@ -5,12 +5,14 @@
 
 #include "common/common1.h"
 #include "data/day_record.h"
+#include "planner_fixture.h"
 #include "platform/file_faults.h"
 #include "platform/runtime.h"
 #include "platform/widgets/month_view.h"
-#include "planner_fixture.h"
+#include "support/accessible_names.h"
 #include "support/text_fit.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +135,61 @@ TEST_F(RecurrenceTest, TextOnlyRowsBlankRowsAndUnsavedRows)
     EXPECT_EQ(w.Text2[0]->text(), "Gym");  // the rows stay as they are
     w.Option2[0]->click();
     EXPECT_TRUE(w.SSPanel8->isVisible());
+}
+
+TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes)
+{
+    const QDate day(2026, 12, 15);
+    storeDay(day, {{"", ""}, {"10:00 AM", "Gym"}});
+    Zcalandar1& w = open();
+    w.MonthView1->setValue(day);
+    w.LoadDay();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.Option2[1]);
+    ASSERT_TRUE(button && button->actionInterface());
+    EXPECT_EQ(button->text(QAccessible::Name), "Recurrence for row 2");
+    // Press, and every action the button offers (a screen reader takes the first).
+    QStringList actions{QAccessibleActionInterface::pressAction()};
+    for (const QString& a : button->actionInterface()->actionNames())
+        if (!actions.contains(a) && a != QAccessibleActionInterface::setFocusAction()) actions << a;
+    ASSERT_GE(actions.size(), 2);
+    for (const QString& action : actions) {
+        SCOPED_TRACE(action.toStdString());
+        ASSERT_FALSE(w.SSPanel8->isVisible());
+        button->actionInterface()->doAction(action);
+        // A press lets the button show itself pressed before it acts.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.SSPanel8->isVisible(); }));
+        EXPECT_EQ(w.Label5->text(), " Appointment: 10:00 AM Gym ");
+        EXPECT_FALSE(w.Option2[1]->isChecked());
+        w.SSCommand3_Click();
+    }
+    // A row without an appointment opens nothing, whichever way its button is worked.
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(w.Option2[0]);
+    for (const QString& action : actions) {
+        empty->actionInterface()->doAction(action);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Option2[0]->isDown(); }));  // the press is over
+        EXPECT_FALSE(w.SSPanel8->isVisible());
+        EXPECT_FALSE(w.Option2[0]->isChecked());
+    }
+}
+
+TEST_F(RecurrenceTest, BoxesAndButtonsCarryTheirNamesForScreenReaders)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    using testing_support::accessibleNameOf;
+    for (int i = 0; i < Zcalandar1::Rows; ++i) {
+        EXPECT_EQ(accessibleNameOf(w.Text1[i]), QString("Time %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(w.Text2[i]), QString("Entry %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(w.Option2[i]), QString("Recurrence for row %1").arg(i + 1));
+    }
+    EXPECT_EQ(accessibleNameOf(w.Text7), "Beginning Date");
+    EXPECT_EQ(accessibleNameOf(w.Text10), "End Date");
+    // Every box and button shown, the recurrence panel's included, has a name.
+    ASSERT_TRUE(w.SSPanel8->isVisible());
+    EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
+    w.SSCommand3_Click();
+    w.Text1[0]->setFocus();  // the time list shows
+    ASSERT_TRUE(w.Combo1->isVisible());
+    EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
 }
 
 TEST_F(RecurrenceTest, CalendarClicksKeepTheDatesWithinTheirLimits)

@@ -2,6 +2,7 @@
 
 #include "support/fixture.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTableView>
@@ -333,3 +334,65 @@ TEST_F(MonthViewTest, TrailingColourPaintsOnlyTheNeighbouringMonthsDays)
 }
 
 }  // namespace
+
+TEST_F(MonthViewTest, MonthArrowsCarryTheirNamesForScreenReaders)
+{
+    showTwoMonths();
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const struct {
+            const char* button;
+            const char* name;
+        } arrows[] = {{"qt_calendar_prevmonth", "Previous Month"}, {"qt_calendar_nextmonth", "Next Month"}};
+        for (const auto& a : arrows) {
+            auto* button = view->calendar(n)->findChild<QToolButton*>(a.button);
+            ASSERT_TRUE(button);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            ASSERT_TRUE(face);
+            EXPECT_EQ(face->text(QAccessible::Name), a.name);
+        }
+    }
+}
+
+TEST_F(MonthViewTest, RaisedLookFramesTheMonthAndCastsAShadowOverWhatLiesBeneath)
+{
+    // The picker over a plain coloured surface, as it stands over the to-do grid.
+    const QColor under(200, 230, 255);
+    QWidget surface;
+    QPalette palette = surface.palette();
+    palette.setColor(QPalette::Window, under);
+    surface.setPalette(palette);
+    surface.setAutoFillBackground(true);
+    surface.resize(600, 600);
+    platform::MonthView picker(&surface);
+    picker.setRaisedLook(true);
+    picker.resize(picker.sizeHint());
+    picker.move(40, 40);
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+
+    const QRect face = picker.faceRect().translated(picker.pos());
+    EXPECT_EQ(face.size(), picker.size() - QSize(platform::MonthView::ShadowWidth, platform::MonthView::ShadowWidth));
+    // The month lies inside the frame.
+    const QRect month = picker.calendar(0)->geometry().translated(picker.pos());
+    EXPECT_TRUE(face.adjusted(2, 2, -2, -2).contains(month));
+
+    const QImage shot = surface.grab().toImage();
+    const auto at = [&](int x, int y) { return QColor(shot.pixel(QPoint(x, y) * shot.devicePixelRatio())); };
+    const QColor frameLine(picker.palette().color(QPalette::Shadow).rgb());
+    // A dark frame line on the face's edge.
+    EXPECT_EQ(at(face.right(), face.center().y()), frameLine);
+    EXPECT_EQ(at(face.center().x(), face.bottom()), frameLine);
+    // Right of it and below it the surface shows through, darkened; beyond the shadow it is untouched.
+    for (const QPoint p : {QPoint(face.right() + 1, face.center().y()), QPoint(face.center().x(), face.bottom() + 1)}) {
+        const QColor shadowed = at(p.x(), p.y());
+        EXPECT_LT(shadowed.value(), under.value() - 20);
+        EXPECT_GT(shadowed.blue(), shadowed.red());  // the surface's own colour, darkened
+    }
+    EXPECT_EQ(at(face.right() + 2, face.top() + 1), under);  // the shadow starts below the face's top
+    EXPECT_EQ(at(picker.geometry().right() + 2, face.center().y()), under);
+
+    // Without the look, the control is the month alone.
+    picker.setRaisedLook(false);
+    EXPECT_EQ(picker.faceRect(), picker.rect());
+}

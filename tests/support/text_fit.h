@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -55,6 +57,35 @@ inline bool textFits(const QWidget& control)
     if (const auto* label = qobject_cast<const QLabel*>(&control)) return textFits(control, label->text());
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return textFits(control, button->text());
     return true;
+}
+
+// The buttons, labels and frames of `panel` (itself included) that do not show whole on the form that holds the
+// panel: cut by the form's edge or by their own parent's edge, or squeezed below the height they need.
+// "" when every control shows whole.
+inline QString controlsCutOff(const QWidget& panel)
+{
+    QStringList cut;
+    const QWidget* form = panel.parentWidget();
+    if (!form) return "no form";
+    const auto name = [](const QWidget* w) {
+        const QString text = w->property("text").toString();
+        return QString(w->metaObject()->className()) + " " + (text.isEmpty() ? w->objectName() : text);
+    };
+    QList<const QWidget*> controls{&panel};
+    for (const QWidget* w : panel.findChildren<QWidget*>()) controls << w;
+    for (const QWidget* w : controls) {
+        if (w != &panel
+            && (!w->isVisibleTo(&panel)
+                || !(qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)
+                     || qobject_cast<const QGroupBox*>(w))))
+            continue;
+        const QRect onForm(w->mapTo(form, QPoint(0, 0)), w->size());
+        const QRect inParent = w->geometry();
+        if (!form->rect().contains(onForm) || (w != &panel && !w->parentWidget()->rect().contains(inParent))
+            || (qobject_cast<const QAbstractButton*>(w) && w->height() < w->minimumSizeHint().height()))
+            cut << name(w);
+    }
+    return cut.join(", ");
 }
 
 }  // namespace testing_support

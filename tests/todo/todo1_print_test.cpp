@@ -4,6 +4,7 @@
 #include "print/auto_size.h"
 #include "print/print_options_panel.h"
 #include "print/todo_reports.h"
+#include "support/text_fit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -224,6 +225,27 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
     EXPECT_FALSE(w.SSPanel80->VSPrinter1->guideLines());
+}
+
+// The smaller screen display on a 1024 by 768 screen: the window at its least size, 800 by 600 with
+// its frame, over the main window.
+class ToDoSmallScreenPrintTest : public ToDoTest {
+protected:
+    ToDoSmallScreenPrintTest() : ToDoTest(QRect(100, 80, 800, 575)) {}
+};
+
+TEST_F(ToDoSmallScreenPrintTest, ThePrintOptionsShowWholeInTheSmallerWindow)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Breakfast with Sam", "", ""}}));
+    ToDo1& w = open();
+    ASSERT_FALSE(w.isMaximized());
+    for (auto opener : {&ToDo1::mOPrt_Click, &ToDo1::mOW_Click}) {
+        (w.*opener)();
+        ASSERT_FALSE(w.SSPanel80->isHidden());
+        EXPECT_EQ(testing_support::controlsCutOff(*w.SSPanel80).toStdString(), "");
+        w.SSPanel80->SSCommand80[2]->click();  // Exit Print Options
+        ASSERT_TRUE(w.SSPanel80->isHidden());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
 #include "support/keys.h"
+#include "support/accessible_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -484,6 +486,78 @@ TEST_F(ToDoTest, BadFilesNeverCrashAndLimitsHold)
     again.VSGd1->editor()->insert(QString(1'000'000, u'z'));
     again.VSGd1->commitEdit();
     EXPECT_EQ(again.VSGd1->textAt(3, 1).size(), 25);
+}
+
+// The stops Tab (forward) or Shift+Tab (back) walks from `start` until it comes round again.
+QStringList tabWalk(QWidget* start, bool back = false)
+{
+    start->setFocus();
+    QStringList stops;
+    for (int k = 0; k < 40; ++k) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at) break;
+        QTest::keyClick(at, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next == start) break;
+        // A control built of parts (the date picker's month) is named by the control.
+        const QWidget* control = next;
+        while (control->parentWidget() && (control->objectName().isEmpty() || control->objectName().startsWith("qt_")))
+            control = control->parentWidget();
+        // Every stop is a control the user sees: shown, with room on the screen, inside the window.
+        const QRect place(next->mapTo(next->window(), QPoint(0, 0)), next->size());
+        if (!next->isVisible() || next->width() < 4 || next->height() < 4 || !next->window()->rect().contains(place))
+            stops << "(unseen) " + control->objectName() + " " + next->metaObject()->className();
+        else
+            stops << control->objectName();
+    }
+    return stops;
+}
+
+TEST_F(ToDoTest, TabWalksTheControlsAsTheyAreLaidOut)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    ToDo1& w = open();
+    // The entry row left to right, the grid, the button bar's upper row, then its lower row; a button
+    // that is off is passed over.
+    const QStringList layout = {"Text1_0",    "Combo1",     "VSGd1",      "Command1_2", "Command1_1", "Command1_3",
+                                "Command1_6", "Command1_5", "Command1_4", "Command6",   "Command1_0"};
+    const auto inLayoutOrder = [&](const QStringList& stops) {
+        qsizetype last = 0;  // the walk starts on the item box
+        for (const QString& stop : stops) {
+            const qsizetype at = layout.indexOf(stop);
+            if (at <= last) return false;
+            last = at;
+        }
+        return true;
+    };
+    for (bool pickerShown : {false, true}) {
+        SCOPED_TRACE(pickerShown);
+        if (pickerShown) {
+            clickCell(w, 1, 2);
+            ASSERT_TRUE(w.MonthView1->isVisible());
+        }
+        const QStringList forward = tabWalk(w.Text1[0]);
+        EXPECT_TRUE(inLayoutOrder(forward)) << forward.join(", ").toStdString();
+        for (const char* stop : {"Combo1", "VSGd1", "Command1_4", "Command6", "Command1_0"})
+            EXPECT_TRUE(forward.contains(stop)) << stop;
+        const QStringList back = tabWalk(w.Text1[0], true);
+        EXPECT_EQ(back, QStringList(forward.rbegin(), forward.rend())) << back.join(", ").toStdString();
+    }
+}
+
+TEST_F(ToDoTest, BoxesAndButtonsCarryTheirNamesForScreenReaders)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    ToDo1& w = open();
+    using testing_support::accessibleNameOf;
+    EXPECT_EQ(accessibleNameOf(w.Text1[0]), "To Do Item");
+    EXPECT_EQ(accessibleNameOf(w.Combo1), "Remembered Items");
+    EXPECT_EQ(accessibleNameOf(w.Combo1->lineEdit()), "Remembered Items");  // the part that takes the keys
+    EXPECT_EQ(accessibleNameOf(w.VSGd1), "To Do Grid");
+    EXPECT_EQ(accessibleNameOf(w.Command1[4]), "Print Options");
+    clickCell(w, 1, 2);  // the date picker shows
+    ASSERT_TRUE(w.MonthView1->isVisible());
+    EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
 }
 
 TEST_F(ToDoTest, ScrollTipNamesTheRowAndItsItem)

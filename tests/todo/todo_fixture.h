@@ -11,6 +11,9 @@
 
 class ToDoTest : public testing_support::WorkingWindowTest<ToDo1> {
 protected:
+    ToDoTest() = default;
+    explicit ToDoTest(QRect mainGeometry) : WorkingWindowTest(mainGeometry) {}
+
     void forgetUnsavedChanges(ToDo1& todo) override
     {
         todo.GridChanged = 0;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -158,14 +159,26 @@ TEST_F(ToDoRowsTest, DeleteShowsTheRowRedAndNamesTheCommandWhileAsking)
     clickCell(w, 2, 1);
     QString status;
     QColor colour;
+    QStringList painted;  // what the screen shows in cells 1 to 3 of the row, the clicked cell included
     auto scripted = platform::install(std::make_unique<WatchingDialogs>([&] {
         status = w.statusText();
         colour = w.VSGd1->cellBackColor(2, 3);
+        platform::Grid& g = *w.VSGd1;
+        const QImage shot = g.viewport()->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        for (int c = 1; c <= 3; ++c) {
+            const QRect cell = g.visualRect(g.model()->index(1, c - 1));
+            // Right of any text, inside any focus frame.
+            // Red, whatever focus mark the style lays over the current cell.
+            const QColor seen = shot.pixelColor(QPoint(cell.right() - 6, cell.center().y()) * scale);
+            painted << (seen.red() > 180 && seen.green() < 60 && seen.blue() < 60 ? QString("red") : seen.name());
+        }
     }));
     w.mODel_Click();
     platform::install(std::move(scripted));
     EXPECT_EQ(status, "Delete Activity from Grid");
     EXPECT_EQ(colour, QColor(255, 0, 0));
+    EXPECT_EQ(painted.join(" "), "red red red");
     EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", ""}));
     EXPECT_EQ(w.VSGd1->cellBackColor(2, 3), w.VSGd1->backColor());
     EXPECT_EQ(w.statusText(), "To Do List");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -156,6 +157,17 @@ public:
         editCol_ = index.column() + grid_->fixedCols();
         open_ = box;
         return box;
+    }
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // While the highlight is off, the current cell paints as any other: its own colour shows
+        // (a row painted red is red in every cell), not the see-through selection.
+        const Grid::Highlight mode = grid_->highlight();
+        const bool shows = mode == Grid::Highlight::Always
+                           || (mode == Grid::Highlight::WithFocus && option->state.testFlag(QStyle::State_Active));
+        if (!shows) option->state &= ~QStyle::State_Selected;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -42,6 +45,11 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
         calendar->setFirstDayOfWeek(qtDayOfWeek(startDay_));
         layout->addWidget(calendar);
         calendars_[n] = calendar;
+        // The month arrows show only a picture: a screen reader reads these names.
+        if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+            b->setAccessibleName(QStringLiteral("Previous Month"));
+        if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+            b->setAccessibleName(QStringLiteral("Next Month"));
         connect(calendar, &QCalendarWidget::selectionChanged, this, [this, n] { onCalendarSelection(n); });
         connect(calendar, &QCalendarWidget::currentPageChanged, this,
                 [this, n](int year, int month) { onCalendarPage(n, year, month); });
@@ -133,7 +141,52 @@ void MonthView::setBackColor(const QColor& color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, color);
     setPalette(palette);
-    setAutoFillBackground(true);
+    ownBackground_ = true;
+    // The raised look paints its face itself and leaves the shadow's strip see-through.
+    setAutoFillBackground(!raised_);
+}
+
+void MonthView::setRaisedLook(bool raised)
+{
+    raised_ = raised;
+    const int frame = raised ? 3 : 2;
+    const int shadow = raised ? ShadowWidth : 0;
+    layout()->setContentsMargins(frame, frame, frame + shadow, frame + shadow);
+    if (raised)
+        setAutoFillBackground(false);
+    else
+        setAutoFillBackground(ownBackground_);
+    updateGeometry();
+    update();
+}
+
+QRect MonthView::faceRect() const { return raised_ ? rect().adjusted(0, 0, -ShadowWidth, -ShadowWidth) : rect(); }
+
+
+void MonthView::paintRaisedLook()
+{
+    QPainter p(this);
+    const QRect face = faceRect();
+    p.fillRect(face, palette().color(QPalette::Window));
+    // A dark outer line and a light inner one, as a raised panel.
+    p.setPen(palette().color(QPalette::Shadow));
+    p.drawRect(face.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(face.adjusted(1, 1, -2, -2));
+    // The shadow fades out from the face's right and lower edges.
+    const QColor dark(0, 0, 0, 150), clear(0, 0, 0, 0);
+    QLinearGradient right(face.right() + 1, 0, face.right() + 1 + ShadowWidth, 0);
+    right.setColorAt(0, dark);
+    right.setColorAt(1, clear);
+    p.fillRect(QRect(face.right() + 1, face.top() + ShadowWidth, ShadowWidth, face.height() - ShadowWidth), right);
+    QLinearGradient below(0, face.bottom() + 1, 0, face.bottom() + 1 + ShadowWidth);
+    below.setColorAt(0, dark);
+    below.setColorAt(1, clear);
+    p.fillRect(QRect(face.left() + ShadowWidth, face.bottom() + 1, face.width() - ShadowWidth, ShadowWidth), below);
+    QRadialGradient corner(face.bottomRight() + QPointF(1, 1), ShadowWidth);
+    corner.setColorAt(0, dark);
+    corner.setColorAt(1, clear);
+    p.fillRect(QRect(face.right() + 1, face.bottom() + 1, ShadowWidth, ShadowWidth), corner);
 }
 
 void MonthView::setTrailingForeColor(const QColor& color)
@@ -168,6 +221,7 @@ bool MonthView::eventFilter(QObject* watched, QEvent* event)
 void MonthView::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (raised_) paintRaisedLook();
     for (QCalendarWidget* calendar : calendars_) {
         const auto* days = calendar->findChild<QAbstractItemView*>();
         if (!calendar->isVisible() || !days || !days->hasFocus()) continue;

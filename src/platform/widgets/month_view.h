@@ -39,6 +39,15 @@ public:
     void setBackColor(const QColor& color);
     void setTrailingForeColor(const QColor& color);
 
+    // A picker that stands over other controls: a frame and a shadow on its right and lower edges
+    // set it apart from what lies under it. The calendars move in by the frame and the shadow; the
+    // shadow lets what lies beneath show through, darkened.
+    void setRaisedLook(bool raised);
+    bool raisedLook() const { return raised_; }
+    // The part of the control inside its frame (the whole control without the raised look).
+    QRect faceRect() const;
+    static constexpr int ShadowWidth = 6;
+
     // The calendar widget of month n (0 or 1), for tests that click a day.
     QCalendarWidget* calendar(int n = 0) const;
 
@@ -50,7 +59,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The calendar that has the keyboard is framed in the highlight colour.
+    // The raised look under the calendars; the calendar that has the keyboard is framed in the
+    // highlight colour.
     void paintEvent(QPaintEvent* event) override;
 
 signals:
@@ -74,6 +84,8 @@ private:
     // of dates in a run) reaches the calendars when they are shown or handed out.
     void syncCalendarsIfStale() const;
     void markToday();
+    // The raised look's face, frame and shadow, under the calendars.
+    void paintRaisedLook();
 
     QCalendarWidget* calendars_[2] = {nullptr, nullptr};
     QDate given_[2];  // the selection each calendar was last given by syncCalendars
@@ -86,6 +98,8 @@ private:
     bool showToday_ = false;
     bool changedByKey_ = false;
     QDate markedDay_;  // the day that carries the today mark, null when none
+    bool raised_ = false;
+    bool ownBackground_ = false;  // setBackColor was called: the face is filled with the colour
 };
 
 }  // namespace platform
