@@ -106,6 +106,9 @@ void ToDo1::mUExcel_Click()
     platform::letPendingEventsRun();
     SSPanel2->show();
     SSPanel2->raise();
+    // The keyboard goes with the panel: left on a control the panel covers, a key or Tab would
+    // reach what the user cannot see.
+    Text3->setFocus();
     Label100->setText(shown(exportNotice(Label24->text())));
     Label101->setText("With the following name:");
     Label102->setText("Note: If File already exists it will be replaced with this file!");
