@@ -65,6 +65,8 @@ bool WholeFileWriter::open()
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return false;  // a folder or a device is not replaced
+    // A file the user may not write (made read-only on purpose) is not replaced either.
+    if (exists && ::access(target.constData(), W_OK) != 0) return false;
 
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = temporaryName(target_);
