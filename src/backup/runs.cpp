@@ -5,16 +5,15 @@
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "data/todo_file.h"
-#include "platform/file_faults.h"
 #include "platform/program_folder.h"
 #include "platform/quoted_file.h"
 #include "platform/record_file.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/whole_file.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <array>
 #include <functional>
@@ -444,9 +443,10 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
     view.setStatus("Restoring Quillory Files");
     view.setProgressVisible(true);
     view.letEventsRun(true);
-    // The restored year is written beside the live file and takes its place only when complete.
-    QSaveFile out(platform::ProgramFolder::path(data::PlannerYearFile(year)));
-    if (platform::FileFaults::strike(platform::FileFaults::OpenForWriting) || !out.open(QIODevice::WriteOnly)) {
+    // The restored year is written beside the live file and takes its place only when complete and
+    // read back as written.
+    platform::WholeFileWriter out(platform::ProgramFolder::path(data::PlannerYearFile(year)));
+    if (!out.open()) {
         reportRestoreFailure();
         return RestoreResult::Failed;
     }
@@ -454,7 +454,7 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
     for (int record = 1; record <= YearRecordCount; ++record) {
         while (record == disks.boundary()) {
             if (!disks.next()) {
-                out.cancelWriting();
+                out.cancel();
                 return RestoreResult::Cancelled;
             }
             media = 1;
@@ -463,8 +463,7 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
         // A record that cannot be read becomes an empty day, never the day before it.
         if (!disks.data->readAt(qint64(media - 1) * YearRecordLength, YearRecordLength, bytes)) bytes.clear();
         bytes.append(QByteArray(YearRecordLength - bytes.size(), '\0'));
-        if (platform::FileFaults::strike(platform::FileFaults::Write) || out.write(bytes) != bytes.size()) {
-            out.cancelWriting();
+        if (!out.write(bytes)) {
             reportRestoreFailure();
             return RestoreResult::Failed;
         }
@@ -473,8 +472,7 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
         view.letEventsRun(false);
     }
     disks.data.reset();
-    if (platform::FileFaults::strike(platform::FileFaults::Commit) || !out.commit()) {
-        out.cancelWriting();
+    if (!out.commit()) {
         reportRestoreFailure();
         return RestoreResult::Failed;
     }

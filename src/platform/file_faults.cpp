@@ -11,9 +11,9 @@ struct Armed {
     int fail = 0;  // failures still to give
 };
 
-std::array<Armed, 4>& armed()
+std::array<Armed, FileFaults::StepCount>& armed()
 {
-    static std::array<Armed, 4> steps;
+    static std::array<Armed, FileFaults::StepCount> steps;
     return steps;
 }
 

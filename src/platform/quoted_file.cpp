@@ -2,10 +2,10 @@
 
 #include "platform/file_faults.h"
 #include "platform/runtime.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -58,19 +58,10 @@ QByteArray quoteField(const QString& value)
 
 bool writeLines(const QString& path, const QList<QByteArray>& lines)
 {
-    if (FileFaults::strike(FileFaults::OpenForWriting)) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QByteArray& line : lines) {
-        if (FileFaults::strike(FileFaults::Write) || file.write(line) != line.size() || file.write("\r\n", 2) != 2) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    if (FileFaults::strike(FileFaults::Commit)) {
-        file.cancelWriting();
-        return false;
-    }
+    WholeFileWriter file(path);
+    if (!file.open()) return false;
+    for (const QByteArray& line : lines)
+        if (!file.write(line + "\r\n")) return false;
     return file.commit();
 }
 

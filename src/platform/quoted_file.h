@@ -23,8 +23,8 @@ QString quotedField(const QByteArray& line);
 // from the value so a field can never spill onto the next line.
 QByteArray quoteField(const QString& value);
 
-// Writes the whole file at once, each line followed by CR LF, through a temporary file renamed
-// over the old one: a failed write leaves the old file whole and returns false.
+// Writes the whole file at once, each line followed by CR LF, through platform::WholeFileWriter:
+// a failed write leaves the old file byte-identical and returns false.
 [[nodiscard]] bool writeLines(const QString& path, const QList<QByteArray>& lines);
 [[nodiscard]] bool writeQuotedLines(const QString& path, const QStringList& values);
 

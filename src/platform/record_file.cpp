@@ -3,6 +3,7 @@
 #include "platform/file_faults.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace platform {
 
@@ -92,7 +93,7 @@ bool RecordFile::write(int n, const QByteArray& data)
         const QByteArray zeros(int(std::min<qint64>(kZeroSlice, offset - end)), '\0');
         for (qint64 left = offset - end; left > 0;) {
             const qint64 part = std::min<qint64>(left, zeros.size());
-            if (file_.write(zeros.constData(), part) != part) return false;
+            if (file_.write(zeros.constData(), part) != part) return cutBackTo(end);
             left -= part;
         }
     } else if (!file_.seek(offset)) {
@@ -102,10 +103,18 @@ bool RecordFile::write(int n, const QByteArray& data)
     // One write of the whole record, so it never lands half.
     QByteArray record = data;
     if (record.size() < length_) record.append(length_ - record.size(), '\0');
-    if (file_.write(record) != record.size()) return false;
-    if (!file_.flush()) return false;
+    if (file_.write(record) != record.size() || !file_.flush()) return cutBackTo(end);
     knownEnd_ = std::max(end, offset + length_);
     return true;
+}
+
+bool RecordFile::cutBackTo(qint64 end)
+{
+    // A full disk or a size limit may have let part of the gap or the record in: what lies past the
+    // old end goes again, so the file keeps exactly its old bytes. (A record written over one already
+    // there takes no new room, so a full disk does not stop it half-way.)
+    if (file_.size() > end) std::ignore = file_.resize(end);
+    return false;
 }
 
 }  // namespace platform

@@ -34,10 +34,13 @@ public:
     ReadStatus read(int n, QByteArray& record);
 
     // Writes `data` (at most L bytes; longer data is refused) at record n, followed by zero bytes
-    // up to L. False when the file is not writable, n < 1, or the write fails.
+    // up to L. False when the file is not writable, n < 1, or the write fails; a failed write past
+    // the end (a full disk, a size limit) takes off again what it had added.
     [[nodiscard]] bool write(int n, const QByteArray& data);
 
 private:
+    bool cutBackTo(qint64 end);
+
     QFile file_;
     int length_;
     bool writable_ = false;

@@ -285,7 +285,10 @@ TEST_F(PlannerRuns, RestoreFailuresKeepTheLiveFile)
     expected.replace(3 * 900, 900, QByteArray(900, '\0'));
     EXPECT_EQ(fileBytes(LiveName), expected);
 
-    for (auto step : {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::Commit}) {
+    // Failing before a byte is written, part-way, after a flush that wrote half its bytes (told, or told
+    // as a success), and at the rename after a full write.
+    for (auto step : {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::ShortFlush,
+                      platform::FileFaults::SilentShortFlush, platform::FileFaults::Commit}) {
         writeFile(LiveName, "live");
         platform::FileFaults::failNext(step);
         dialogs().clear();

@@ -166,7 +166,8 @@ TEST_F(ToDoExportTest, AFailedWriteIsToldAndKeepsTheOldFile)
     ToDo1& w = open();
     w.mUExcel_Click();
     for (auto step :
-         {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::Commit}) {
+         {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::ShortFlush,
+          platform::FileFaults::SilentShortFlush, platform::FileFaults::Commit}) {
         platform::FileFaults::failNext(step);
         exportAs(w, "ToDoList.xls");
         const platform::MessageBox& box = dialogs().lastMessage();

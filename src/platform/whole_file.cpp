@@ -1,0 +1,189 @@
+#include "platform/whole_file.h"
+
+#include "platform/file_faults.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <tuple>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Writes all of `size` bytes at the end of what the file has, going on after a short write (a full
+// disk or a size limit then answers the next one with an error). False at the first refusal.
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// "<file name>.<six characters>" beside the target, the form QSaveFile gives its temporary.
+QString temporaryName(const QString& target)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = target + u'.';
+    for (int i = 0; i < 6; ++i) name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return name;
+}
+
+}  // namespace
+
+WholeFileWriter::WholeFileWriter(const QString& path) : target_(path)
+{
+    // A link is written through, as QSaveFile does: the file it names is replaced, the link stays.
+    const QFileInfo info(path);
+    if (info.isSymLink()) target_ = info.symLinkTarget();
+}
+
+WholeFileWriter::~WholeFileWriter() { cancel(); }
+
+bool WholeFileWriter::open()
+{
+    cancel();
+    failed_ = false;
+    buffer_.clear();
+    given_ = 0;
+    hash_.reset();
+    if (FileFaults::strike(FileFaults::OpenForWriting)) return false;
+
+    const QByteArray target = QFile::encodeName(target_);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return false;  // a folder or a device is not replaced
+    // A file the user may not write (made read-only on purpose) is not replaced either.
+    if (exists && ::access(target.constData(), W_OK) != 0) return false;
+
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary_ = temporaryName(target_);
+        fd_ = ::open(QFile::encodeName(temporary_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) break;
+        if (errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd_ < 0) {
+        temporary_.clear();
+        return false;
+    }
+    // The replacement keeps the permissions of the file it replaces.
+    if (exists && ::fchmod(fd_, old.st_mode & 07777) != 0) {
+        cancel();
+        return false;
+    }
+    return true;
+}
+
+bool WholeFileWriter::write(const QByteArray& bytes)
+{
+    if (fd_ < 0 || failed_) return false;
+    if (FileFaults::strike(FileFaults::Write)) {
+        fail();
+        return false;
+    }
+    buffer_.append(bytes);
+    given_ += bytes.size();
+    hash_.addData(bytes);
+    if (buffer_.size() >= BufferSize && !flushBuffer()) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool WholeFileWriter::flushBuffer()
+{
+    if (buffer_.isEmpty()) return true;
+    const QByteArray pending = std::exchange(buffer_, QByteArray());
+    // The seam's short writes put part of the bytes on the disk first, as a disk that fills does.
+    if (FileFaults::strike(FileFaults::ShortFlush)) {
+        std::ignore = writeAll(fd_, pending.constData(), pending.size() / 2);
+        return false;
+    }
+    if (FileFaults::strike(FileFaults::SilentShortFlush)) return writeAll(fd_, pending.constData(), pending.size() / 2);
+    return writeAll(fd_, pending.constData(), pending.size());
+}
+
+bool WholeFileWriter::matchesOnDisk()
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_size != given_) return false;
+    QCryptographicHash read(QCryptographicHash::Sha256);
+    QByteArray chunk(BufferSize, Qt::Uninitialized);
+    qint64 offset = 0;
+    while (offset < given_) {
+        const ssize_t n = ::pread(fd_, chunk.data(), size_t(chunk.size()), off_t(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        read.addData(QByteArrayView(chunk.constData(), n));
+        offset += n;
+    }
+    return read.result() == hash_.result();
+}
+
+bool WholeFileWriter::commit()
+{
+    if (fd_ < 0 || failed_) {
+        cancel();
+        return false;
+    }
+    // Every byte reaches the system and the disk, and is there as given, before the old file is let go.
+    if (!flushBuffer() || ::fsync(fd_) != 0 || !matchesOnDisk()) {
+        cancel();
+        return false;
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0 || FileFaults::strike(FileFaults::Commit)
+        || ::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        ::unlink(QFile::encodeName(temporary_).constData());
+        temporary_.clear();
+        return false;
+    }
+    temporary_.clear();
+    // The new name reaches the disk too; the file is already in place, so a refusal here changes nothing.
+    const QString folder = QFileInfo(target_).absolutePath();
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        std::ignore = ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void WholeFileWriter::fail()
+{
+    failed_ = true;
+    cancel();
+}
+
+void WholeFileWriter::cancel()
+{
+    buffer_.clear();
+    if (fd_ < 0) return;
+    ::close(std::exchange(fd_, -1));
+    ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
+bool writeWholeFile(const QString& path, const QList<QByteArray>& pieces)
+{
+    WholeFileWriter file(path);
+    if (!file.open()) return false;
+    for (const QByteArray& piece : pieces)
+        if (!file.write(piece)) return false;
+    return file.commit();
+}
+
+}  // namespace platform
