@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLocale>
 #include <QProcess>
@@ -173,6 +174,7 @@ TEST(ToDoDatesInEveryLocale, SortSaveAndBothImportsInEachLocaleFromTheEnvironmen
         env.insert(CaseVariable, QString::number(i));
         QProcess child;
         child.setProcessEnvironment(env);
+        child.setWorkingDirectory(QDir::tempPath());  // another test may have left a folder it removed
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=ToDoDatesLocaleChild.*", "--gtest_also_run_disabled_tests"});
