@@ -42,17 +42,44 @@ bool writeToDoFile(const ToDoRows& rows, const QString& path)
     return platform::writeQuotedLines(path, values);
 }
 
+namespace {
+
+// The names a to-do date falls back on where the user's language has names the file cannot hold.
+QLocale englishNames() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+std::optional<QDate> readToDoDate(const QString& text, int thisYear, const QLocale& locale)
+{
+    const qsizetype dash = text.indexOf(u'-');
+    if (dash >= 0) {
+        if (const std::optional<QDate> date = rt::parseDate(text.mid(dash + 1), thisYear, locale)) return date;
+    }
+    return rt::parseDate(text, thisYear, locale);
+}
+
+}  // namespace
+
 QString toDoDateText(const QDate& date, const QString& dateStyle)
 {
     const bool dayFirst = dateStyle == QLatin1String("OTHER");
-    return rt::formatDate(date, dayFirst ? QStringLiteral("dddd - d mmm yy") : QStringLiteral("dddd - mmm d, yy"));
+    const QString pattern = dayFirst ? QStringLiteral("dddd - d mmm yy") : QStringLiteral("dddd - mmm d, yy");
+    const QString text = rt::formatDate(date, pattern);
+    // The to-do file holds Windows-1252 only: a date whose names it cannot hold (Japanese, Greek)
+    // would be stored as question marks that read as no date, so it is written with English names.
+    if (rt::fromAnsi(rt::toAnsi(text)) == text) return text;
+    return rt::formatDate(date, pattern, englishNames());
 }
 
 std::optional<QDate> readToDoDate(const QString& text)
 {
-    const qsizetype dash = text.indexOf(u'-');
-    const QString datePart = dash < 0 ? text : text.mid(dash + 1);
-    return rt::parseDate(datePart, platform::clock().today().year());
+    const int thisYear = platform::clock().today().year();
+    // A text this program wrote with English names is read as English first: in some languages an
+    // English month name is the name of another month.
+    const std::optional<QDate> english = readToDoDate(text, thisYear, englishNames());
+    if (english && (text == toDoDateText(*english, QStringLiteral("USA"))
+                    || text == toDoDateText(*english, QStringLiteral("OTHER"))))
+        return english;
+    if (const std::optional<QDate> date = readToDoDate(text, thisYear, QLocale())) return date;
+    return english;
 }
 
 }  // namespace data

@@ -43,11 +43,15 @@ platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path = toDoFile
 
 // The text of a to-do date as the grid shows and the file keeps it: "dddd - mmm d, yy", or
 // "dddd - d mmm yy" when the date style is "OTHER" (Tuesday - Mar 5, 13 / Tuesday - 5 Mar 13).
+// The names are the user's language's, or English ones where the file could not hold those.
 QString toDoDateText(const QDate& date, const QString& dateStyle = Common1::DateStyle);
 
 // Reads a to-do date back from the text after its first hyphen (the whole text without one); the
-// weekday is not used. Either order reads whatever the date style now is, so a file saved under
-// one style still reads under the other. Two-digit years fall within this year -50 .. +49.
+// weekday is not used. When that part is no date the whole text is read, so a weekday with a
+// hyphen ("terça-feira") or a date typed with hyphens ("2026-12-01") reads too; names read in the
+// user's language and in English. Either order reads
+// whatever the date style now is, so a file saved under one style still reads under the other.
+// Two-digit years fall within this year -50 .. +49.
 std::optional<QDate> readToDoDate(const QString& text);
 
 }  // namespace data

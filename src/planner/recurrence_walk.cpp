@@ -9,8 +9,8 @@ namespace planner {
 
 namespace {
 
-// An interval as the walks use it: fractions dropped, 1 or less counting as 1. Anything beyond
-// the ten-year limit steps past it at once.
+// An interval as the walks use it: fractions dropped, 1 or less counting as 1, and no longer than
+// the ten-year limit and a day, which the panel's boxes never reach.
 int wholeInterval(double n)
 {
     if (!(n >= 1)) return 1;
@@ -69,12 +69,36 @@ struct YearlyTarget {
     }
 };
 
+// No walk goes past the last date that a four-digit year names.
+QDate lastNamedDate() { return QDate(9999, 12, 31); }
+
+// The date `days` after `begin`, or the last named date when that lies earlier.
+QDate lastDate(const QDate& begin, qint64 days)
+{
+    const qint64 room = begin.daysTo(lastNamedDate());
+    return room <= days ? lastNamedDate() : begin.addDays(days);
+}
+
+// The last offset an occurrence walk of this kind examines for `occurrences` dates: far enough
+// for the count however the dates fall (a weekend, a month without the day, a leap year).
+qint64 lastOccurrenceOffset(const RecurrencePlan& plan, qint32 occurrences)
+{
+    const qint64 occ = occurrences;
+    switch (plan.kind) {
+    case EveryNDays: return occ * wholeInterval(plan.everyDays);
+    case WeekdaysOnly: return 2 * occ;
+    case EveryNWeeks: return occ * 10 * wholeInterval(plan.everyWeeks);
+    case DayOfEveryNMonths: return occ * 31 * wholeInterval(plan.everyMonths);
+    case EveryNYears: return 366 * occ * wholeInterval(plan.everyYears);
+    default: return 0;
+    }
+}
+
 void occurrenceWalk(const RecurrencePlan& plan, const DateVisitor& visit)
 {
     const qint32 occurrences = wholeCount(plan.occurrences);
     if (occurrences <= 0) return;
     const qint32 progressCap = occurrences;
-    const QDate limit = plan.begin.addDays(TenYearLimitDays);
     qint32 hits = 0;
 
     int offset = 1;
@@ -102,6 +126,7 @@ void occurrenceWalk(const RecurrencePlan& plan, const DateVisitor& visit)
         break;
     default: return;
     }
+    const QDate limit = lastDate(plan.begin, qMax<qint64>(lastOccurrenceOffset(plan, occurrences), TenYearLimitDays));
 
     for (QDate date = plan.begin.addDays(offset); date.isValid() && date <= limit;) {
         bool match = false;
@@ -141,8 +166,7 @@ void endDateWalk(const RecurrencePlan& plan, const DateVisitor& visit)
 {
     const qint32 progressCap = progressMax(plan);
     if (progressCap <= 0) return;
-    const QDate limit = plan.begin.addDays(TenYearLimitDays);
-    const QDate last = plan.end < limit ? plan.end : limit;
+    const QDate last = qMin(plan.end, lastNamedDate());
     const int everyDays = wholeInterval(plan.everyDays);
     const int everyWeeks = wholeInterval(plan.everyWeeks);
     const int everyMonths = wholeInterval(plan.everyMonths);

@@ -21,7 +21,9 @@ enum RecurrenceKind : int {
     EveryNYears = 5,
 };
 
-// No run walks further than this many days past its beginning date: the panel's ten-year limit.
+// The panel's ten-year limit in days: how far past today a clicked end date may lie, and the
+// largest interval a walk steps by. An occurrence walk also examines at least this many days past
+// its beginning date before it gives up on a date that never matches.
 inline constexpr int TenYearLimitDays = 3654;
 
 // What the panel hands a run. Numbers are the leading numbers of the panel's boxes as read.
@@ -51,8 +53,13 @@ qint32 progressMax(const RecurrencePlan& plan);
 using DateVisitor = std::function<bool(const QDate& examined, bool matches, qint32 progress)>;
 
 // Walks the plan's dates: the occurrence walk or the end-date walk, as plan.byCount says.
-// Every walk ends: intervals of 1 or less count as 1 (fractions dropped), and no walk goes past
-// the beginning date + TenYearLimitDays, nor (end-date walk) past the end date.
+// Every walk ends: intervals of 1 or less count as 1 (fractions dropped). The end-date walk
+// examines its dates up to and including the end date, however far back the beginning date lies.
+// The occurrence walk ends with its count, or after the last offset its kind can need for that
+// count (every N days: count x N; weekdays: 2 x count; every N weeks: count x 10 x N; every N
+// months: count x 31 x N; every N years: 366 x count x N), or after the beginning date +
+// TenYearLimitDays when that lies later, so that a date that never comes (31 April) ends too.
+// No walk goes past 31 December 9999, the last date a four-digit year names.
 void walkRecurrence(const RecurrencePlan& plan, const DateVisitor& visit);
 
 // What adding or removing the appointment did to one day's work arrays.

@@ -584,6 +584,40 @@ std::optional<QDate> numericDate(const Number& a, const Number& b, const Number&
     return std::nullopt;
 }
 
+bool isWordCharacter(QChar c) { return c.isLetter() || c.isMark(); }
+
+// A month or day name of the locale standing whole at `at`: its month (0 for a day name) and its
+// length, or length 0. Names are matched whole, longest first, so that names holding digits,
+// blanks, hyphens or combining marks ("12月", "thg 12", "Thứ Ba") read as the names they are.
+struct NameAt {
+    int month = 0;
+    qsizetype length = 0;
+};
+
+NameAt nameAt(const QString& text, qsizetype at, const QLocale& locale)
+{
+    NameAt best;
+    const auto consider = [&](const QString& name, int month) {
+        const qsizetype length = name.size();
+        if (length <= best.length || at + length > text.size()) return;
+        if (QStringView(text).mid(at, length).compare(name, Qt::CaseInsensitive) != 0) return;
+        // A name ending in a letter is no name when the word goes on ("Mar" in "Marsh").
+        if (at + length < text.size() && isWordCharacter(name.back()) && isWordCharacter(text.at(at + length))) return;
+        best = {month, length};
+    };
+    for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (int m = 1; m <= 12; ++m) {
+            consider(locale.monthName(m, format), m);
+            consider(locale.standaloneMonthName(m, format), m);
+        }
+        for (int d = 1; d <= 7; ++d) {
+            consider(locale.dayName(d, format), 0);
+            consider(locale.standaloneDayName(d, format), 0);
+        }
+    }
+    return best;
+}
+
 // The shared reader. With `fallback` false only `order` is tried for numeric dates.
 std::optional<QDate> readDate(const QString& text, int thisYear, const QLocale& locale, Order order, bool fallback)
 {
@@ -593,16 +627,24 @@ std::optional<QDate> readDate(const QString& text, int thisYear, const QLocale& 
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text.at(i);
-        if (c >= u'0' && c <= u'9') {
+        const bool separator = c == u' ' || c == u'\t' || c == u',' || c == u'.' || c == u'/' || c == u'-';
+        if (const NameAt name = separator ? NameAt() : nameAt(text, i, locale); name.length > 0) {
+            if (name.month) {
+                if (month) return std::nullopt;
+                month = name.month;
+            }
+            i += name.length;
+            if (i < n && text.at(i) == u'.') ++i;  // abbreviations such as "Sa."
+        } else if (c >= u'0' && c <= u'9') {
             qsizetype j = i;
             while (j < n && text.at(j) >= u'0' && text.at(j) <= u'9') ++j;
             // More than four digits is no part of a date; this also keeps the value small.
             if (j - i > 4 || numbers.size() >= 3) return std::nullopt;
             numbers.push_back({text.mid(i, j - i).toInt(), static_cast<int>(j - i)});
             i = j;
-        } else if (c.isLetter()) {
+        } else if (isWordCharacter(c)) {
             qsizetype j = i;
-            while (j < n && text.at(j).isLetter()) ++j;
+            while (j < n && isWordCharacter(text.at(j))) ++j;
             if (j < n && text.at(j) == u'.') ++j;  // abbreviations such as "Sa."
             const QString word = text.mid(i, j - i);
             if (const int m = monthOfName(word, locale)) {
@@ -612,7 +654,7 @@ std::optional<QDate> readDate(const QString& text, int thisYear, const QLocale& 
                 return std::nullopt;
             }
             i = j;
-        } else if (c == u' ' || c == u'\t' || c == u',' || c == u'.' || c == u'/' || c == u'-') {
+        } else if (separator) {
             ++i;
         } else {
             return std::nullopt;

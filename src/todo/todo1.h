@@ -18,11 +18,14 @@
 #include "windows/working_window.h"
 
 #include <QColor>
+#include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -300,6 +303,11 @@ private:
     std::unique_ptr<appearance::BackgroundSelector> gridSelector_;
     // Moves the rows `blank` picks to the end, keeping every text and the order of the others.
     void moveRowsToEnd(const std::function<bool(int row)>& blank);
+    // The date of a date cell while a date column sorts: the short-date texts the before-sort
+    // handler wrote stand for the dates it wrote them from, since not every locale's short date
+    // reads back (hyphens, other digits); any other text reads as a to-do date.
+    std::optional<QDate> sortCellDate(const QString& text) const;
+    QHash<QString, QDate> sortDates_;
     bool selectedItemRow() const { return SelectedRow >= 1 && SelectedRow < GridRows; }
     void connectEntryRow();      // todo1_names.cpp
     void offerOptionsPopup(QWidget* control, const QPoint& pos);

@@ -21,7 +21,7 @@ const QString Title = QStringLiteral("To Do List");
 
 void ToDo1::connectGrid()
 {
-    VSGd1->setDateReader([](const QString& text) { return data::readToDoDate(text); });
+    VSGd1->setDateReader([this](const QString& text) { return sortCellDate(text); });
     VSGd1->setScrollTips(true);
     connect(VSGd1, &platform::Grid::cellClicked, this, [this](int r, int c) { VSGd1_Click(r, c); });
     connect(VSGd1, &platform::Grid::afterEdit, this, [this](int r, int c) { VSGd1_AfterEdit(r, c); });

@@ -29,15 +29,25 @@ const QColor Red(255, 0, 0);
 
 // ---- Sort -------------------------------------------------------------------------------------
 
+std::optional<QDate> ToDo1::sortCellDate(const QString& text) const
+{
+    if (const auto it = sortDates_.constFind(text); it != sortDates_.cend()) return *it;
+    return data::readToDoDate(text);
+}
+
 void ToDo1::VSGd1_BeforeSort(int c, int)
 {
+    sortDates_.clear();
     if (c != 2 && c != 3) return;
-    // The dates sort in the short form, which every locale reads back; the weekday goes meanwhile.
+    // The dates sort in the short form; the weekday goes meanwhile.
     for (int r = 1; r < VSGd1->rows(); ++r) {
         const QString text = VSGd1->textAt(r, c);
         if (text.indexOf(u'-') < 2) continue;  // no hyphen beyond the second character
-        if (const std::optional<QDate> date = data::readToDoDate(text))
-            VSGd1->setTextAt(r, c, rt::formatDate(*date, "Short Date"));
+        if (const std::optional<QDate> date = data::readToDoDate(text)) {
+            const QString shortText = rt::formatDate(*date, "Short Date");
+            sortDates_.insert(shortText, *date);
+            VSGd1->setTextAt(r, c, shortText);
+        }
         // A text that reads as no date keeps all of it.
     }
     platform::letPendingEventsRun();
@@ -73,9 +83,9 @@ void ToDo1::VSGd1_AfterSort(int c, int order)
                 continue;
             }
             GridChanged = 1;
-            if (const std::optional<QDate> date = data::readToDoDate(text))
-                VSGd1->setTextAt(r, c, data::toDoDateText(*date));
+            if (const std::optional<QDate> date = sortCellDate(text)) VSGd1->setTextAt(r, c, data::toDoDateText(*date));
         }
+        sortDates_.clear();
         platform::letPendingEventsRun();
         // Only rows with nothing in them go to the end: a row with a date but no item keeps its place.
         moveRowsToEnd(rowIsBlank);

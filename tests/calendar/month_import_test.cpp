@@ -114,7 +114,8 @@ TEST_F(ImportTest, AnEntryReplacesOnlyItsOwnTwinAndTheOtherKindTurnsItBack)
     EXPECT_TRUE(r.found);
     EXPECT_TRUE(r.saveMonth);
     EXPECT_EQ(r.changedDays, QList<int>{12});
-    // "Lunch" merely ends the planner's entry: it is the user's own line and stays.
+    // Decided change (narrowed merge rule): "Lunch" merely ends the planner's entry: it is the
+    // user's own line and stays.
     EXPECT_EQ(dayLines(month, 12), QStringList({"10:00 AM Dentist", "12:00 PM Team Lunch", "Lunch"}));
 
     r = calendar::ImportPlannerDay(month, Shown, false, SortTimeOption::First);
@@ -126,7 +127,8 @@ TEST_F(ImportTest, AnEntryReplacesOnlyItsOwnTwinAndTheOtherKindTurnsItBack)
     calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
     EXPECT_EQ(dayLines(month, 12), QStringList({"10:00 AM Dentist", "12:00 PM Team Lunch", "Meeting"}));
 
-    // Without times a line that merely ends with the entry is not its twin either.
+    // Decided change (narrowed merge rule): without times a line that merely ends with the entry
+    // is not its twin either.
     setDay(month, 12, {"Call Dentist"});
     calendar::ImportPlannerDay(month, Shown, false, SortTimeOption::First);
     EXPECT_EQ(dayLines(month, 12), QStringList({"Call Dentist", "Dentist", "Team Lunch"}));

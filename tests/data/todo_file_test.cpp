@@ -1,11 +1,13 @@
 // The to-do file and the to-do date texts.
 
 #include "data/todo_file.h"
+#include "platform/runtime.h"
 
 #include "support/fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 using data::ToDoRows;
 using platform::ReadResult;
@@ -165,6 +167,10 @@ TEST_F(ToDoDateTest, TextFollowsTheDateStyle)
         {"en_GB", {2013, 3, 5}, "OTHER", "Tuesday - 5 Mar 13"},
         {"en_US", {2026, 12, 12}, "OTHER", "Saturday - 12 Dec 26"},
         {"en_US", {2001, 1, 30}, "USA", "Tuesday - Jan 30, 01"},
+        {"sv_SE", {2027, 1, 4}, "OTHER", "måndag - 4 jan. 27"},
+        // Names the file's Windows-1252 cannot hold are written in English.
+        {"ja_JP", {2026, 12, 1}, "OTHER", "Tuesday - 1 Dec 26"},
+        {"ru_RU", {2026, 12, 1}, "USA", "Tuesday - Dec 1, 26"},
     };
     for (const auto& c : cases) {
         setLocale(c.locale);
@@ -192,6 +198,25 @@ TEST_F(ToDoDateTest, EitherOrderReadsBackWhateverTheLocale)
         setLocale(locale);
         for (const auto& c : cases)
             EXPECT_EQ(data::readToDoDate(c.text).value_or(QDate()), c.date) << locale << " " << c.text;
+    }
+}
+
+// Every locale Qt knows: a to-do date as the grid shows it, stored in the file's Windows-1252 and
+// read back, is its date again (names holding digits, marks, blanks or hyphens among them).
+TEST_F(ToDoDateTest, EveryLocalesToDoDateSurvivesTheFileAndReadsBack)
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        for (const char* style : {"USA", "OTHER"}) {
+            for (const QDate date : {QDate(2026, 12, 1), QDate(2027, 1, 31), QDate(2026, 5, 28), QDate(2026, 9, 3)}) {
+                const QString stored = rt::fromAnsi(rt::toAnsi(data::toDoDateText(date, style)));
+                EXPECT_EQ(data::readToDoDate(stored).value_or(QDate()), date)
+                    << locale.name().toStdString() << " " << stored.toStdString();
+            }
+        }
     }
 }
 

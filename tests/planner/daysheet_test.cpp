@@ -483,6 +483,7 @@ TEST_F(DaySheetTest, BoxesKeepTheirLengthLimits)
     EXPECT_EQ(record(kToday), savedRecord({{"12345678", QByteArray(45, 'y')}, {"10:00 AM", QByteArray(45, 'x')}}));
 }
 
+// Decided change: every edit marks the day changed, the Delete key and cut too, not typing alone.
 TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
 {
     storeDay(kToday, {{"9:00 AM", "Standup"}});

@@ -521,6 +521,43 @@ TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
     EXPECT_FALSE(w.SSPanel8->isVisible());
 }
 
+// A range chosen in the panel that reaches more than ten years past its beginning date: adding
+// writes every year of it and reports that count; removing takes the appointment from every day.
+TEST_F(RecurrenceTest, RangesLongerThanTenYearsAreWalkedToTheirEndDate)
+{
+    const QDate shown(2020, 1, 1);
+    const QDate end(2036, 12, 12);  // today + 3653, the latest end date a click keeps
+    Zcalandar1& w = openPanelOn(shown);
+    const auto chooseEnd = [&] {
+        w.Option6[1]->setChecked(true);
+        w.MonthView2->setValue(end);
+        w.MonthView2_DateClick(end);
+        ASSERT_EQ(w.Text10->text(), "12/12/2036 - Fri");
+    };
+    chooseEnd();
+    w.Option3[5]->setChecked(true);
+    w.Combo2->setCurrentIndex(0);  // January
+    w.Text9->setText("5");
+    ASSERT_TRUE(w.Option4[1]->isChecked());
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 16 entry(ies).\r" + kNote);
+    for (int year = 2021; year <= 2036; ++year) EXPECT_TRUE(holdsGym(QDate(year, 1, 5))) << year;
+    EXPECT_FALSE(holdsGym(QDate(2037, 1, 5)));
+
+    storeDay(QDate(2030, 6, 1), {{"10:00 AM", "Gym"}});
+    storeDay(end, {{"10:00 AM", "Gym"}});
+    storeDay(end.addDays(1), {{"10:00 AM", "Gym"}});
+    w.Option2[0]->click();
+    chooseEnd();
+    dialogs().expectMessage(platform::Yes);
+    w.SSCommand5_Click();
+    for (int year = 2021; year <= 2036; ++year) EXPECT_FALSE(holdsGym(QDate(year, 1, 5))) << year;
+    for (const QDate& day : {shown, QDate(2030, 6, 1), end})
+        EXPECT_FALSE(holdsGym(day)) << day.toString().toStdString();
+    EXPECT_TRUE(holdsGym(end.addDays(1)));
+}
+
 TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
 {
     struct Case { bool byCount; QString lastLine; };

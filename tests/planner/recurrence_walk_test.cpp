@@ -135,27 +135,97 @@ TEST(RecurrenceWalk, MatchedDatesOfEachKindAndEnd)
     for (const WalkCase& c : cases) EXPECT_EQ(walk(c.plan).matched, c.expected) << c.name;
 }
 
-TEST(RecurrenceWalk, WalksThatFindNothingEndAtTheTenYearLimit)
+// Walks that reach past ten years from their beginning date: each writes every date its sequence
+// gives up to the end date or the count (the first four are runs measured in the window), and a
+// walk that never matches examines up to the later of its kind's last offset (every N days: count
+// x N; weekdays: 2 x count; every N weeks: count x 10 x N; every N months: count x 31 x N; every N
+// years: 366 x count x N) and ten years and a day (3654 days) past the beginning date.
+TEST(RecurrenceWalk, LongWalksWriteEveryDateOfTheirSequence)
 {
-    const QDate begin = d(2027, 1, 1);
-    const RecurrencePlan never[] = {
-        with(byCount(DayOfEveryNMonths, begin, 5), [](RecurrencePlan& p) { p.monthDay = 0; }),
-        with(byCount(EveryNYears, begin, 5), [](RecurrencePlan& p) { p.month = 4; p.yearDay = 31; }),
-        with(byCount(EveryNYears, begin, 5),
-             [](RecurrencePlan& p) { p.month = 2; p.yearDay = 29; p.everyYears = 2; }),
-        with(byCount(EveryNWeeks, begin, 5), [](RecurrencePlan& p) { p.weekday = "xyz"; }),
-        with(toEnd(EveryNDays, begin, d(2060, 1, 1)), [](RecurrencePlan& p) { p.everyDays = 0; }),
+    const auto yearly = [](int from, int to, int month, int day) {
+        QList<QDate> dates;
+        for (int y = from; y <= to; ++y) dates << d(y, month, day);
+        return dates;
     };
-    for (const RecurrencePlan& plan : never) {
-        const Walked w = walk(plan);
-        ASSERT_FALSE(w.examined.isEmpty());
-        EXPECT_LE(w.examined.last(), begin.addDays(TenYearLimitDays));
-        EXPECT_LE(w.examined.size(), TenYearLimitDays + 1);
+    QList<QDate> every90;
+    for (int k = 1; k <= 90; ++k) every90 << d(2026, 12, 12).addDays(90 * k);
+    QList<QDate> daily;
+    for (QDate day = d(2026, 11, 15); day <= d(2036, 12, 12); day = day.addDays(1)) daily << day;
+    QList<QDate> lastMonth;
+    for (int day = 2; day <= 31; ++day) lastMonth << d(9999, 12, day);
+
+    struct LongCase {
+        const char* name;
+        RecurrencePlan plan;
+        QList<QDate> expected;
+        QDate lastExamined;
+    };
+    const QDate jan2027 = d(2027, 1, 1);
+    const LongCase cases[] = {
+        {"yearly on 5 January from 01/01/2020 to 12/12/2036: 2021 to 2036",
+         with(toEnd(EveryNYears, d(2020, 1, 1), d(2036, 12, 12)), [](RecurrencePlan& p) { p.yearDay = 5; }),
+         yearly(2021, 2036, 1, 5), d(2036, 12, 12)},
+        {"every day from today - 27 to today + 3653", toEnd(EveryNDays, d(2026, 11, 15), d(2036, 12, 12)), daily,
+         d(2036, 12, 12)},
+        {"every 10 years on 5 January, count 1, from 01/01/2025: offset 3656",
+         with(byCount(EveryNYears, d(2025, 1, 1), 1),
+              [](RecurrencePlan& p) {
+                  p.yearDay = 5;
+                  p.everyYears = 10;
+              }),
+         {d(2035, 1, 5)},
+         d(2035, 1, 5)},
+        {"every 90 days, count 90: 8100 days",
+         with(byCount(EveryNDays, d(2026, 12, 12), 90), [](RecurrencePlan& p) { p.everyDays = 90; }), every90,
+         d(2026, 12, 12).addDays(8100)},
+        {"day 15 of every 12 months, count 20: twenty years",
+         with(byCount(DayOfEveryNMonths, jan2027, 20),
+              [](RecurrencePlan& p) {
+                  p.monthDay = 15;
+                  p.everyMonths = 12;
+              }),
+         yearly(2027, 2046, 11, 15), d(2046, 11, 15)},
+        {"every day to 2060 with an interval of 0",
+         with(toEnd(EveryNDays, jan2027, d(2060, 1, 1)), [](RecurrencePlan& p) { p.everyDays = 0; }),
+         [] {
+             QList<QDate> all;
+             for (QDate day = d(2027, 1, 1); day <= d(2060, 1, 1); day = day.addDays(1)) all << day;
+             return all;
+         }(),
+         d(2060, 1, 1)},
+        {"day 0 of every month, count 5: never; 155 days < ten years and a day",
+         with(byCount(DayOfEveryNMonths, jan2027, 5), [](RecurrencePlan& p) { p.monthDay = 0; }),
+         {},
+         d(2037, 1, 2)},
+        {"yearly on 31 April, count 5: never; 1830 days < ten years and a day",
+         with(byCount(EveryNYears, jan2027, 5),
+              [](RecurrencePlan& p) {
+                  p.month = 4;
+                  p.yearDay = 31;
+              }),
+         {},
+         d(2037, 1, 2)},
+        {"29 February every 2 years from an odd year, count 5: never; 3660 days",
+         with(byCount(EveryNYears, jan2027, 5),
+              [](RecurrencePlan& p) {
+                  p.month = 2;
+                  p.yearDay = 29;
+                  p.everyYears = 2;
+              }),
+         {},
+         d(2037, 1, 8)},
+        {"weekly on no weekday, count 5: never",
+         with(byCount(EveryNWeeks, jan2027, 5), [](RecurrencePlan& p) { p.weekday = "xyz"; }),
+         {},
+         d(2037, 1, 2)},
+        {"a huge count ends with the year 9999", byCount(EveryNDays, d(9999, 12, 1), 1e9), lastMonth, d(9999, 12, 31)},
+    };
+    for (const LongCase& c : cases) {
+        const Walked w = walk(c.plan);
+        EXPECT_EQ(w.matched, c.expected) << c.name;
+        ASSERT_FALSE(w.examined.isEmpty()) << c.name;
+        EXPECT_EQ(w.examined.last(), c.lastExamined) << c.name;
     }
-    // A huge count stops at the limit too.
-    const Walked daily = walk(byCount(EveryNDays, begin, 1e9));
-    EXPECT_EQ(daily.matched.size(), TenYearLimitDays);
-    EXPECT_EQ(daily.matched.last(), begin.addDays(TenYearLimitDays));
 }
 
 TEST(RecurrenceWalk, StopEndsAfterTheDateAndProgressFollows)

@@ -355,6 +355,12 @@ TEST(RuntimeDateParse, ReadsDateTextsOrRefusesThem)
         {"Dec 25", "en_US", xmas},
         {"Feb 29, 2024", "en_GB", QDate(2024, 2, 29)},
         {"Samstag, 12. Dezember 2026", "de_DE", QDate(2026, 12, 12)},
+        // Names holding digits, blanks, hyphens or combining marks read whole.
+        {str(u"1 12\u6708 26"), "ja_JP", QDate(2026, 12, 1)},
+        {str(u"\ud654\uc694\uc77c - 12\uc6d4 1, 26"), "ko_KR", QDate(2026, 12, 1)},
+        {str(u"Th\u1ee9 Ba - 1 thg 12 26"), "vi_VN", QDate(2026, 12, 1)},
+        {str(u"ter\u00e7a-feira - 1 dez. 26"), "pt_BR", QDate(2026, 12, 1)},
+        {str(u"\u0b9f\u0bbf\u0b9a. 1, 26"), "ta_IN", QDate(2026, 12, 1)},
         // No date.
         {"", "en_US", {}},
         {"   ", "en_US", {}},
@@ -371,6 +377,7 @@ TEST(RuntimeDateParse, ReadsDateTextsOrRefusesThem)
         {"12/25/20266", "en_US", {}},
         {"Dec Jan 5", "en_US", {}},
         {"December", "en_US", {}},
+        {"Marsh 5, 2026", "en_US", {}},  // a name is no name inside a longer word
         {"12 Dec 26 5", "en_US", {}},
         {"Dec 25, 2026 noon", "en_US", {}},
         {"12abc/5/2026", "en_US", {}},

@@ -243,13 +243,12 @@ TEST_F(PlannerReportsTest, TheOneColumnDayReportPrintsFilledRowsClosedUp)
     sheet.times[13] = "5:00 PM";
     sheet.entries[13] = "Dinner";
     const QDate date(2026, 12, 15);
-    for (Common1::Integer noGrid : {0, 1}) {
-        std::ignore = noGrid;  // the day reports have no lines either way
-        print::BuildDayReportOneColumn(w, sheet, date);
-        EXPECT_EQ(w.document().name, "Appointments");
-        EXPECT_EQ(ruleCount(w), 0u);
-        EXPECT_EQ(w.pageCount(), 1);
-    }
+    // The day reports take no grid-line choice and draw no rules (the month report's choice is
+    // tested with the month report).
+    print::BuildDayReportOneColumn(w, sheet, date);
+    EXPECT_EQ(w.document().name, "Appointments");
+    EXPECT_EQ(ruleCount(w), 0u);
+    EXPECT_EQ(w.pageCount(), 1);
     const auto all = texts(w);
     const QString title = "Lee Appointments/Activities For " + rt::formatDate(date, "Long Date");
     const Placed* t = find(all, title);

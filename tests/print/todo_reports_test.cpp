@@ -4,6 +4,8 @@
 #include "platform/runtime.h"
 #include "support/fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 using testing_support::ProgramTest;
@@ -174,7 +176,21 @@ TEST_F(ToDoReportsTest, RowsWithoutItemsLeaveNoGapAndEveryItemPrintsOnce)
     EXPECT_EQ(seen.size(), size_t(500 - 500 / 7));
     for (const auto& [text, count] : seen) EXPECT_EQ(count, 1) << text.toStdString();
     EXPECT_TRUE(seen.count("An item that runs well past its field of twenty-five places"));
-    EXPECT_GT(w.pageCount(), 10);
+    // The rows a page takes: one line apart from 100 twips under the heads' line, while a row
+    // starts above the limit (the bottom margin less twice the width of "P") and its line ends
+    // above the frame's bottom at the bottom margin.
+    const double bottom = 15840 - 1440;
+    const double limit = bottom - 2 * width("P");
+    int perPage = 0;
+    for (double y = std::round(find(all, "To Do Item", 1)->run.top + lineHeight() + 100);
+         y < limit && y + lineHeight() <= bottom; y = std::round(y + lineHeight()))
+        ++perPage;
+    ASSERT_GT(perPage, 0);
+    const int items = 500 - 500 / 7;
+    EXPECT_EQ(w.pageCount(), (items + perPage - 1) / perPage);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const Placed& p) { return p.page == 1 && p.run.x == 1440 + 360; }),
+        perPage);
     // Every page repeats the heads.
     for (int page = 1; page <= w.pageCount(); ++page) EXPECT_TRUE(find(all, "To Do Date", page)) << page;
     EXPECT_EQ(Common1::ScratchNum, 501);

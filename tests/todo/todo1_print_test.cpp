@@ -1,7 +1,9 @@
 #include "todo_fixture.h"
 
 #include "common/settings_store.h"
+#include "platform/printer.h"
 #include "print/auto_size.h"
+#include "print/page_model.h"
 #include "print/print_options_panel.h"
 #include "print/todo_reports.h"
 #include "support/text_fit.h"
@@ -137,15 +139,16 @@ TEST_F(ToDoPrintTest, EscF1AndTheSideToolbarWhileThePanelShows)
     w.mH->trigger();
     EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
 
-    // Every side button only beeps, Exit and Help too.
+    // Every one of the nine side buttons only beeps, Exit and Help too (Insert New Row is enabled
+    // until the Options menu or the command itself turns it off).
     int enabled = 0;
     for (QAction* button : w.SideButtons) {
         if (!button->isEnabled()) continue;
         ++enabled;
         button->trigger();
     }
-    EXPECT_GE(enabled, 4);
-    EXPECT_EQ(sound().beeps, enabled);
+    EXPECT_EQ(enabled, 9);
+    EXPECT_EQ(sound().beeps, 9);
     EXPECT_EQ(help().topics.size(), 2);
     ASSERT_NE(forms.existing(), nullptr);
 
@@ -196,9 +199,18 @@ TEST_F(ToDoPrintTest, TheWorksheetOpensFromTheSideToolbarAndStoresItsFont)
 
     w.SSPanel80->SSCommand80[2]->click();
     EXPECT_TRUE(w.SSPanel80->SSCheck81->isEnabled());
+    // Auto Size's worksheet size: the largest whole size at which 62 letters "n" are no wider than
+    // the 8.5-inch sheet (12240 twips) with every margin at 0.
+    const QString family = Common1::PrintFontName.toString();
+    int fitted = 0;
+    for (int points = 1; points <= 100; ++points)
+        if (platform::textWidthTwips(print::FontSpec{family, double(points)}.font(), QString(62, u'n')) <= 12240)
+            fitted = points;
+    ASSERT_GT(fitted, 1);
+    ASSERT_LT(fitted, 100);
     StoredVariant size;
     ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
-    EXPECT_EQ(size, Common1::PrintFontSize);
+    EXPECT_EQ(size.toNumber(), fitted);
     EXPECT_EQ(w.autoSizeRun(), print::AutoSizeListRun);
 }
 

@@ -78,7 +78,7 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
     EXPECT_TRUE(opener().requests.isEmpty());
     EXPECT_EQ(w.GridChanged, 1);
 
-    // No: the file is backed up as saved; the edits still count as unsaved.
+    // No: the file is backed up as saved; decided change: the edits still count as unsaved.
     dialogs().expectMessage(platform::No);
     w.mUB_Click();
     ASSERT_EQ(opener().requests.size(), 1);
