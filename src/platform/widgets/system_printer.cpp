@@ -89,6 +89,8 @@ private:
 
 }  // namespace
 
-void installSystemPrinter() { install(std::unique_ptr<Printer>(new SystemPrinter)); }
+std::unique_ptr<Printer> systemPrinter() { return std::make_unique<SystemPrinter>(); }
+
+void installSystemPrinter() { install(systemPrinter()); }
 
 }  // namespace platform
