@@ -121,36 +121,6 @@ constexpr Margins NoMargin = {0, 0, 0, 0};
 constexpr Margins QueueMargin = {PrivateCups::Margin[0], PrivateCups::Margin[1], PrivateCups::Margin[2],
                                  PrivateCups::Margin[3]};
 
-template <class Window>
-class RealPrinter : public Window {
-protected:
-    void SetUp() override
-    {
-        Window::SetUp();
-        if (geteuid() != 0) GTEST_SKIP() << "a private print server needs root to run its filters as lp";
-        ASSERT_TRUE(privateCups().running()) << privateCups().error().toStdString();
-        saved_ = platform::install(platform::systemPrinter());
-    }
-    void TearDown() override
-    {
-        if (saved_) platform::install(std::move(saved_));
-        if (geteuid() == 0) privateCups().removeOwnFiles();
-        Window::TearDown();
-    }
-
-    // The sheet the job printed; empty (the test failed) when none came out.
-    QString printedSheet(int job)
-    {
-        QString why;
-        const QString pdf = privateCups().waitForPdf(job, &why);
-        EXPECT_FALSE(pdf.isEmpty()) << why.toStdString();
-        return pdf;
-    }
-
-private:
-    std::unique_ptr<platform::Printer> saved_;
-};
-
 struct PaperCase {
     const char* name;
     DialogChoice choice;
@@ -168,6 +138,52 @@ const PaperCase paperCases[] = {
     {"MarginsLetter", {PrivateCups::MarginQueue, {}}, LetterW, LetterH, QueueMargin},
 };
 
+template <class Window>
+class RealPrinter : public Window {
+protected:
+    void SetUp() override
+    {
+        Window::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "a private print server needs root to run its filters as lp";
+        ASSERT_TRUE(privateCups().running()) << privateCups().error().toStdString();
+        saved_ = platform::install(platform::systemPrinter());
+    }
+    void TearDown() override
+    {
+        if (saved_) platform::install(std::move(saved_));
+        if (geteuid() == 0) privateCups().removeOwnFiles();
+        Window::TearDown();
+    }
+
+    // Prints through `print`, the dialog answered as `paper` says, and checks the sheet that comes
+    // out: one page of that paper, whose leftmost and rightmost ink are the laid-out Letter sheet's
+    // `left` and `right` (points) where the sheet lands on the paper, inside its printable area.
+    void printAndCheck(const PaperCase& paper, double left, double right, const std::function<void()>& print)
+    {
+        const int job = privateCups().nextJob();
+        answerPrintDialog(paper.choice);
+        print();
+        EXPECT_TRUE(this->dialogs().shown().isEmpty()) << "the print was reported as failed";
+        QString why;
+        const QString pdf = privateCups().waitForPdf(job, &why);
+        ASSERT_FALSE(pdf.isEmpty()) << why.toStdString();
+
+        const PdfFacts facts = testing_support::pdfFacts(pdf);
+        EXPECT_EQ(facts.pages, 1);
+        EXPECT_NEAR(facts.width, paper.paperW, 1);
+        EXPECT_NEAR(facts.height, paper.paperH, 1);
+        const Placement at = place(LetterW, LetterH, paper.paperW, paper.paperH, paper.margin);
+        const InkColumns ink = testing_support::inkColumns(pdf);
+        EXPECT_NEAR(ink.left, at.x0 + left * at.scale, 1.5);
+        EXPECT_NEAR(ink.right, at.x0 + right * at.scale, 1.5);
+        EXPECT_GE(ink.left, paper.margin[0]);
+        EXPECT_LE(ink.right, paper.paperW - paper.margin[2]);
+    }
+
+private:
+    std::unique_ptr<platform::Printer> saved_;
+};
+
 class RealPrinterToDo : public RealPrinter<ToDoTest>, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(RealPrinterToDo, TheWholeFramedListPrintsOnTheSheet)
@@ -178,24 +194,8 @@ TEST_P(RealPrinterToDo, TheWholeFramedListPrintsOnTheSheet)
     ToDo1& w = open();
     w.Command1[4]->click();
     ASSERT_FALSE(w.SSPanel80->isHidden());
-    const int job = privateCups().nextJob();
-    answerPrintDialog(paper.choice);
-    w.SSPanel80->SSCommand80[4]->click();
-    EXPECT_TRUE(dialogs().shown().isEmpty()) << "the print was reported as failed";
-    const QString pdf = printedSheet(job);
-    if (pdf.isEmpty()) return;
-
-    const PdfFacts facts = testing_support::pdfFacts(pdf);
-    EXPECT_EQ(facts.pages, 1);
-    EXPECT_NEAR(facts.width, paper.paperW, 1);
-    EXPECT_NEAR(facts.height, paper.paperH, 1);
-    // The frame's sides are 100 twips (5 points) in from the laid-out Letter sheet's edges.
-    const Placement at = place(LetterW, LetterH, paper.paperW, paper.paperH, paper.margin);
-    const InkColumns ink = testing_support::inkColumns(pdf);
-    EXPECT_NEAR(ink.left, at.x0 + 5 * at.scale, 1.5);
-    EXPECT_NEAR(ink.right, at.x0 + (LetterW - 5) * at.scale, 1.5);
-    EXPECT_GE(ink.left, paper.margin[0]);
-    EXPECT_LE(ink.right, paper.paperW - paper.margin[2]);
+    // The frame's sides are 100 twips (5 points) in from the laid-out sheet's edges.
+    printAndCheck(paper, 5, LetterW - 5, [&] { w.SSPanel80->SSCommand80[4]->click(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, RealPrinterToDo, ::testing::ValuesIn(paperCases),
@@ -218,22 +218,8 @@ TEST_P(RealPrinterCalendar, TheWholeMonthPrintsOnTheSheet)
     }
     ASSERT_GT(right, left);
 
-    const int job = privateCups().nextJob();
-    answerPrintDialog(paper.choice);
-    c.cmdPrint_Click();
-    EXPECT_TRUE(dialogs().shown().isEmpty()) << "the print was reported as failed";
-    const QString pdf = printedSheet(job);
-    if (pdf.isEmpty()) return;
-
-    const PdfFacts facts = testing_support::pdfFacts(pdf);
-    EXPECT_EQ(facts.pages, 1);
-    EXPECT_NEAR(facts.width, paper.paperW, 1);
-    EXPECT_NEAR(facts.height, paper.paperH, 1);
     // The table's outer lines are the page's leftmost and rightmost ink.
-    const Placement at = place(sheet.width(), sheet.height(), paper.paperW, paper.paperH, paper.margin);
-    const InkColumns ink = testing_support::inkColumns(pdf);
-    EXPECT_NEAR(ink.left, at.x0 + left * at.scale, 1.5);
-    EXPECT_NEAR(ink.right, at.x0 + right * at.scale, 1.5);
+    printAndCheck(paper, left, right, [&] { c.cmdPrint_Click(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, RealPrinterCalendar, ::testing::ValuesIn(paperCases),
