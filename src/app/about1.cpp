@@ -223,7 +223,8 @@ void About1::mOOK_Click() { Command1_Click(); }
 void About1::Command1_KeyDown(int key)
 {
     if (key != Qt::Key_F9) return;
-    const QString code = platform::dialogs().input({"Enter Code Now", "Code Box", QString()}).toUpper();
+    const QString code =
+        platform::dialogs().input({"Enter Code Now", "Code Box", QString(), QPoint(2800, 1800)}).toUpper();
     QString text;
     if (code == "KIWO")
         text = creditsText();

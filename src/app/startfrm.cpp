@@ -285,9 +285,12 @@ void Startfrm::Form_Activate()
         SSPanel2->raise();
         Timer2->start();
     }
+    // Scratch values a closed window left behind mean nothing on the main menu.
+    ScratchInt = 0;
     QDir::setCurrent(platform::ProgramFolder::root());
     activateWindow();
     ShowNormalPointer();
+    ScratchNum = 0;
     tickFromState();
     platform::letPendingEventsRun();
 }
@@ -535,6 +538,7 @@ void Startfrm::mOE_Click()
         QCoreApplication::quit();
         return;
     }
+    ScratchNum = 0;
     platform::letPendingEventsRun();
     ShowNormalPointer();
 }

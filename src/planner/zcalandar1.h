@@ -154,7 +154,11 @@ public:
     void SSOption3_Click(int index);
     void SSOption4_Click(int index);
     void SSOption5_Click(int index);
-    void ImportToDoItems();
+    // The keys of the to-do items an import would take; false when there are none: a missing
+    // to-do file says nothing, an unreadable one or one without a dated item is told.
+    bool ReadToDoImportKeys(QStringList& keys);
+    // Imports the items of `keys` into their days and shows the shown day again.
+    void ImportToDoItems(const QStringList& keys);
     enum class ImportOutcome { Added, AlreadyThere, DayFull, NoFreeSlot, Failed };
     // Puts `item` into the day MonthView3 shows, working on `day` (never the shown day's state).
     ImportOutcome AddImportedItemToDate(data::PlannerDayState& day, const QString& item);

@@ -328,9 +328,13 @@ void Zcalandar1::mToDo_Click()
                                                     platform::Icon::Question});
     ScratchNum = Integer(answer);
     if (answer != platform::Yes) return;
+    // Whether there is anything to import is known before the unsaved rows are asked about: with
+    // nothing to import, the shown day and its unsaved rows stay as they are.
+    QStringList keys;
+    if (!ReadToDoImportKeys(keys)) return;
     // Unsaved rows are offered for saving first; a save that failed keeps them, and nothing is imported.
     if (EntriesChanged == 1 && AskSaveBeforeNextAction() == platform::Yes && EntriesChanged == 1) return;
-    ImportToDoItems();
+    ImportToDoItems(keys);
 }
 
 void Zcalandar1::mOClr_Click() { Command3_Click(); }

@@ -9,6 +9,7 @@
 #include "platform/widgets/text_input.h"
 
 #include <QAction>
+#include <QFont>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -107,6 +108,11 @@ void Zcalandar1::CopyDayToClipboard()
 
 void Zcalandar1::CopyMonthToClipboard()
 {
+    // The columns line up in the window's family at 12 points bold, the size the text was designed
+    // for, whatever size the window shows.
+    QFont measure(font().family());
+    measure.setPointSize(12);
+    measure.setBold(true);
     platform::clipboard().setText(
-        planner::monthClipboardText(MonthListTitle, MonthListRows, planner::fontWidthTwips(font())));
+        planner::monthClipboardText(MonthListTitle, MonthListRows, planner::fontWidthTwips(measure)));
 }

@@ -32,11 +32,8 @@ void tell(const QString& text, platform::Icon icon)
 
 void Zcalandar1::buildImportPanel()
 {
-    SSPanel9 = new QFrame(FormArea);
-    SSPanel9->setObjectName("SSPanel9");
-    SSPanel9->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel9->setLineWidth(2);
-    SSPanel9->setAutoFillBackground(true);
+    // A panel of its own colour: on the window's backdrop, not part of it.
+    SSPanel9 = makePanel(FormArea, "SSPanel9");
     platform::placeTwips(SSPanel9, 0, 0, 5400, 1020);
     auto* caption = new QLabel(" Importing To Do List Items:", SSPanel9);
     platform::placeTwips(caption, 120, 90, 5160, 300);
@@ -47,59 +44,63 @@ void Zcalandar1::buildImportPanel()
     SSPanel9->hide();
 }
 
-void Zcalandar1::ImportToDoItems()
+bool Zcalandar1::ReadToDoImportKeys(QStringList& keys)
+{
+    data::ToDoRows rows;
+    switch (data::readToDoFile(rows)) {
+    case platform::ReadResult::Ok: break;
+    case platform::ReadResult::Error:
+        tell(QStringLiteral("The To Do List file could not be read.\rNothing was imported."),
+             platform::Icon::Exclamation);
+        return false;
+    case platform::ReadResult::Missing: return false;  // no to-do list yet: nothing to say
+    }
+    keys = data::toDoImportKeys(rows);
+    if (keys.isEmpty())
+        tell(QStringLiteral("No To Do List Items to Import have been found!"), platform::Icon::Information);
+    return !keys.isEmpty();
+}
+
+void Zcalandar1::ImportToDoItems(const QStringList& keys)
 {
     const QDate shownDate = MonthView1->value();
-    data::ToDoRows rows;
-    const platform::ReadResult read = data::readToDoFile(rows);
-    QString failure;
-    if (read == platform::ReadResult::Error) {
-        failure = QStringLiteral("The To Do List file could not be read.\rNothing was imported.");
-    } else if (read == platform::ReadResult::Ok) {
-        const QStringList keys = data::toDoImportKeys(rows);
-        if (keys.isEmpty()) {
-            tell(QStringLiteral("No To Do List Items to Import have been found!"), platform::Icon::Information);
-        } else {
-            const int n = int(keys.size());
-            ProgressBar2->setMaximum(n);
-            ProgressBar2->setValue(0);
-            SSPanel9->move(FormArea->width() / 2 - SSPanel9->width() / 2,
-                           FormArea->height() / 2 - SSPanel9->height() / 2);
-            SSPanel9->raise();
-            SSPanel9->show();
-            int failed = 0;
-            {
-                // The window is repainted during the run but takes no input and cannot close under it.
-                platform::RunLock lock;
-                lock.letEventsRunNow();
-                // The import's own day: the shown day's record variables stay as they are.
-                data::PlannerDayState day;
-                for (int k = 0; k < n; ++k) {
-                    ProgressBar2->setValue(k);
-                    lock.letEventsRunIfDue();
-                    const QDate date = data::importKeyDate(keys[k]);
-                    if (!date.isValid() || date < shownDate) continue;
-                    MonthView3->setValue(date);
-                    if (AddImportedItemToDate(day, data::importKeyItem(keys[k])) == ImportOutcome::Failed) ++failed;
-                }
-                ProgressBar2->setValue(n);
-                lock.letEventsRunNow();
-                PauseTwoSeconds();
-                lock.letEventsRunNow();
-                SSPanel9->hide();
-            }
-            if (failed > 0) {
-                failure = QStringLiteral("%1 To Do List Items could not be imported: the planner file of their day "
-                                         "could not be read or written.\rThe other items were imported.")
-                              .arg(failed);
-            }
+    const int n = int(keys.size());
+    ProgressBar2->setMaximum(n);
+    ProgressBar2->setValue(0);
+    SSPanel9->move(FormArea->width() / 2 - SSPanel9->width() / 2, FormArea->height() / 2 - SSPanel9->height() / 2);
+    SSPanel9->raise();
+    SSPanel9->show();
+    int failed = 0;
+    {
+        // The window is repainted during the run but takes no input and cannot close under it.
+        platform::RunLock lock;
+        lock.letEventsRunNow();
+        // The import's own day: the shown day's record variables stay as they are.
+        data::PlannerDayState day;
+        for (int k = 0; k < n; ++k) {
+            ProgressBar2->setValue(k);
+            lock.letEventsRunIfDue();
+            const QDate date = data::importKeyDate(keys[k]);
+            if (!date.isValid() || date < shownDate) continue;
+            MonthView3->setValue(date);
+            if (AddImportedItemToDate(day, data::importKeyItem(keys[k])) == ImportOutcome::Failed) ++failed;
         }
+        ProgressBar2->setValue(n);
+        lock.letEventsRunNow();
+        PauseTwoSeconds();
+        lock.letEventsRunNow();
+        SSPanel9->hide();
     }
-    // The save question before the import emptied the rows: the shown day is shown again in every case.
+    // The save question before the import emptied the rows: the shown day is shown again.
     MonthView1->setValue(shownDate);
     LoadDay();
     EntriesChanged = 0;
-    if (!failure.isEmpty()) tell(failure, platform::Icon::Exclamation);
+    if (failed > 0) {
+        tell(QStringLiteral("%1 To Do List Items could not be imported: the planner file of their day "
+                            "could not be read or written.\rThe other items were imported.")
+                 .arg(failed),
+             platform::Icon::Exclamation);
+    }
 }
 
 Zcalandar1::ImportOutcome Zcalandar1::AddImportedItemToDate(data::PlannerDayState& day, const QString& item)

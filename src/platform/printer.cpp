@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
@@ -54,16 +55,33 @@ QSizeF PageSetup::sheetTwips() const
     return orientation == Orientation::Landscape ? twips.transposed() : twips;
 }
 
+QTransform sheetOnPaper(const QSizeF& sheetTwips, const QRectF& printableTwips)
+{
+    if (sheetTwips.isEmpty() || printableTwips.isEmpty()) return {};
+    const double scale =
+        qMin(1.0, qMin(printableTwips.width() / sheetTwips.width(), printableTwips.height() / sheetTwips.height()));
+    const QPointF origin = printableTwips.center() - QPointF(sheetTwips.width(), sheetTwips.height()) * scale / 2;
+    return QTransform::fromTranslate(origin.x(), origin.y()).scale(scale, scale);
+}
+
 bool paintJob(QPagedPaintDevice& device, const PrintJob& job)
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    // The painter starts at the paper's top left edge (full page); the printer's margins only tell
+    // where its ink can go.
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QRectF printable = layout.fullRect().marginsRemoved(layout.minimumMargins());
+    const QTransform place = sheetOnPaper(
+        job.setup.sheetTwips(), QRectF(printable.topLeft() * TwipsPerPoint, printable.size() * TwipsPerPoint));
     const double scaleX = device.logicalDpiX() / TwipsPerInch;
     const double scaleY = device.logicalDpiY() / TwipsPerInch;
     for (int i = 0; i < job.pageCount; ++i) {
         if (i > 0 && !device.newPage()) return false;
         painter.save();
         painter.scale(scaleX, scaleY);
+        painter.setTransform(place, true);
         job.paintPage(painter, i);
         painter.restore();
     }

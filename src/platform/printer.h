@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -51,8 +52,16 @@ struct PrintJob {
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
-// Draws every page of the job on a device already set to the job's paper; false when the device
-// would not take the painting (a file that cannot be written, a printer that went away).
+// Where the laid-out sheet lands on the paper a device prints on, from sheet twips to paper twips
+// (from the paper's top left edge): the whole sheet inside the paper's printable area, with one
+// uniform scale that never enlarges, centred. The identity when the paper is the laid-out sheet and
+// prints to its edges; a smaller paper or an unprintable margin shrinks the page instead of cutting
+// off its frame.
+QTransform sheetOnPaper(const QSizeF& sheetTwips, const QRectF& printableTwips);
+
+// Draws every page of the job on a device, each sheet placed on the device's paper by sheetOnPaper;
+// false when the device would not take the painting (a file that cannot be written, a printer that
+// went away).
 bool paintJob(QPagedPaintDevice& device, const PrintJob& job);
 // Prints the job to a PDF file without a dialog.
 bool printJobToPdf(const PrintJob& job, const QString& path);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ struct InputBox {
     QString prompt;  // lines separated by a carriage return alone
     QString title;
     QString preset;
+    // The box's top left corner in twips from the screen's top left; none: the platform places it.
+    std::optional<QPoint> placeTwips = std::nullopt;
 };
 
 // What the font dialog shows and hands back. Sizes are in points.

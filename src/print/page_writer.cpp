@@ -1,5 +1,6 @@
 #include "print/page_writer.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 namespace print {
@@ -192,7 +193,10 @@ void PageWriter::endTable()
                 run.top = y + (rowHeight - lineHeight) / 2;
             } else {
                 run.x = align == AlignRightTop ? x + w - CellPadding - run.width : x + CellPadding;
-                run.top = y + CellPadding;
+                // The text's ink, not its line box, starts the padding below the cell's top, so a
+                // large number in the corner leaves the room under it to the cell's own lines.
+                const QRectF ink = QFontMetricsF(qf).tightBoundingRect(text);
+                run.top = y + CellPadding - (ink.isEmpty() ? 0 : platform::ascentTwips(qf) + ink.top());
             }
             run.baseline = run.top + platform::ascentTwips(qf);
             target.items.emplace_back(cell);

@@ -120,6 +120,7 @@ TEST_F(About1Test, AccessCodesOpenTheirBoxes)
         EXPECT_EQ(shown[0].input.prompt, "Enter Code Now");
         EXPECT_EQ(shown[0].input.title, "Code Box");
         EXPECT_EQ(shown[0].input.preset, "");
+        EXPECT_EQ(shown[0].input.placeTwips, std::optional<QPoint>(QPoint(2800, 1800)));
         if (c.box != None) {
             const platform::MessageBox& box = shown[1].message;
             EXPECT_EQ(box.text, c.box == Credits ? About1::creditsText() : About1::versionText());

@@ -325,10 +325,12 @@ TEST_F(StartfrmTest, ExitAnswers)
     const QByteArray before = fileBytes("GColor3.Fil");
 
     for (int answer : {int(platform::No), int(platform::Cancel)}) {
+        Common1::ScratchNum = 2026;  // left by a window that handed on a year
         dialogs().expectMessage(answer);
         w.mOE_Click();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(fileBytes("GColor3.Fil"), before);
+        EXPECT_EQ(Common1::ScratchNum, 0);
     }
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Do you wish to Exit Quillory?");
@@ -713,9 +715,14 @@ TEST_F(StartfrmTest, WorkingWindowTakesTheMainWindowsPlaceAndHandsItBack)
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
 
     cal.move(cal.x() + 30, cal.y() + 20);
+    // What the working window left in the scratch values is cleared when the main window is back.
+    Common1::ScratchInt = 7;
+    Common1::ScratchNum = 2026;
     cal.close();
     settle();
     EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Common1::ScratchInt, 0);
+    EXPECT_EQ(Common1::ScratchNum, 0);
     EXPECT_EQ(w.frameGeometry().topLeft(), before.topLeft() + QPoint(30, 20));
     EXPECT_EQ(w.frameGeometry().size(), before.size());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/printer.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -86,6 +87,38 @@ TEST_F(CalendarTest, WeekRowsSetTableTopAndRowPositions)
     }
     // May 31st is a Sunday in the sixth row.
     EXPECT_NEAR(run(c, "last")->x, 582.9, 0.1);
+}
+
+TEST_F(CalendarTest, DayNumbersClearTheFirstLineOfTheirDay)
+{
+    // Four, five and six week rows; in each month the 1st and every Sunday start a row, and each
+    // of them has a first line.
+    for (const QDate& month : {QDate(2026, 2, 1), QDate(2026, 12, 1), QDate(2026, 5, 1)}) {
+        SCOPED_TRACE(month.toString().toStdString());
+        QList<std::tuple<int, int, QString>> lines;
+        for (QDate d = month; d.month() == month.month(); d = d.addDays(1))
+            if (d.day() == 1 || d.dayOfWeek() == Qt::Sunday)
+                lines.append({d.day(), 1, QString("line %1").arg(d.day())});
+        writeFile(month.toString("yyyyMM") + ".Fil", monthFile(lines, defaultFontLines()));
+    }
+    Calendar& c = open();
+    for (const QDate& month : {QDate(2026, 2, 1), QDate(2026, 12, 1), QDate(2026, 5, 1)}) {
+        pick(c, month.addDays(9));
+        for (int side : {0, 1}) {  // numbers on the left, then on the right
+            c.SSOption1[side]->setChecked(true);
+            for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
+                if (d.day() != 1 && d.dayOfWeek() != Qt::Sunday) continue;
+                SCOPED_TRACE(d.toString().toStdString());
+                const std::optional<print::Cell> day = cell(c, QString::number(d.day()));
+                const std::optional<print::TextRun> first = run(c, QString("line %1").arg(d.day()));
+                ASSERT_TRUE(day && first);
+                // The number's ink, from the font's own outlines, against the line's top.
+                const QRectF ink = QFontMetricsF(day->text.font.font()).tightBoundingRect(day->text.text);
+                EXPECT_LE(day->text.baseline + ink.bottom(), first->top);
+                EXPECT_GE(day->text.baseline + ink.top(), day->rect.top());
+            }
+        }
+    }
 }
 
 TEST_F(CalendarTest, SelectedSundayAndRightAlignedNumbers)

@@ -306,4 +306,25 @@ TEST_F(PlannerColorsTest, FailedWriteToldOnce)
     EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("255"));
 }
 
+TEST_F(PlannerColorsTest, TheImportPanelShowsThePanelColourNotTheBackdrop)
+{
+    Common1::BackdropSetting = settings::StoredVariant::fromLong(255);  // a red backdrop
+    const QColor red(255, 0, 0);
+    for (const char* record : {static_cast<const char*>(nullptr), "32768"}) {
+        SCOPED_TRACE(record ? record : "no panel record");
+        QFile::remove(path("GColor2.Fil"));
+        if (record) {
+            ASSERT_TRUE(settings::WriteSettingString(settings::PlannerPanelColorRec, record));
+        }
+        Zcalandar1& p = open();
+        ASSERT_EQ(p.FormArea->palette().color(QPalette::Window), red);
+        // Inside the raised edge, left of the caption and the progress bar.
+        const QImage shown = p.SSPanel9->grab().toImage();
+        const QColor panel = appearance::colorFromNumber(panelNumber(p)).value();
+        EXPECT_EQ(shown.pixelColor(4, shown.height() / 2), panel);
+        EXPECT_NE(panel, red);
+        closeAndSettle(p);
+    }
+}
+
 }  // namespace

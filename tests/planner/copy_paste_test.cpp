@@ -133,11 +133,18 @@ TEST_F(CopyPasteTest, CopyWithNothingToCopyLeavesTheClipboardAlone)
     expectBox("There are currently No Entries to Copy!", "Copy");
     EXPECT_EQ(clipboard().text(), "before");
 
-    // With entries the month text goes on the clipboard, measured in the window's font.
-    p.MonthListRows = {{" 1st", "9:00 AM", "Dentist"}};
+    // With entries the month text goes on the clipboard, its blanks measured in the window's family
+    // at 12 points bold, not in the smaller font the window shows.
+    p.setFont(QFont("DejaVu Sans", 9));
+    p.MonthListRows = {{" 1st", "9:00 AM", "Dentist"}, {" 22nd", "", "Holiday"}};
     dialogs().expectMessage(platform::OK);
     p.mECopy_Click();
-    EXPECT_EQ(clipboard().text(), planner::monthClipboardText("December 2026", p.MonthListRows,
-                                                              planner::fontWidthTwips(p.font())));
+    QFont designed("DejaVu Sans", 12);
+    designed.setBold(true);
+    const QString expected =
+        planner::monthClipboardText("December 2026", p.MonthListRows, planner::fontWidthTwips(designed));
+    EXPECT_EQ(clipboard().text(), expected);
+    EXPECT_NE(expected, planner::monthClipboardText("December 2026", p.MonthListRows,
+                                                    planner::fontWidthTwips(QFont("DejaVu Sans", 9))));
     p.SSPanel3->hide();
 }

@@ -303,7 +303,8 @@ TEST_F(MonthListViewTest, CopyPutsTheBuiltListOnTheClipboard)
                              {" 12th", "2:00 PM", "Haircut"},
                              {" 31st", "8:00 PM", "New Year party"}};
     for (int i = 0; i < 4; ++i) {
-        const QRegularExpression line("^" + QRegularExpression::escape(rows[i][0]) + " +\t"
+        // How many blanks pad a column depends on the font's widths (the copy tests count them).
+        const QRegularExpression line("^" + QRegularExpression::escape(rows[i][0]) + " *\t"
                                       + QRegularExpression::escape(rows[i][1]) + " *\t"
                                       + QRegularExpression::escape(rows[i][2]) + "$");
         EXPECT_TRUE(line.match(lines[3 + i]).hasMatch()) << lines[3 + i].toStdString();

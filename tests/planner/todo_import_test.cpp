@@ -217,6 +217,56 @@ TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
     }
 }
 
+TEST_F(ToDoImportTest, WithNothingToImportUnsavedRowsAreNotAskedAboutAndStay)
+{
+    const QDate shown(2026, 12, 12);
+    struct Case {
+        const char* name;
+        bool toDoFile;  // whether there is a to-do file at all
+        bool unreadable;
+        QString told;  // the box after the question; empty: none
+    };
+    const Case cases[] = {
+        {"no to-do file", false, false, {}},
+        {"no row with an item and a to-do date", true, false, NothingFound},
+        {"a to-do file that cannot be read", true, true,
+         "The To Do List file could not be read.\rNothing was imported."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storePlannerDay(shown, {{"", "Stored"}});
+        QFile::remove(data::toDoFilePath());
+        if (c.toDoFile) {
+            data::ToDoRows rows;
+            rows[0] = {"Undated", "", ""};
+            rows[1] = {"", "Tuesday - Dec 15, 26", ""};
+            rows[2] = {"Done", "", "Friday - Dec 11, 26"};
+            ASSERT_TRUE(data::writeToDoFile(rows));
+        }
+        Zcalandar1& p = open();
+        QTest::keyClicks(p.Text2[1], "Typed");
+        ASSERT_EQ(p.EntriesChanged, 1);
+        dialogs().expectMessage(platform::Yes);
+        if (!c.told.isEmpty()) dialogs().expectMessage(platform::OK);
+        if (c.unreadable) FileFaults::failNext(FileFaults::Read);
+        p.mToDo->trigger();
+        FileFaults::disarm();
+        ASSERT_EQ(dialogs().shown().size(), c.told.isEmpty() ? 1 : 2);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(dialogs().lastMessage().text, c.told);
+        }
+        // The typed row and its unsaved mark stay; the stored day is as it was.
+        EXPECT_EQ(p.Text2[0]->text(), "Stored");
+        EXPECT_EQ(p.Text2[1]->text(), "Typed");
+        EXPECT_EQ(p.EntriesChanged, 1);
+        EXPECT_EQ(storedDay(shown), QStringList({"|Stored"}));
+        p.EntriesChanged = 0;
+        p.close();
+        settle();
+        dialogs().clear();
+    }
+}
+
 TEST_F(ToDoImportTest, BadInputAndFailuresAreToldOnce)
 {
     const QDate shown(2026, 12, 12);

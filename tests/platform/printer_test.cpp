@@ -1,9 +1,12 @@
 #include "platform/printer.h"
 
 #include "support/fixture.h"
+#include "support/pdf_pages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 
 using testing_support::ProgramTest;
 
@@ -97,6 +100,72 @@ TEST_F(PrinterTest, TheFirstPdfIsOfferedInTheDocumentsFolderOrAtHomeWhenThereIsN
     EXPECT_EQ(platform::offeredPdfPath("To Do List"), path("To Do List 2026-12-12.pdf"));
     ASSERT_TRUE(QDir().mkpath(path("Documents")));
     EXPECT_EQ(platform::offeredPdfPath("To Do List"), path("Documents/To Do List 2026-12-12.pdf"));
+}
+
+TEST_F(PrinterTest, TheLaidOutSheetGoesWholeIntoThePrintableAreaCentred)
+{
+    // Sheets and papers in twips: Letter 12240 x 15840, A4 210 x 297 mm, A3 297 x 420 mm.
+    const double a4W = 210 / 25.4 * 1440, a4H = 297 / 25.4 * 1440;
+    const double a3W = 297 / 25.4 * 1440, a3H = 420 / 25.4 * 1440;
+    const struct {
+        const char* name;
+        QSizeF sheet;
+        QRectF printable;
+        double scale, left, top;  // where the sheet lands, as the arithmetic gives it
+    } cases[] = {
+        {"the same paper to its edges", {12240, 15840}, {0, 0, 12240, 15840}, 1, 0, 0},
+        {"A4 is narrower", {12240, 15840}, {0, 0, a4W, a4H}, a4W / 12240, 0, (a4H - 15840 * a4W / 12240) / 2},
+        {"a quarter inch the printer cannot reach",
+         {12240, 15840},
+         {360, 360, 11520, 15120},
+         11520.0 / 12240,
+         360,
+         360 + (15120 - 15840 * 11520.0 / 12240) / 2},
+        {"a larger paper is not enlarged", {12240, 15840}, {0, 0, a3W, a3H}, 1, (a3W - 12240) / 2, (a3H - 15840) / 2},
+        {"a landscape page on upright A4",
+         {15840, 12240},
+         {0, 0, a4W, a4H},
+         a4W / 15840,
+         0,
+         (a4H - 12240 * a4W / 15840) / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTransform t = platform::sheetOnPaper(c.sheet, c.printable);
+        const QRectF landed = t.mapRect(QRectF(QPointF(0, 0), c.sheet));
+        EXPECT_NEAR(landed.left(), c.left, 0.01);
+        EXPECT_NEAR(landed.top(), c.top, 0.01);
+        EXPECT_NEAR(landed.width(), c.sheet.width() * c.scale, 0.01);
+        EXPECT_NEAR(landed.height(), c.sheet.height() * c.scale, 0.01);
+        // Inside the printable area, one scale both ways.
+        EXPECT_TRUE(c.printable.adjusted(-0.01, -0.01, 0.01, 0.01).contains(landed));
+        EXPECT_DOUBLE_EQ(t.m11(), t.m22());
+    }
+}
+
+TEST_F(PrinterTest, ALetterPageOnA4PaperKeepsItsWholeFrame)
+{
+    // A frame 100 twips in from the Letter sheet's edges, painted on a device that gives A4.
+    platform::PrintJob job;
+    job.pageCount = 1;
+    job.paintPage = [](QPainter& p, int) {
+        p.setPen(QPen(Qt::black, 20));
+        p.drawRect(QRectF(100, 100, 12240 - 200, 15840 - 200));
+    };
+    const QString pdf = path("a4.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        ASSERT_TRUE(platform::paintJob(writer, job));
+    }
+    const testing_support::PdfFacts facts = testing_support::pdfFacts(pdf);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_NEAR(facts.width, 595.3, 0.5);
+    // Shrunk by 595.3 / 612: the sides at 5 and 607 points land at 4.9 and 590.4.
+    const testing_support::InkColumns ink = testing_support::inkColumns(pdf);
+    EXPECT_NEAR(ink.left, 5 * 595.3 / 612, 1.5);
+    EXPECT_NEAR(ink.right, 607 * 595.3 / 612, 1.5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/widgets/hunspell_engine.h"
 #include "platform/widgets/spell_dialog.h"
 #include "platform/widgets/text_input.h"
+#include "platform/widgets/window_geometry.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -82,6 +83,8 @@ public:
         dialog.setTextValue(box.preset);
         // What is typed here may be stored: the box shows only what a file can hold.
         if (auto* edit = dialog.findChild<QLineEdit*>()) applyFileTextRule(*edit);
+        // A box moved before it shows keeps its place instead of centring over its owner.
+        if (box.placeTwips) moveTwips(dialog, box.placeTwips->x(), box.placeTwips->y());
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 

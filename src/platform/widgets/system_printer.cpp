@@ -4,10 +4,16 @@
 #include "platform/widgets/widget_services.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace platform {
 
@@ -17,6 +23,59 @@ QPageLayout::Orientation layoutOrientation(Orientation o)
 {
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
+
+// Which of a printer's papers is `paper`: the one of its own name, else the first of its size;
+// -1 when the printer has none.
+int paperIndex(const QList<QPageSize>& sizes, QPageSize::PageSizeId paper)
+{
+    const QString key = QPageSize(paper).key();
+    int match = -1;
+    for (int i = 0; i < sizes.size(); ++i) {
+        if (sizes[i].id() == paper && (match < 0 || sizes[i].key() == key)) match = i;
+    }
+    return match;
+}
+
+// Qt's print dialog puts a printer's default paper in the printer's properties whenever it builds
+// them (when they are first opened, or at Print when they never were), whatever paper the job asked
+// for. The page asks for the paper it is laid out on: in the properties as they open, where the
+// user may still pick another, and at Print when the user never opened them.
+class PaperRequest {
+public:
+    PaperRequest(QPrintDialog& dialog, QPageSize::PageSizeId paper) : dialog_(dialog), paper_(paper)
+    {
+        // Pressed comes before the click that opens the properties: the request waits for them.
+        if (auto* properties = dialog.findChild<QPushButton*>("properties"))
+            QObject::connect(properties, &QPushButton::pressed, &dialog,
+                             [this] { QTimer::singleShot(0, &dialog_, [this] { askInProperties(); }); });
+    }
+
+    // After Print: the laid-out paper unless the user saw the properties that hold the choice.
+    void applyTo(QPrinter& device) const
+    {
+        auto* sizes = dialog_.findChild<QComboBox*>("pageSizeCombo");
+        if (sizes && sizes == asked_) return;
+        const QList<QPageSize> papers = QPrinterInfo(device).supportedPageSizes();
+        const int at = paperIndex(papers, paper_);
+        if (at >= 0) device.setPageSize(papers[at]);
+    }
+
+private:
+    void askInProperties()
+    {
+        auto* sizes = dialog_.findChild<QComboBox*>("pageSizeCombo");
+        if (!sizes || sizes == asked_) return;
+        asked_ = sizes;
+        QList<QPageSize> papers;
+        for (int i = 0; i < sizes->count(); ++i) papers.append(sizes->itemData(i).value<QPageSize>());
+        const int at = paperIndex(papers, paper_);
+        if (at >= 0) sizes->setCurrentIndex(at);
+    }
+
+    QPrintDialog& dialog_;
+    QPageSize::PageSizeId paper_;
+    QPointer<QComboBox> asked_;
+};
 
 class SystemPrinter : public Printer {
 public:
@@ -52,7 +111,9 @@ public:
         device.setFromTo(1, job.pageCount);
         QPrintDialog dialog(&device, QApplication::activeWindow());
         dialog.setMinMax(1, job.pageCount);
+        const PaperRequest paper(dialog, job.setup.paper);
         if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+        paper.applyTo(device);
         if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
             rememberPdfFolder(device.outputFileName());
         PrintJob chosen = job;
@@ -87,6 +148,8 @@ private:
 
 }  // namespace
 
-void installSystemPrinter() { install(std::unique_ptr<Printer>(new SystemPrinter)); }
+std::unique_ptr<Printer> systemPrinter() { return std::make_unique<SystemPrinter>(); }
+
+void installSystemPrinter() { install(systemPrinter()); }
 
 }  // namespace platform

@@ -8,11 +8,14 @@
 namespace platform {
 
 class Dialogs;
+class Printer;
 
 void installWidgetServices();
 // The production message, input, colour, font and spelling dialogs (installed by installWidgetServices).
 std::unique_ptr<Dialogs> makeWidgetDialogs();
-// The system's default printer (called by installWidgetServices).
+// The system's default printer (installed by installWidgetServices; a test of the real printer
+// installs it by itself).
+std::unique_ptr<Printer> systemPrinter();
 void installSystemPrinter();
 
 }  // namespace platform
