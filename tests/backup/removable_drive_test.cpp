@@ -219,7 +219,7 @@ protected:
 TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
 {
     const Family& family = GetParam();
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to attach loop devices and mount disk images";
+    if (::geteuid() != 0) GTEST_SKIP() << "attaching loop devices and mounting disk images takes uid 0";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString base = QDir(dir.path()).canonicalPath();

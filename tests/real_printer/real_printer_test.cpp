@@ -144,14 +144,14 @@ protected:
     void SetUp() override
     {
         Window::SetUp();
-        if (geteuid() != 0) GTEST_SKIP() << "a private print server needs root to run its filters as lp";
+        if (geteuid() != 0) GTEST_SKIP() << "a private print server runs its filters as lp, which takes uid 0";
         ASSERT_TRUE(privateCups().running()) << privateCups().error().toStdString();
         saved_ = platform::install(platform::systemPrinter());
     }
     void TearDown() override
     {
         if (saved_) platform::install(std::move(saved_));
-        if (geteuid() == 0) privateCups().removeOwnFiles();
+        if (!::testing::Test::IsSkipped()) privateCups().removeOwnFiles();
         Window::TearDown();
     }
 
