@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +71,13 @@ public:
     {
         QTest::keyClick(focusWidget() ? focusWidget() : this, key, modifiers);
         QTest::qWait(150);  // a button's access key clicks it when the button has shown itself pressed
+        // On a busy machine the release comes later: wait until no button is still down.
+        QTest::qWaitFor(
+            [this] {
+                const auto buttons = findChildren<QAbstractButton*>();
+                return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
+            },
+            5000);
     }
 
     QPushButton* button(const QString& caption, QWidget* parent, int x, int y)
