@@ -702,10 +702,10 @@ TEST_F(PlannerCommandsTest, ThePrintOptionsButtonsTakeTheirKeysAtTheFirstPress)
     dialogs().expectMessage(platform::OK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     // The key clicks the button once it has shown itself pressed: on a busy machine that takes a while.
-    QTest::qWaitFor([&] { return !dialogs().shown().isEmpty(); }, 5000);
+    std::ignore = QTest::qWaitFor([&] { return !dialogs().shown().isEmpty(); }, 5000);
     EXPECT_EQ(dialogs().lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-    QTest::qWaitFor([&] { return !p.SSPanel80->isVisible(); }, 5000);
+    std::ignore = QTest::qWaitFor([&] { return !p.SSPanel80->isVisible(); }, 5000);
     EXPECT_FALSE(p.SSPanel80->isVisible());
 }

@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +74,7 @@ public:
         QTest::keyClick(focusWidget() ? focusWidget() : this, key, modifiers);
         QTest::qWait(150);  // a button's access key clicks it when the button has shown itself pressed
         // On a busy machine the release comes later: wait until no button is still down.
-        QTest::qWaitFor(
+        std::ignore = QTest::qWaitFor(  // the assertions after the press say what happened
             [this] {
                 const auto buttons = findChildren<QAbstractButton*>();
                 return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
