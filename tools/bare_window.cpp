@@ -1,12 +1,17 @@
-// The yardstick of tools/bench_startup.sh: a bare Qt window of the splash's size, painted in one
-// colour. The script times it from outside, as it times the program. Not part of the build; the
-// script compiles it:
+// The yardsticks of tools/bench_startup.sh, timed and weighed from outside as the program is:
 //
-//   g++ -std=c++20 -O2 -fPIC tools/bare_window.cpp $(pkg-config --cflags --libs Qt6Widgets) -o bare_window
+//   bare_window            a bare Qt window of the splash's size, painted in one colour
+//   bare_window --button   a maximised bare window with one text button (the main menu's yardstick
+//                          for resident memory)
+//
+// Built with the tests (the test build's bare_window target).
 
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
+
+#include <cstring>
 
 namespace {
 
@@ -20,6 +25,13 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--button") == 0) {
+        QWidget window;
+        QPushButton button("Quillory", &window);
+        button.move(20, 20);
+        window.showMaximized();
+        return app.exec();
+    }
     BareWindow window;
     window.resize(480, 300);
     window.show();

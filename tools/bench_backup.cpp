@@ -3,16 +3,17 @@
 // copies of the same bytes out to the folder and back, in the same run: QFile::copy, and a plain read
 // and write of the whole file. The runs are timed twice: called directly with a view that shows
 // nothing, and through the backup window's own commands (the window as the runs' view, under the run
-// lock). The machine may be shared, so each is measured several times, interleaved, and the best time
-// of each counts. Prints the times and their ratios (the goal is 2 or less), then the CPU time the
-// backup window uses while it sits shown and idle for 5 s.
+// lock). The machine may be shared, so each is measured 15 times, interleaved, and the median of each
+// counts. Prints the times and their ratios, then the CPU time the backup window uses while it sits
+// shown and idle for 5 s.
 //
-// Built on request only:  cmake --build build-tests --target bench_backup && build-tests/tests/bench_backup
-// (needs QUILLORY_TESTS=ON, as it answers the questions with the test doubles; Qt's offscreen platform
-// is used unless QT_QPA_PLATFORM says otherwise).
+// Built with the tests (the test build's bench_backup target, as it answers the questions with the
+// test doubles); scripts/bench runs it and reads its INFO lines. Qt's offscreen platform is used
+// unless QT_QPA_PLATFORM says otherwise.
 
 #include "backup/backup1.h"
 #include "backup/runs.h"
+#include "bench_line.h"
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "platform/program_folder.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr int Year = 2026;
 constexpr int Rounds = 20;
 constexpr int IdleMs = 5000;
-constexpr int Repeats = 5;
+constexpr int Repeats = 15;
 
 class SilentView : public backup::RunView {
 public:
@@ -220,27 +221,33 @@ int main(int argc, char** argv)
     if (backup::backupPlannerYear(Year, target, view) != backup::BackupResult::Complete) fail("backup failed");
     std::ignore = plainCopies(target);
 
-    double direct = 1e300, window = 1e300, copies = 1e300, readWrite = 1e300;
+    std::vector<double> directs, windows, copiesRuns, readWrites;
     for (int r = 0; r < Repeats; ++r) {
-        direct = std::min(direct, runsDirect(target, dialogs));
-        copies = std::min(copies, plainCopies(target));
-        window = std::min(window, runsThroughWindow(medium.path(), dialogs));
-        readWrite = std::min(readWrite, readWriteCopies(target));
+        directs.push_back(runsDirect(target, dialogs));
+        copiesRuns.push_back(plainCopies(target));
+        windows.push_back(runsThroughWindow(medium.path(), dialogs));
+        readWrites.push_back(readWriteCopies(target));
     }
+    const double direct = bench::median(directs), window = bench::median(windows), copies = bench::median(copiesRuns),
+                 readWrite = bench::median(readWrites);
     if (liveBytes() != year) fail("the year file did not come back as it was");
     if (dialogs.pendingCount() != 0) fail("a question was not asked");
 
     std::printf("year file:                          %lld bytes (%d records, every day Full)\n",
                 static_cast<long long>(year.size()), data::HighestDayRecordNumber);
-    std::printf("best of %d, each %d rounds out and back:\n", Repeats, Rounds);
+    std::printf("median of %d, each %d rounds out and back:\n", Repeats, Rounds);
     std::printf("  backups + restores (runs):        %.1f ms\n", direct);
     std::printf("  backups + restores (window):      %.1f ms\n", window);
     std::printf("  plain copies (QFile::copy):       %.1f ms\n", copies);
     std::printf("  plain copies (read, write):       %.1f ms\n", readWrite);
-    std::printf("ratio runs / QFile::copy:           %.2f (goal <= 2)\n", direct / copies);
-    std::printf("ratio window / QFile::copy:         %.2f (goal <= 2)\n", window / copies);
-    std::printf("ratio runs / read, write:           %.2f (goal <= 2)\n", direct / readWrite);
-    std::printf("ratio window / read, write:         %.2f (goal <= 2)\n", window / readWrite);
-    std::printf("backup window idle %d s, CPU used:  %.1f ms\n", IdleMs / 1000, idleWindowCpuMs());
+    std::printf("ratio runs / QFile::copy:           %.2f\n", direct / copies);
+    std::printf("ratio window / QFile::copy:         %.2f\n", window / copies);
+    std::printf("ratio runs / read, write:           %.2f\n", direct / readWrite);
+    std::printf("ratio window / read, write:         %.2f\n", window / readWrite);
+    const double idle = idleWindowCpuMs();
+    std::printf("backup window idle %d s, CPU used:  %.1f ms\n", IdleMs / 1000, idle);
+    bench::infoLine("backup runs", direct, readWrite, "ms");
+    bench::infoLine("backup window", window, readWrite, "ms");
+    bench::infoLine("backup window idle 5 s CPU", idle, std::nullopt, "ms");
     return 0;
 }

@@ -3,14 +3,15 @@
 // (900 bytes each, straight from the file) and a plain QTableWidget filled with the same 434 rows.
 // The table is the grid's size and shows as many rows as the grid (the grid's row height, no row
 // numbers), so both paint the same cells.
-// Each measure is the median of its runs, the two alternated; the ratio is program / yardstick
-// (the goal is at most 2). Not part of the build; tools/bench_month_list.sh compiles and runs it
-// against the libraries of build/.
+// Each measure is the median of its runs, the two alternated; the ratio is program / yardstick.
+// Built with the tests (the test build's bench_month_list target); scripts/bench runs it and
+// reads its INFO line.
 //
-//   bench_month_list [runs]     runs of each (default 21)
+//   bench_month_list [runs]     runs of each (default 21, at least 15)
 //
 // It works in a fresh temporary program folder, so no user data is read or written.
 
+#include "bench_line.h"
 #include "data/day_record.h"
 #include "planner/zcalandar1.h"
 #include "platform/program_folder.h"
@@ -104,18 +105,12 @@ qint64 program(Zcalandar1& planner)
     return ns;
 }
 
-double medianMs(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2] / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const int runs = argc > 1 ? std::max(15, std::atoi(argv[1])) : 21;
     QTemporaryDir folder;
     platform::ProgramFolder::setRoot(folder.path());
     storeFullMonth();
@@ -135,14 +130,14 @@ int main(int argc, char** argv)
     table.show();
     settle();
     yardstick(table);
-    std::vector<qint64> ours, theirs;
+    std::vector<double> ours, theirs;
     for (int i = 0; i < runs; ++i) {
-        ours.push_back(program(planner));
-        theirs.push_back(yardstick(table));
+        ours.push_back(program(planner) / 1e6);
+        theirs.push_back(yardstick(table) / 1e6);
     }
-    const double a = medianMs(ours), b = medianMs(theirs);
+    const double a = bench::median(ours), b = bench::median(theirs);
     std::printf("month list (434 rows), median of %d: %.2f ms\n", runs, a);
     std::printf("raw read + plain table,  median of %d: %.2f ms\n", runs, b);
-    std::printf("ratio: %.2f (goal <= 2)\n", a / b);
+    bench::infoLine("month list", a, b, "ms");
     return 0;
 }

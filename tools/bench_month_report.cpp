@@ -1,12 +1,12 @@
 // Month report benchmark: a full December (31 days of 14 entries) listed from its year file and laid
 // out as the month report, against a baseline measured in the same run: a raw read of the same 31
-// records plus measuring the same texts in the same font. Each side runs 20 times a round, three
-// rounds alternated, and the median round counts. Prints both times and their ratio (the goal is 2
-// or less).
+// records plus measuring the same texts in the same font. Each side runs 20 times a round, 15
+// rounds alternated, and the median round counts. Prints both times and their ratio.
 //
-// Built on request only:  cmake --build build-tests --target bench_month_report && build-tests/tests/bench_month_report
-// (needs QUILLORY_TESTS=ON, as it uses the test doubles' fixed clock).
+// Built with the tests (the test build's bench_month_report target, as it uses the test doubles'
+// fixed clock); scripts/bench runs it and reads its INFO line.
 
+#include "bench_line.h"
 #include "common/common1.h"
 #include "data/day_record.h"
 #include "planner/month_list.h"
@@ -28,6 +28,7 @@ namespace {
 constexpr int Year = 2026;
 constexpr int Month = 12;
 constexpr int Builds = 20;
+constexpr int Rounds = 15;
 
 void storeFullMonth()
 {
@@ -97,20 +98,18 @@ int main(int argc, char** argv)
     Common1::PrintFontColor = settings::StoredVariant::fromLong(0);
     storeFullMonth();
 
-    QList<double> reports, baselines;
+    std::vector<double> reports, baselines;
     int pages = 0;
     double sink = 0;
-    for (int round = 0; round < 3; ++round) {
-        reports.append(reportRun(pages));
-        baselines.append(baselineRun(sink));
+    for (int round = 0; round < Rounds; ++round) {
+        reports.push_back(reportRun(pages) / Builds);
+        baselines.push_back(baselineRun(sink) / Builds);
     }
-    std::sort(reports.begin(), reports.end());
-    std::sort(baselines.begin(), baselines.end());
-    const double report = reports[1] / Builds, baseline = baselines[1] / Builds;
+    const double report = bench::median(reports), baseline = bench::median(baselines);
     std::printf("rows:                 %d (%d pages)\n", 31 * data::DaySlotCount, pages);
     std::printf("month report:         %.2f ms\n", report);
     std::printf("read and measure:     %.2f ms\n", baseline);
     if (sink < 0) std::printf("%f\n", sink);  // keeps the measuring from being dropped
-    std::printf("ratio:                %.2f (goal <= 2)\n", baseline > 0 ? report / baseline : 0.0);
+    bench::infoLine("month report", report, baseline, "ms");
     return 0;
 }

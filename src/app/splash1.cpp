@@ -4,6 +4,8 @@
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
 
+#include <QHideEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QShowEvent>
@@ -14,6 +16,8 @@ namespace {
 // How long a shown window may wait for its first paint before the pauses start regardless:
 // a window that is never exposed must not hold up the start-up.
 constexpr int PaintWaitMs = 500;
+
+const char* const PicturePath = ":/art/splash.png";
 
 QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
 {
@@ -32,8 +36,9 @@ Splash1::Splash1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 {
     setModal(true);
     setWindowTitle("Quillory");
-    picture_ = QPixmap(":/art/splash.png");
-    const QSize size = picture_.isNull() ? QSize(480, 300) : picture_.size();
+    // The size without decoding the picture: it is decoded only while the window is shown.
+    const QSize pictureSize = QImageReader(PicturePath).size();
+    const QSize size = pictureSize.isValid() ? pictureSize : QSize(480, 300);
     setFixedSize(size);
     // Where the picture letters its three texts (it is 480 x 300 pixels).
     ProductName = overlayText(this, "Quillory", QRect(215, 75, 240, 80));
@@ -60,9 +65,17 @@ void Splash1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not a new showing
+    if (picture_.isNull()) picture_ = QPixmap(PicturePath);
     // Normally the first paint starts the pauses; the timer covers a window that is never exposed.
     pausesPending_ = true;
     queuePauses(PaintWaitMs);
+}
+
+void Splash1::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Shown once a run: the decoded picture (over half a megabyte) is not kept for the rest of it.
+    if (!event->spontaneous()) picture_ = QPixmap();
 }
 
 void Splash1::paintEvent(QPaintEvent* event)
@@ -86,6 +99,9 @@ void Splash1::queuePauses(int delayMs)
 
 void Splash1::runPausesAndClose()
 {
+    // A busy pointer asked for before any window was on screen waited for this one (see the
+    // pointer service); the pauses handle no events, so it goes up now or not at all.
+    platform::pointer().set(platform::pointer().current());
     platform::letPendingEventsRun();
     Common1::PauseTwoSeconds();
     Common1::PauseTwoSeconds();

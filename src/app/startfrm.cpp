@@ -80,8 +80,8 @@ Startfrm::Startfrm()
     Label1->setObjectName("Label1");
     Label1->hide();
 
-    // The status bar belongs to the window's layout but is hidden in it, as in every window.
-    statusBar()->hide();
+    // The status bar stays hidden on this window, so its text is kept without building one: a
+    // status bar builds a size grip with it, half of the window's construction.
 
     buildTitlePanel();
     buildMenus();
@@ -97,9 +97,9 @@ Startfrm::Startfrm()
 
 // ---- Helpers ------------------------------------------------------------------------------
 
-void Startfrm::setStatusText(const QString& text) { statusBar()->showMessage(text); }
+void Startfrm::setStatusText(const QString& text) { statusText_ = text; }
 
-QString Startfrm::statusText() const { return statusBar()->currentMessage(); }
+QString Startfrm::statusText() const { return statusText_; }
 
 void Startfrm::buildTitlePanel()
 {

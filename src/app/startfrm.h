@@ -151,6 +151,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildTitlePanel();
@@ -181,4 +183,7 @@ private:
     // closes, and a reload of the window does not put the stored one back.
     bool backdropUnsaved_ = false;
     QSize pendingOuterSize_;  // twips; invalid when nothing waits for the frame
+    QString statusText_;      // the hidden status bar's text
+    // The reminder's clock was running when the window was hidden; it goes on when the window shows.
+    bool clockPaused_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/widgets/window_geometry.h"
 
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -82,6 +83,28 @@ void Startfrm::CheckTodaysReminder()
             return;
         }
     }
+}
+
+// The clock only sets a label: while the window is hidden behind a working window (or minimised)
+// nobody sees it, so it waits instead of waking the program every second, and shows the time at
+// once when the window is back.
+void Startfrm::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (!Timer2->isActive()) return;
+    Timer2->stop();
+    clockPaused_ = true;
+}
+
+void Startfrm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!clockPaused_) return;
+    clockPaused_ = false;
+    // View, Close or opening the planner may have ended the reminder meanwhile.
+    if (ReminderFlag != TodayHasEntries || !SSPanel2->isVisibleTo(this)) return;
+    Timer2_Timer();
+    Timer2->start();
 }
 
 void Startfrm::Timer2_Timer() { Label4->setText(rt::formatDate(platform::clock().now(), "h:nn AM/PM")); }

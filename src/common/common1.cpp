@@ -53,7 +53,9 @@ void PauseTwoSeconds()
         const int advanced = ((PauseStart - PauseNow) % 60 + 60) % 60;
         const qint64 elapsed = started.msecsTo(now);
         if (advanced >= 2 || elapsed >= 2000 || elapsed < 0) return;
-        clock.sleepMs(20);
+        // The second can only change at the next whole second: sleep until then instead of
+        // polling, so a pause reads the clock three times, not a hundred.
+        clock.sleepMs(qBound(1, 1000 - now.time().msec(), int(2000 - elapsed)));
     }
 }
 

@@ -3,6 +3,9 @@
 #include "support/fixture.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +87,58 @@ TEST_F(Splash1Test, ClosesByItselfAfterTwoPauses)
     EXPECT_GE(paused, 2000);
     EXPECT_LE(paused, 4000);
     EXPECT_EQ(clock().now().time().second(), 4);
+}
+
+// Notes, at every sleep of a pause, whether the busy pointer is up.
+class PointerWatchingClock : public platform::Clock {
+public:
+    QDateTime now() const override { return t; }
+    void sleepMs(int ms) override
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyAtEverySleep = busyAtEverySleep && cursor && cursor->shape() == Qt::WaitCursor;
+        ++sleeps;
+        t = t.addMSecs(ms);
+    }
+    QDateTime t{QDate(2026, 12, 12), QTime(9, 5, 0, 500)};
+    bool busyAtEverySleep = true;
+    int sleeps = 0;
+};
+
+// A busy pointer asked for before any window is on screen goes up with the splash, before its
+// pauses (which handle no events), and stays up through them.
+TEST_F(Splash1Test, BusyPointerAskedBeforeAnyWindowShowsDuringThePauses)
+{
+    auto recorded = platform::install(std::unique_ptr<platform::Pointer>());  // the real pointer
+    auto watching = std::make_unique<PointerWatchingClock>();
+    PointerWatchingClock* clock = watching.get();
+    auto fixed = platform::install(std::unique_ptr<platform::Clock>(std::move(watching)));
+    platform::pointer().set(platform::PointerKind::Busy);
+    Splash1 splash;
+    watchdog(splash);
+    splash.showModal();
+    EXPECT_GT(clock->sleeps, 0);
+    EXPECT_TRUE(clock->busyAtEverySleep);
+    EXPECT_EQ(platform::pointer().current(), platform::PointerKind::Busy);
+    platform::pointer().set(platform::PointerKind::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    platform::install(std::move(fixed));
+    platform::install(std::move(recorded));
+}
+
+// The picture is not kept between showings, and a later showing draws it again.
+TEST_F(Splash1Test, DrawsItsPictureAgainAfterItClosed)
+{
+    const QImage picture = QImage(":/art/splash.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    Splash1 splash;
+    watchdog(splash);
+    splash.showModal();
+    splash.show();
+    const QImage shot = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(10, 10), QPoint(240, 20), QPoint(470, 290)})
+        EXPECT_EQ(shot.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 5000));
 }
 
 TEST_F(Splash1Test, PausesStartOnShowingNotOnLoad)

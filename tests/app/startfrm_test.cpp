@@ -665,6 +665,51 @@ TEST_F(StartfrmTest, OpeningThePlannerHidesTheReminderUntilTheMainWindowIsBack)
     EXPECT_TRUE(w.SSPanel2->isVisible());
 }
 
+// Behind the to-do list or the calendar maker nobody sees the reminder's clock: it waits, and the
+// main window shows the time of its return at once, not a tick later.
+TEST_F(StartfrmTest, ReminderClockWaitsBehindAWorkingWindowAndShowsTheTimeOnReturn)
+{
+    saveToday("", "Dentist");
+    Startfrm& w = start();
+    const struct {
+        int button;
+        QTime back;
+        const char* shown;
+    } cases[] = {{2, QTime(14, 41), "2:41 PM"}, {6, QTime(23, 59, 58), "11:59 PM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        w.SSCommand1[c.button]->click();
+        settle();
+        ASSERT_FALSE(w.isVisible());  // the working window took the main window's place
+        EXPECT_FALSE(w.Timer2->isActive());
+        clock().set(QDateTime(QDate(2026, 12, 12), c.back));
+        for (WorkingWindow* open : WorkingWindow::loadedWindows()) open->close();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Label4->text(), c.shown);  // before any tick of the clock
+        EXPECT_TRUE(w.Timer2->isActive());
+        settle();
+        EXPECT_TRUE(w.SSPanel2->isVisible());
+        EXPECT_TRUE(w.Timer2->isActive());
+    }
+}
+
+// A reminder ended while the window was hidden does not start its clock again on return.
+TEST_F(StartfrmTest, ReminderClockStaysStoppedWhenTheReminderEndedMeanwhile)
+{
+    saveToday("", "Dentist");
+    Startfrm& w = start();
+    w.SSCommand1[2]->click();
+    settle();
+    ASSERT_FALSE(w.isVisible());
+    w.Command3_Click();  // what Close does; the main window is still hidden
+    Forms::ToDo1().close();
+    settle();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Timer2->isActive());
+    EXPECT_EQ(w.Label4->text(), "");
+    EXPECT_FALSE(w.SSPanel2->isVisible());
+}
+
 TEST_F(StartfrmTest, ViewOpensThePlannerAndEndsTheReminder)
 {
     saveToday("", "Dentist");

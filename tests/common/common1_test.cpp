@@ -59,6 +59,38 @@ TEST_F(Common1Test, PauseMidSecondEndsAtTheSecondBoundary)
     EXPECT_LE(clock().sleptMs() - before, 1200);  // between one and two seconds, not a minute
 }
 
+// Counts its readings: the pause must wait for the second to change, not poll the clock (each
+// reading converts to local time).
+class CountingClock : public platform::Clock {
+public:
+    QDateTime now() const override
+    {
+        ++reads;
+        return t;
+    }
+    void sleepMs(int ms) override { t = t.addMSecs(ms); }
+    QDateTime t;
+    mutable int reads = 0;
+};
+
+// Start time -> the pause ends exactly at the whole second two on, after a few readings.
+TEST_F(Common1Test, PauseWaitsForTheSecondWithoutPolling)
+{
+    const QTime cases[] = {QTime(9, 5, 30, 250), QTime(9, 5, 30), QTime(9, 5, 58, 999), QTime(9, 5, 59, 1)};
+    for (const QTime& start : cases) {
+        SCOPED_TRACE(start.toString("ss.zzz").toStdString());
+        auto counting = std::make_unique<CountingClock>();
+        CountingClock* clock = counting.get();
+        clock->t = QDateTime(QDate(2026, 12, 12), start);
+        auto previous = platform::install(std::unique_ptr<platform::Clock>(std::move(counting)));
+        Common1::PauseTwoSeconds();
+        const QDateTime end = QDateTime(QDate(2026, 12, 12), start).addSecs(2);
+        EXPECT_EQ(clock->t, QDateTime(end.date(), QTime(end.time().hour(), end.time().minute(), end.time().second())));
+        EXPECT_LE(clock->reads, 4);
+        platform::install(std::move(previous));
+    }
+}
+
 // A clock that jumps past the target second (a stalled thread) must not wait a further minute.
 class JumpingClock : public platform::Clock {
 public:

@@ -1,0 +1,345 @@
+// Memory and idle benchmark of the program's windows, measured on a real X server: the program's
+// own windows and services, as main.cpp starts them, in a child process that the benchmark watches
+// from outside.
+//
+//   RSS growth    each working window (planner, to-do list, calendar maker, backup) opened and
+//                 closed 15 times over the main menu; the resident memory after the first closing
+//                 and after the fifteenth, and their difference per cycle (goal: flat after the
+//                 first opening, at most 8 KB a cycle, two pages over the fourteen later cycles)
+//   idle          the main menu with today's reminder up, alone and behind each working window
+//                 (the backup window over the to-do list); the child's voluntary and involuntary
+//                 context switches, all its threads, over 15 s once settled (goal: at most one a
+//                 second for each clock the visible windows show)
+//
+// Built with the tests (the test build's bench_windows target); scripts/bench runs it and reads its
+// GOAL and INFO lines. It starts its own Xvfb and openbox (if installed) on a free display and stops
+// them by their pids; each child runs in a fresh temporary program folder, so no user data is read
+// or written.
+//
+//   bench_windows                 everything
+//   bench_windows child MODE WINDOW   (the benchmark's own children)
+
+#include "bench_line.h"
+
+#include "app/forms.h"
+#include "app/startfrm.h"
+#include "calendar/calendar.h"
+#include "common/common1.h"
+#include "data/day_record.h"
+#include "planner/zcalandar1.h"
+#include "platform/program_folder.h"
+#include "platform/widgets/widget_services.h"
+#include "todo/todo1.h"
+#include "windows/window_opener.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int Cycles = 15;
+constexpr int IdleSeconds = 15;
+constexpr double GrowthGoalKb = 8;
+
+const char* const WindowNames[] = {"planner", "to-do", "calendar", "backup"};
+
+// ---- The child: the program's windows ------------------------------------------------------
+
+long residentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Lets the windows paint, settle and delete what they handed to deleteLater.
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+windows::FormId formOf(const std::string& window)
+{
+    if (window == "planner") return windows::FormId::Zcalandar1;
+    if (window == "calendar") return windows::FormId::Calendar;
+    return windows::FormId::ToDo1;
+}
+
+QWidget* workingWindow(const std::string& window)
+{
+    if (window == "planner") return &Forms::Zcalandar1();
+    if (window == "calendar") return &Forms::Calendar();
+    return &Forms::ToDo1();
+}
+
+// The backup window is modal: a timer closes it as the user's Escape would.
+void openAndCloseBackup(int shownMs)
+{
+    QTimer::singleShot(shownMs, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    Common1::BackupMode = Common1::BackupModeBackup;
+    Common1::BackupFileCode = Common1::BackUpToDoFile;
+    windows::opener().showModal(windows::FormId::Backup1);
+}
+
+int runChild(int argc, char** argv, const std::string& mode, const std::string& window)
+{
+    QTemporaryDir home;
+    qputenv("QUILLORY_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::ProgramFolder::setRoot(home.path());
+    // Today's day holds an entry, so the main menu shows its reminder and its clock.
+    data::DayRecord today;
+    today.SlotTime[0] = data::DayRecord::fitField("9:00 AM", data::SlotTimeWidth);
+    today.SlotText[0] = data::DayRecord::fitField("Dentist", data::SlotTextWidth);
+    today.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
+    const QDate date = QDate::currentDate();
+    if (!data::StoreDayRecord(date.year(), data::DayRecordNumber(date), today)) return 1;
+    platform::installWidgetServices();
+    Forms::installOpener();
+    Common1::SplashShown = Common1::SplashWasShown;  // the splash is the start-up's business
+    Forms::Startfrm().Show();
+    settle(500);
+
+    const bool backup = window == "backup";
+    if (backup) {  // opened from the to-do list, as the user does
+        windows::opener().show(windows::FormId::ToDo1);
+        settle(300);
+    }
+    if (mode == "cycles") {
+        for (int cycle = 1; cycle <= Cycles; ++cycle) {
+            if (backup) {
+                openAndCloseBackup(200);
+            } else {
+                windows::opener().show(formOf(window));
+                settle(200);
+                workingWindow(window)->close();
+            }
+            settle(200);
+            std::printf("rss %d %ld\n", cycle, residentKb());
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    // Idle: the window stays up until the benchmark ends the child.
+    if (backup) {
+        QTimer::singleShot(0, [] {
+            Common1::BackupMode = Common1::BackupModeBackup;
+            Common1::BackupFileCode = Common1::BackUpToDoFile;
+            windows::opener().showModal(windows::FormId::Backup1);
+        });
+    } else if (window != "main menu") {
+        windows::opener().show(formOf(window));
+    }
+    QTimer::singleShot(1000, [] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
+
+// ---- The benchmark: its display and its children --------------------------------------------
+
+struct Display {
+    pid_t xvfb = 0;
+    pid_t wm = 0;
+    QString name;
+};
+
+pid_t spawn(const QStringList& command, const QString& display)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!display.isEmpty()) setenv("DISPLAY", qPrintable(display), 1);
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        std::vector<std::string> args;
+        for (const QString& a : command) args.push_back(a.toStdString());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+bool startDisplay(Display& display)
+{
+    for (int n = 90; n < 200; ++n) {
+        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
+            continue;
+        display.name = QString(":%1").arg(n);
+        display.xvfb = spawn({"Xvfb", display.name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {});
+        for (int i = 0; i < 100 && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)); ++i) QThread::msleep(50);
+        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) {
+            stop(display.xvfb);
+            display.xvfb = 0;
+            continue;
+        }
+        if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
+            display.wm = spawn({"openbox", "--sm-disable"}, display.name);
+            QThread::msleep(500);
+        }
+        return true;
+    }
+    return false;
+}
+
+long contextSwitches(qint64 pid)
+{
+    long total = 0;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + "/status");
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return total;
+}
+
+QProcess* startChild(const QString& self, const Display& display, const QString& mode, const QString& window)
+{
+    auto* child = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display.name);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(self, {"child", mode, window});
+    return child;
+}
+
+// Reads the child's lines until one starts with the word, or the child ends or takes a minute.
+bool readUntil(QProcess& child, const QByteArray& word, QList<QByteArray>& lines)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 120000) {
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            lines.append(line);
+            if (line.startsWith(word)) return true;
+        }
+        if (child.state() == QProcess::NotRunning) return false;
+        child.waitForReadyRead(1000);
+    }
+    return false;
+}
+
+void measureGrowth(const QString& self, const Display& display, const char* window)
+{
+    QProcess* child = startChild(self, display, "cycles", window);
+    QList<QByteArray> lines;
+    const bool done = readUntil(*child, QByteArray("rss ") + QByteArray::number(Cycles), lines);
+    child->waitForFinished(10000);
+    delete child;
+    long first = -1, last = -1;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 3 || parts[0] != "rss") continue;
+        std::printf("  %s, after closing %s: %s KB\n", window, parts[1].constData(), parts[2].constData());
+        if (parts[1].toInt() == 1) first = parts[2].toLong();
+        if (parts[1].toInt() == Cycles) last = parts[2].toLong();
+    }
+    const std::string name = std::string("RSS growth ") + window + " 15 cycles";
+    if (!done || first < 0 || last < 0) {
+        std::printf("%s: the child did not finish its cycles\n", name.c_str());
+        bench::boundLine(name, 0, "KB/cycle", "flat after first opening", false);
+        return;
+    }
+    const double perCycle = double(last - first) / (Cycles - 1);
+    bench::infoLine(std::string("RSS ") + window + " after first closing", first / 1024.0, std::nullopt, "MB");
+    bench::boundLine(name, perCycle, "KB/cycle", "flat after first opening", perCycle <= GrowthGoalKb);
+}
+
+void measureIdle(const QString& self, const Display& display, const char* window, int clocks)
+{
+    QProcess* child = startChild(self, display, "idle", window);
+    QList<QByteArray> lines;
+    const std::string name = std::string("idle wake-ups ") + window;
+    const std::string goal = clocks ? "<= " + std::to_string(clocks) + " per second" : "<= 0.2 per second";
+    if (!readUntil(*child, "ready", lines)) {
+        std::printf("%s: the child did not come up\n", name.c_str());
+        bench::boundLine(name, 0, "wake-ups/s", goal, false);
+        delete child;
+        return;
+    }
+    QThread::sleep(2);  // whatever the showing started has ended
+    const long before = contextSwitches(child->processId());
+    QThread::sleep(IdleSeconds);
+    const long after = contextSwitches(child->processId());
+    child->kill();
+    child->waitForFinished(10000);
+    delete child;
+    const double rate = double(after - before) / IdleSeconds;
+    // Nothing to show: a few stray wake-ups (the X server's) may still come in 15 s.
+    bench::boundLine(name, rate, "wake-ups/s", goal, rate <= (clocks ? clocks : 0.2));
+}
+
+int runBenchmark(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    Display display;
+    if (!startDisplay(display)) {
+        std::printf("bench_windows: could not start Xvfb on a free display\n");
+        for (const char* window : WindowNames)
+            bench::boundLine(std::string("RSS growth ") + window + " 15 cycles", 0, "KB/cycle",
+                             "flat after first opening", false);
+        return 0;
+    }
+    std::printf("Resident memory after each closing (KB):\n");
+    for (const char* window : WindowNames) measureGrowth(self, display, window);
+    std::printf("Idle, %d s each, context switches of every thread of the program:\n", IdleSeconds);
+    // The clocks each showing has on screen: the reminder's on the main menu, the planner's own.
+    measureIdle(self, display, "main menu", 1);
+    measureIdle(self, display, "planner", 1);
+    measureIdle(self, display, "to-do", 0);
+    measureIdle(self, display, "calendar", 0);
+    measureIdle(self, display, "backup", 0);
+    stop(display.wm);
+    stop(display.xvfb);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::string(argv[1]) == "child") return runChild(argc, argv, argv[2], argv[3]);
+    return runBenchmark(argc, argv);
+}
