@@ -45,6 +45,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -140,7 +141,9 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
                 workingWindow(window)->close();
             }
             settle(200);
-            std::printf("rss %d %ld\n", cycle, residentKb());
+            const struct mallinfo2 heap = mallinfo2();
+            std::printf("rss %d %ld heap in use %zu KB, arena %zu KB, mmapped %zu KB\n", cycle, residentKb(),
+                        heap.uordblks / 1024, heap.arena / 1024, heap.hblkhd / 1024);
             std::fflush(stdout);
         }
         return 0;
@@ -270,7 +273,7 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
     long first = -1, last = -1;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() != 3 || parts[0] != "rss") continue;
+        if (parts.size() < 3 || parts[0] != "rss") continue;
         std::printf("  %s, after closing %s: %s KB\n", window, parts[1].constData(), parts[2].constData());
         if (parts[1].toInt() == 1) first = parts[2].toLong();
         if (parts[1].toInt() == Cycles) last = parts[2].toLong();

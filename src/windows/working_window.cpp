@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -186,6 +187,10 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
     Form_Unload();
     loaded_ = false;
     event->accept();
+    // The style keeps pictures of controls drawn in this window's own colours, under keys that no
+    // later window asks for again: every opening would add its own to the cache until it is full.
+    // Dropped here, so the main window draws its few again, as at the start.
+    QPixmapCache::clear();
     handBackToMainWindow();
     emit unloaded();
 }

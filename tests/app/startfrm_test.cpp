@@ -665,6 +665,23 @@ TEST_F(StartfrmTest, OpeningThePlannerHidesTheReminderUntilTheMainWindowIsBack)
     EXPECT_TRUE(w.SSPanel2->isVisible());
 }
 
+// Closing a working window drops what the style drew for it; the main window, back in its place,
+// draws every pixel as it did before the window opened.
+TEST_F(StartfrmTest, MainWindowLooksTheSameAfterWorkingWindowsOpenedAndClosed)
+{
+    Startfrm& w = start();
+    const QImage before = w.grab().toImage();
+    for (const int button : {2, 6, 2}) {
+        w.SSCommand1[button]->click();
+        settle();
+        ASSERT_FALSE(w.isVisible());
+        for (WorkingWindow* open : WorkingWindow::loadedWindows()) open->close();
+        settle();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.grab().toImage(), before) << "after the window of button " << button;
+    }
+}
+
 // Behind the to-do list or the calendar maker nobody sees the reminder's clock: it waits, and the
 // main window shows the time of its return at once, not a tick later.
 TEST_F(StartfrmTest, ReminderClockWaitsBehindAWorkingWindowAndShowsTheTimeOnReturn)
