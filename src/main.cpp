@@ -2,12 +2,14 @@
 
 #include "app/forms.h"
 #include "app/startfrm.h"
+#include "platform/services.h"
 #include "platform/widgets/widget_services.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillory");
     QApplication::setApplicationVersion("5.0");

@@ -3,9 +3,11 @@
 // from outside.
 //
 //   RSS growth    each working window (planner, to-do list, calendar maker, backup) opened and
-//                 closed 15 times over the main menu; the resident memory after the first closing
-//                 and after the fifteenth, and their difference per cycle (goal: flat after the
-//                 first opening, at most 8 KB a cycle, two pages over the fourteen later cycles)
+//                 closed 15 times over the main menu; the resident memory after each closing, and
+//                 its growth per cycle from the first closings (the median of the first three) to
+//                 the last (the median of the last three): a block the C library hands back or
+//                 takes again between two readings does not count as growth (goal: flat after the
+//                 first opening, at most 8 KB a cycle, two pages over the twelve cycles between)
 //   idle          the main menu with today's reminder up, alone and behind each working window
 //                 (the backup window over the to-do list); the child's voluntary and involuntary
 //                 context switches, all its threads, over 15 s once settled (goal: at most one a
@@ -28,6 +30,7 @@
 #include "data/day_record.h"
 #include "planner/zcalandar1.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
 #include "platform/widgets/widget_services.h"
 #include "todo/todo1.h"
 #include "windows/window_opener.h"
@@ -108,6 +111,7 @@ void openAndCloseBackup(int shownMs)
 
 int runChild(int argc, char** argv, const std::string& mode, const std::string& window)
 {
+    platform::returnLargeBlocksWhenFreed();  // as the program's start does
     QTemporaryDir home;
     qputenv("QUILLORY_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
@@ -142,7 +146,7 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
             }
             settle(200);
             const struct mallinfo2 heap = mallinfo2();
-            std::printf("rss %d %ld heap in use %zu KB, arena %zu KB, mmapped %zu KB\n", cycle, residentKb(),
+            std::printf("rss %d %ld KB, heap in use %zu KB, arena %zu KB, mmapped %zu KB\n", cycle, residentKb(),
                         heap.uordblks / 1024, heap.arena / 1024, heap.hblkhd / 1024);
             std::fflush(stdout);
         }
@@ -270,22 +274,23 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
     const bool done = readUntil(*child, QByteArray("rss ") + QByteArray::number(Cycles), lines);
     child->waitForFinished(10000);
     delete child;
-    long first = -1, last = -1;
+    std::vector<double> first, last;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() < 3 || parts[0] != "rss") continue;
-        std::printf("  %s, after closing %s: %s KB\n", window, parts[1].constData(), parts[2].constData());
-        if (parts[1].toInt() == 1) first = parts[2].toLong();
-        if (parts[1].toInt() == Cycles) last = parts[2].toLong();
+        std::printf("  %s, after closing %s\n", window, line.mid(4).constData());
+        const int cycle = parts[1].toInt();
+        if (cycle <= 3) first.push_back(parts[2].toDouble());
+        if (cycle > Cycles - 3) last.push_back(parts[2].toDouble());
     }
     const std::string name = std::string("RSS growth ") + window + " 15 cycles";
-    if (!done || first < 0 || last < 0) {
+    if (!done || first.size() != 3 || last.size() != 3) {
         std::printf("%s: the child did not finish its cycles\n", name.c_str());
         bench::boundLine(name, 0, "KB/cycle", "flat after first opening", false);
         return;
     }
-    const double perCycle = double(last - first) / (Cycles - 1);
-    bench::infoLine(std::string("RSS ") + window + " after first closing", first / 1024.0, std::nullopt, "MB");
+    const double perCycle = (bench::median(last) - bench::median(first)) / (Cycles - 3);
+    bench::infoLine(std::string("RSS ") + window + " after first closing", first[0] / 1024.0, std::nullopt, "MB");
     bench::boundLine(name, perCycle, "KB/cycle", "flat after first opening", perCycle <= GrowthGoalKb);
 }
 

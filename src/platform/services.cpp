@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <malloc.h>
 #include <algorithm>
 
 namespace platform {
@@ -116,6 +117,12 @@ Slot<Sound> soundSlot;
 Slot<SpellEngine> spellEngineSlot;
 
 }  // namespace
+
+void returnLargeBlocksWhenFreed()
+{
+    // A fixed threshold (glibc's default value) also turns off its raising.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 void letPendingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 

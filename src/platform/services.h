@@ -164,6 +164,12 @@ Clipboard& clipboard();
 Sound& sound();
 SpellEngine& spellEngine();
 
+// Large blocks (pictures, window buffers) go back to the system when they are freed. Otherwise the
+// C library, after the first such block is freed, keeps the later ones in its heap, and the first
+// closing of a window leaves the program a megabyte bigger for the rest of the run. Called first
+// thing at start-up.
+void returnLargeBlocksWhenFreed();
+
 // Lets pending window events run once, without taking user input, so a window repaints in the
 // middle of a step but no click can start another step inside it.
 void letPendingEventsRun();
