@@ -49,6 +49,10 @@ Splash1::Splash1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 int Splash1::showModal()
 {
     Form_Load();
+    // A busy pointer would load its cursor theme as this window is made, before it can paint; the
+    // pointer the caller set goes up again once the window is on screen, before the pauses.
+    pointerForPauses_ = platform::pointer().current();
+    if (*pointerForPauses_ != platform::PointerKind::Default) platform::pointer().set(platform::PointerKind::Default);
     return exec();
 }
 
@@ -74,8 +78,12 @@ void Splash1::showEvent(QShowEvent* event)
 void Splash1::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    if (event->spontaneous()) return;
     // Shown once a run: the decoded picture (over half a megabyte) is not kept for the rest of it.
-    if (!event->spontaneous()) picture_ = QPixmap();
+    picture_ = QPixmap();
+    // Closed before its pauses: the caller still gets its pointer back.
+    if (pointerForPauses_) platform::pointer().set(*pointerForPauses_);
+    pointerForPauses_.reset();
 }
 
 void Splash1::paintEvent(QPaintEvent* event)
@@ -99,9 +107,10 @@ void Splash1::queuePauses(int delayMs)
 
 void Splash1::runPausesAndClose()
 {
-    // A busy pointer asked for before any window was on screen waited for this one (see the
-    // pointer service); the pauses handle no events, so it goes up now or not at all.
-    platform::pointer().set(platform::pointer().current());
+    // The pauses handle no events: the caller's pointer goes up now or not at all.
+    if (pointerForPauses_ && *pointerForPauses_ != platform::PointerKind::Default)
+        platform::pointer().set(*pointerForPauses_);
+    pointerForPauses_.reset();
     platform::letPendingEventsRun();
     Common1::PauseTwoSeconds();
     Common1::PauseTwoSeconds();

@@ -6,7 +6,12 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include <optional>
+
 class QLabel;
+namespace platform {
+enum class PointerKind;
+}
 
 class Splash1 : public QDialog {
     Q_OBJECT
@@ -37,4 +42,6 @@ private:
 
     QPixmap picture_;
     bool pausesPending_ = false;  // set by each showing, cleared when its pauses start
+    // The pointer the modal showing's caller had set, held back until the window has painted.
+    std::optional<platform::PointerKind> pointerForPauses_;
 };

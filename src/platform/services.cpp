@@ -7,10 +7,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
-#include <QWindow>
 
 #include <malloc.h>
-#include <algorithm>
 
 namespace platform {
 
@@ -54,13 +52,8 @@ public:
     {
         // Absolute: at most one override cursor is ever on the stack.
         while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        if (kind == PointerKind::Busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         current_ = kind;
-        // Putting up the busy pointer loads the cursor theme, which would hold up the start-up's
-        // first window; a pointer shows only over a window, so with none on screen it is only
-        // remembered, and the first window to show sets it again (the splash does).
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        const bool onScreen = std::any_of(windows.begin(), windows.end(), [](QWindow* w) { return w->isExposed(); });
-        if (kind == PointerKind::Busy && onScreen) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     PointerKind current() const override { return current_; }
 
