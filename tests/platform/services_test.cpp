@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <malloc.h>
+#include <cstdlib>
+
 using testing_support::ProgramTest;
 
 namespace {
@@ -47,6 +50,27 @@ TEST(ProductionPointer, IsAbsoluteNotStacked)
     platform::pointer().set(platform::PointerKind::Default);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     platform::install(std::move(recorded));
+}
+
+// A picture or window buffer freed must leave the process, also after the first such block was
+// freed (the C library would otherwise keep the later ones in its heap for good).
+TEST(LargeBlocks, GoBackToTheSystemAlsoAfterOneWasFreed)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's, whose blocks this checks";
+#else
+    platform::returnLargeBlocksWhenFreed();
+    constexpr size_t Size = 1 << 20;
+    for (int round = 1; round <= 3; ++round) {
+        const size_t before = mallinfo2().hblkhd;
+        auto* block = static_cast<volatile char*>(std::malloc(Size));
+        ASSERT_NE(block, nullptr);
+        block[0] = 1;
+        EXPECT_GE(mallinfo2().hblkhd, before + Size) << "round " << round << ": the block is not the system's own";
+        std::free(const_cast<char*>(block));
+        EXPECT_LT(mallinfo2().hblkhd, before + Size) << "round " << round << ": the freed block was kept";
+    }
+#endif
 }
 
 }  // namespace
