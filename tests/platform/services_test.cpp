@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <malloc.h>
+#include <cstdio>
 #include <cstdlib>
 
 using testing_support::ProgramTest;
@@ -52,24 +53,41 @@ TEST(ProductionPointer, IsAbsoluteNotStacked)
     platform::install(std::move(recorded));
 }
 
-// A picture or window buffer freed must leave the process, also after the first such block was
-// freed (the C library would otherwise keep the later ones in its heap for good).
-TEST(LargeBlocks, GoBackToTheSystemAlsoAfterOneWasFreed)
+#if !defined(__SANITIZE_ADDRESS__)
+// Exits with 0 when each of three large blocks in a row came from the system and went back to it.
+[[noreturn]] void allocateAndFreeLargeBlocks()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's, whose blocks this checks";
-#else
     platform::returnLargeBlocksWhenFreed();
     constexpr size_t Size = 1 << 20;
     for (int round = 1; round <= 3; ++round) {
         const size_t before = mallinfo2().hblkhd;
         auto* block = static_cast<volatile char*>(std::malloc(Size));
-        ASSERT_NE(block, nullptr);
+        if (!block) std::_Exit(3);
         block[0] = 1;
-        EXPECT_GE(mallinfo2().hblkhd, before + Size) << "round " << round << ": the block is not the system's own";
+        if (mallinfo2().hblkhd < before + Size) {
+            std::fprintf(stderr, "round %d: the block is not the system's own\n", round);
+            std::_Exit(1);
+        }
         std::free(const_cast<char*>(block));
-        EXPECT_LT(mallinfo2().hblkhd, before + Size) << "round " << round << ": the freed block was kept";
+        if (mallinfo2().hblkhd >= before + Size) {
+            std::fprintf(stderr, "round %d: the freed block was kept\n", round);
+            std::_Exit(2);
+        }
     }
+    std::_Exit(0);
+}
+#endif
+
+// A picture or window buffer freed must leave the process, also after the first such block was
+// freed (the C library would otherwise keep the later ones in its heap for good). Checked in a
+// fresh run of this program: blocks other tests freed would serve the request from the heap.
+TEST(LargeBlocks, GoBackToTheSystemAlsoAfterOneWasFreed)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's, whose blocks this checks";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(allocateAndFreeLargeBlocks(), testing::ExitedWithCode(0), "");
 #endif
 }
 
