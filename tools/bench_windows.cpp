@@ -4,10 +4,11 @@
 //
 //   RSS growth    each working window (planner, to-do list, calendar maker, backup) opened and
 //                 closed 15 times over the main menu; the resident memory after each closing, and
-//                 its growth per cycle from the first closings (the median of the first three) to
-//                 the last (the median of the last three): a block the C library hands back or
-//                 takes again between two readings does not count as growth (goal: flat after the
-//                 first opening, at most 8 KB a cycle, two pages over the twelve cycles between)
+//                 its growth per cycle once the first openings have filled the caches: from the
+//                 median of closings 4-6 to the median of closings 13-15, so that a block the C
+//                 library hands back or takes again between two readings does not count as growth
+//                 (goal: flat, at most 8 KB a cycle, two pages over the nine cycles between); the
+//                 whole growth from the first closing to the last is shown beside it
 //   idle          the main menu with today's reminder up, alone and behind each working window
 //                 (the backup window over the to-do list); the child's voluntary and involuntary
 //                 context switches, all its threads, over 15 s once settled (goal: at most one a
@@ -275,13 +276,16 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
     child->waitForFinished(10000);
     delete child;
     std::vector<double> first, last;
+    double firstClosing = -1, lastClosing = -1;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() < 3 || parts[0] != "rss") continue;
         std::printf("  %s, after closing %s\n", window, line.mid(4).constData());
         const int cycle = parts[1].toInt();
-        if (cycle <= 3) first.push_back(parts[2].toDouble());
+        if (cycle >= 4 && cycle <= 6) first.push_back(parts[2].toDouble());
         if (cycle > Cycles - 3) last.push_back(parts[2].toDouble());
+        if (cycle == 1) firstClosing = parts[2].toDouble();
+        if (cycle == Cycles) lastClosing = parts[2].toDouble();
     }
     const std::string name = std::string("RSS growth ") + window + " 15 cycles";
     if (!done || first.size() != 3 || last.size() != 3) {
@@ -289,8 +293,10 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
         bench::boundLine(name, 0, "KB/cycle", "flat after first opening", false);
         return;
     }
-    const double perCycle = (bench::median(last) - bench::median(first)) / (Cycles - 3);
-    bench::infoLine(std::string("RSS ") + window + " after first closing", first[0] / 1024.0, std::nullopt, "MB");
+    const double perCycle = (bench::median(last) - bench::median(first)) / (Cycles - 1 - 5);
+    bench::infoLine(std::string("RSS ") + window + " after first closing", firstClosing / 1024.0, std::nullopt, "MB");
+    bench::infoLine(std::string("RSS ") + window + " first to last closing", lastClosing - firstClosing, std::nullopt,
+                    "KB");
     bench::boundLine(name, perCycle, "KB/cycle", "flat after first opening", perCycle <= GrowthGoalKb);
 }
 

@@ -79,8 +79,13 @@ void Splash1::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
-    // Shown once a run: the decoded picture (over half a megabyte) is not kept for the rest of it.
+    // Shown once a run: neither the decoded picture nor the window's own buffer on the X server
+    // (over half a megabyte each) is kept for the rest of it. The native window goes once the
+    // hiding has unwound; a later showing makes a new one.
     picture_ = QPixmap();
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) destroy();
+    });
     // Closed before its pauses: the caller still gets its pointer back.
     if (pointerForPauses_) platform::pointer().set(*pointerForPauses_);
     pointerForPauses_.reset();
