@@ -11,8 +11,10 @@
 //                 whole growth from the first closing to the last is shown beside it
 //   idle          the main menu with today's reminder up, alone and behind each working window
 //                 (the backup window over the to-do list); the child's voluntary and involuntary
-//                 context switches, all its threads, over 15 s once settled (goal: at most one a
-//                 second for each clock the visible windows show)
+//                 context switches, all its threads, in each of 15 seconds once settled, and their
+//                 median (goal: at most one a second for each clock the visible windows show; the
+//                 second in which a clock's minute changes repaints it, which costs a few more, so
+//                 the mean over the 15 s is shown beside it)
 //
 // Built with the tests (the test build's bench_windows target); scripts/bench runs it and reads its
 // GOAL and INFO lines. It starts its own Xvfb and openbox (if installed) on a free display and stops
@@ -313,13 +315,23 @@ void measureIdle(const QString& self, const Display& display, const char* window
         return;
     }
     QThread::sleep(2);  // whatever the showing started has ended
-    const long before = contextSwitches(child->processId());
-    QThread::sleep(IdleSeconds);
-    const long after = contextSwitches(child->processId());
+    std::vector<double> perSecond;
+    const long first = contextSwitches(child->processId());
+    long before = first;
+    for (int second = 0; second < IdleSeconds; ++second) {
+        QThread::sleep(1);
+        const long now = contextSwitches(child->processId());
+        perSecond.push_back(double(now - before));
+        before = now;
+    }
     child->kill();
     child->waitForFinished(10000);
     delete child;
-    const double rate = double(after - before) / IdleSeconds;
+    const double rate = bench::median(perSecond);
+    std::printf("  %s: wake-ups in each second:", window);
+    for (double n : perSecond) std::printf(" %.0f", n);
+    std::printf("\n");
+    bench::infoLine(name + " mean", double(before - first) / IdleSeconds, std::nullopt, "wake-ups/s");
     // Nothing to show: a few stray wake-ups (the X server's) may still come in 15 s.
     bench::boundLine(name, rate, "wake-ups/s", goal, rate <= (clocks ? clocks : 0.2));
 }
