@@ -141,6 +141,7 @@ column() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/results"; }
 all() { column "$1" "$2" | tr '\n' ' '; }
 
 bare_shown=$(column bare 2 | median) bare_cpu=$(column bare 5 | median) button_kib=$(column bare-button 6 | median)
+button_cpu=$(column bare-button 5 | median)
 splash=$(column quillory 2 | median) pauses=$(column quillory 3 | median) main=$(column quillory 4 | median)
 cpu=$(column quillory 5 | median) kib=$(column quillory 6 | median)
 
@@ -151,6 +152,7 @@ printf '  %-34s %9s   (%s)\n' "quillory splash pauses" "$pauses" "$(all quillory
 printf '  %-34s %9s   (%s)\n' "quillory main window visible" "$main" "$(all quillory 4)"
 echo "CPU time until visible, milliseconds:"
 printf '  %-34s %9s   (%s)\n' "bare Qt window" "$bare_cpu" "$(all bare 5)"
+printf '  %-34s %9s   (%s)\n' "maximised window with a button" "$button_cpu" "$(all bare-button 5)"
 printf '  %-34s %9s   (%s)\n' "quillory main window" "$cpu" "$(all quillory 5)"
 echo "Resident memory one second after visible, KiB:"
 printf '  %-34s %9s   (%s)\n' "maximised window with a button" "$button_kib" "$(all bare-button 6)"
@@ -158,7 +160,7 @@ printf '  %-34s %9s   (%s)\n' "quillory main menu" "$kib" "$(all quillory 6)"
 
 # The machine lines; the decision is made here, in C-locale arithmetic.
 LC_ALL=C awk -v s="$splash" -v b="$bare_shown" -v c="$cpu" -v bc="$bare_cpu" -v k="$kib" -v bk="$button_kib" \
-    -v p="$pauses" 'function line(name, a, base, unit, goal) {
+    -v p="$pauses" -v xc="$button_cpu" 'function line(name, a, base, unit, goal) {
         r = base > 0 ? a / base : 0
         printf "GOAL\t%s\t%.2f\t%.2f\t%s\t%.2f\tratio <= %.2f\t%s\n", name, a, base, unit, r, goal,
             (base > 0 && r <= goal) ? "met" : "missed"
@@ -167,5 +169,7 @@ LC_ALL=C awk -v s="$splash" -v b="$bare_shown" -v c="$cpu" -v bc="$bare_cpu" -v 
         line("start to splash", s, b, "ms", 1.2)
         line("CPU start to main window", c, bc, "ms", 1.5)
         line("RSS main menu", k / 1024, bk / 1024, "MB", 1.2)
+        # The main window opens maximised: beside the yardstick of the goal, a window of that size.
+        printf "INFO\tCPU vs maximised bare window\t%.2f\t%.2f\tms\t%.2f\t-\t-\n", c, xc, (xc > 0 ? c / xc : 0)
         printf "INFO\tsplash pauses\t%.2f\t-\tms\t-\t-\t-\n", p
     }'
