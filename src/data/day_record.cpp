@@ -15,15 +15,41 @@ constexpr int kTextStart = DaySlotCount * SlotTimeWidth;               // 140
 constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
 // A field with no text is all blanks; the many empty slots of a record share one text of each
-// width rather than each building its own.
-QString blankField(int width)
+// width (a time's and the flag's, or an entry's) rather than each building its own.
+const QString& blankField(int width)
 {
     static const QString timeOrFlag(SlotTimeWidth, u' ');
     static const QString text(SlotTextWidth, u' ');
     static_assert(DayFlagWidth == SlotTimeWidth);
-    if (width == SlotTimeWidth) return timeOrFlag;
-    if (width == SlotTextWidth) return text;
-    return QString(width, u' ');
+    return width == SlotTextWidth ? text : timeOrFlag;
+}
+
+// A never-written field: zero bytes, shared as the blank fields are.
+const QString& zeroField(int width)
+{
+    static const QString timeOrFlag(SlotTimeWidth, QChar(0));
+    static const QString text(SlotTextWidth, QChar(0));
+    return width == SlotTextWidth ? text : timeOrFlag;
+}
+
+// A field's text as read: the blank and never-written fields that make up most of a day share one
+// text each instead of each decoding its own.
+QString fieldText(QByteArrayView bytes)
+{
+    static const QByteArray blanks(SlotTextWidth, ' ');
+    static const QByteArray zeros(SlotTextWidth, '\0');
+    if (bytes == QByteArrayView(blanks).first(bytes.size())) return blankField(int(bytes.size()));
+    if (bytes == QByteArrayView(zeros).first(bytes.size())) return zeroField(int(bytes.size()));
+    return rt::fromAnsi(bytes);
+}
+
+// A field as stored; a shared blank field is known blank without looking at its characters.
+void appendField(QByteArray& bytes, const QString& text, const QString& blank, int width)
+{
+    if (!text.isSharedWith(blank)) return rt::appendAnsiField(bytes, text, width);
+    const qsizetype start = bytes.size();
+    bytes.resize(start + width);
+    std::fill_n(bytes.data() + start, width, ' ');
 }
 
 bool inRange(int year, int recordNumber)
@@ -62,12 +88,9 @@ int DayRecordNumber(const QDate& date)
 DayRecord::DayRecord()
 {
     // Shared texts: every read of a day starts from an empty record.
-    static const QString zeroTime(SlotTimeWidth, QChar(0));
-    static const QString zeroText(SlotTextWidth, QChar(0));
-    static const QString zeroFlag(DayFlagWidth, QChar(0));
-    SlotTime.fill(zeroTime);
-    SlotText.fill(zeroText);
-    DayFlag = zeroFlag;
+    SlotTime.fill(zeroField(SlotTimeWidth));
+    SlotText.fill(zeroField(SlotTextWidth));
+    DayFlag = zeroField(DayFlagWidth);
 }
 
 bool DayRecord::isFull() const
@@ -77,7 +100,8 @@ bool DayRecord::isFull() const
 
 QString DayRecord::fitField(const QString& text, int width)
 {
-    if (text.isEmpty()) return blankField(width);
+    if (text.isEmpty())
+        return width == SlotTimeWidth || width == SlotTextWidth ? blankField(width) : QString(width, u' ');
     // Plain ASCII is its own Windows-1252 byte and reads back as itself: cut and pad it directly.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
@@ -91,9 +115,11 @@ QByteArray DayRecord::toBytes() const
 {
     QByteArray bytes;
     bytes.reserve(DayRecordLength);
-    for (const QString& time : SlotTime) rt::appendAnsiField(bytes, time, SlotTimeWidth);
-    for (const QString& text : SlotText) rt::appendAnsiField(bytes, text, SlotTextWidth);
-    rt::appendAnsiField(bytes, DayFlag, DayFlagWidth);
+    const QString& blankTime = blankField(SlotTimeWidth);
+    const QString& blankText = blankField(SlotTextWidth);
+    for (const QString& time : SlotTime) appendField(bytes, time, blankTime, SlotTimeWidth);
+    for (const QString& text : SlotText) appendField(bytes, text, blankText, SlotTextWidth);
+    appendField(bytes, DayFlag, blankTime, DayFlagWidth);
     bytes.append(DayRecordLength - DayRecordUsedBytes, '\0');
     return bytes;
 }
@@ -111,10 +137,10 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 
     DayRecord record;
     for (int k = 0; k < DaySlotCount; ++k) {
-        record.SlotTime[k] = rt::fromAnsi(used.sliced(k * SlotTimeWidth, SlotTimeWidth));
-        record.SlotText[k] = rt::fromAnsi(used.sliced(kTextStart + k * SlotTextWidth, SlotTextWidth));
+        record.SlotTime[k] = fieldText(used.sliced(k * SlotTimeWidth, SlotTimeWidth));
+        record.SlotText[k] = fieldText(used.sliced(kTextStart + k * SlotTextWidth, SlotTextWidth));
     }
-    record.DayFlag = rt::fromAnsi(used.sliced(kFlagStart, DayFlagWidth));
+    record.DayFlag = fieldText(used.sliced(kFlagStart, DayFlagWidth));
     return record;
 }
 
@@ -210,12 +236,29 @@ bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
     return StoreDayRecord(SelYear, SelRecNo, CurDay);
 }
 
-DayUpdateScope::DayUpdateScope(PlannerDayState& state, const QDate& date)
-    : state_(state), previous_(state.UpdateFile), file_(rt::saturate16(qint64(date.year())))
+DayUpdateScope::DayUpdateScope(PlannerDayState& state, const QDate& date) : state_(state), previous_(state.UpdateFile)
 {
-    state_.UpdateFile = &file_;
+    const int year = rt::saturate16(qint64(date.year()));
+    if (state_.UpdateFile && state_.UpdateFile->year() == year) return;
+    own_.emplace(year);
+    state_.UpdateFile = &*own_;
 }
 
 DayUpdateScope::~DayUpdateScope() { state_.UpdateFile = previous_; }
+
+YearFileHold::YearFileHold(PlannerDayState& state) : state_(state), previous_(state.UpdateFile) {}
+
+YearFileHold::~YearFileHold() { state_.UpdateFile = previous_; }
+
+void YearFileHold::moveTo(const QDate& date)
+{
+    const int year = rt::saturate16(qint64(date.year()));
+    if (file_ && file_->year() == year) return;
+    // Closed before the next year's file is opened: at most one year file is open at a time.
+    state_.UpdateFile = previous_;
+    file_.reset();
+    file_ = std::make_unique<DayRecordFile>(year);
+    state_.UpdateFile = file_.get();
+}
 
 }  // namespace data

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform { class RecordFile; }
 
@@ -131,9 +132,9 @@ struct PlannerDayState {
 };
 
 // The update of one date (ReadDayForUpdate, then StoreSortedDay when the day changed) reads and
-// writes through one opening of the date's year file, held for the length of this scope. The file
-// is closed when the scope ends, so a run over many dates opens it afresh for each date and never
-// holds it between dates. A read or write of another year's file inside the scope opens its own.
+// writes through one opening of the date's year file, held for the length of this scope. Inside a
+// YearFileHold of the same year the scope uses the held file; otherwise it opens its own, closed
+// when the scope ends. A read or write of another year's file inside the scope opens its own.
 class DayUpdateScope {
 public:
     DayUpdateScope(PlannerDayState& state, const QDate& date);
@@ -144,7 +145,27 @@ public:
 private:
     PlannerDayState& state_;
     DayRecordFile* previous_;
-    DayRecordFile file_;
+    std::optional<DayRecordFile> own_;
+};
+
+// A run over many dates in date order keeps the year file of the date it is at open until it
+// moves on to a date of another year, instead of opening the file again for every date. Each
+// date's record is still read and written whole, in place, before the next date, so a run cut
+// short leaves every date it finished complete. The file is closed with this object.
+class YearFileHold {
+public:
+    explicit YearFileHold(PlannerDayState& state);
+    ~YearFileHold();
+    YearFileHold(const YearFileHold&) = delete;
+    YearFileHold& operator=(const YearFileHold&) = delete;
+
+    // The updates that follow are of `date`: a date of another year closes the file held so far.
+    void moveTo(const QDate& date);
+
+private:
+    PlannerDayState& state_;
+    DayRecordFile* previous_;
+    std::unique_ptr<DayRecordFile> file_;
 };
 
 }  // namespace data

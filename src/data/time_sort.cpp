@@ -23,11 +23,16 @@ bool isAmPm(const QString& twoChars)
 DayRecord recordOf(const QList<TimedEntry>& sorted)
 {
     DayRecord record;
-    for (int k = 0; k < DaySlotCount; ++k) {
-        const TimedEntry pair = k < sorted.size() ? sorted.at(k) : TimedEntry{};
-        record.SlotTime[k] = DayRecord::fitField(rt::rtrim(pair.time), SlotTimeWidth);
-        record.SlotText[k] = DayRecord::fitField(rt::rtrim(pair.entry), SlotTextWidth);
+    const qsizetype used = std::min<qsizetype>(sorted.size(), DaySlotCount);
+    for (qsizetype k = 0; k < used; ++k) {
+        record.SlotTime[k] = DayRecord::fitField(rt::rtrim(sorted.at(k).time), SlotTimeWidth);
+        record.SlotText[k] = DayRecord::fitField(rt::rtrim(sorted.at(k).entry), SlotTextWidth);
     }
+    // The empty slots, most of a day, share the one blank text of each width.
+    const QString blankTime = DayRecord::fitField(QString(), SlotTimeWidth);
+    const QString blankText = DayRecord::fitField(QString(), SlotTextWidth);
+    std::fill(record.SlotTime.begin() + used, record.SlotTime.end(), blankTime);
+    std::fill(record.SlotText.begin() + used, record.SlotText.end(), blankText);
     record.DayFlag = DayRecord::fitField(QLatin1String(DayFullFlag), DayFlagWidth);
     return record;
 }
@@ -108,6 +113,30 @@ DayRecord TimeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOp
 
 DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option)
 {
+    // A day of one entry (what a recurrence mostly writes) has nothing to order: its entry is only
+    // trimmed and moved to the first element.
+    const auto blank = [](const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+    };
+    int entries = 0;
+    int only = -1;
+    for (int r = 0; r < DaySlotCount && entries < 2; ++r) {
+        if (blank(dayTimes[r]) && blank(dayTexts[r])) continue;
+        ++entries;
+        only = r;
+    }
+    if (entries < 2) {
+        QList<TimedEntry> sorted;
+        if (only >= 0) sorted.append({rt::trim(dayTimes[only]), rt::trim(dayTexts[only])});
+        dayTimes.fill(QString());
+        dayTexts.fill(QString());
+        if (only >= 0) {
+            dayTimes[0] = sorted.at(0).time;
+            dayTexts[0] = sorted.at(0).entry;
+        }
+        return recordOf(sorted);
+    }
+
     QList<TimedEntry> pairs;
     pairs.reserve(DaySlotCount);
     for (int r = 0; r < DaySlotCount; ++r) pairs.append({dayTimes[r], dayTexts[r]});

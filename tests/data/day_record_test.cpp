@@ -338,6 +338,43 @@ TEST_F(DayRecordFile, TruncatedFileKeepsTheFieldsItStillHolds)
     }
 }
 
+// Blank and never-written fields, most of any day, read and write back byte for byte, and so do
+// fields that only nearly are: a last character, a single zero among blanks, a blank among zeros.
+TEST(DayRecordBytes, BlankAndNeverWrittenFieldsAndTheirNearMissesRoundTrip)
+{
+    QByteArray bytes(900, '\0');
+    bytes.replace(0, 10, QByteArray(10, ' '));                              // time 1: blank
+    bytes.replace(10, 10, QByteArray(9, ' ') + "x");                        // time 2: a last character
+    bytes.replace(20, 10, QByteArray(4, ' ') + '\0' + QByteArray(5, ' '));  // time 3: one zero
+    bytes.replace(30, 10, QByteArray(9, '\0') + ' ');                       // time 4: one blank
+    // times 5 to 14 stay zero: never written
+    bytes.replace(140, 50, QByteArray(50, ' '));           // text 1: blank
+    bytes.replace(190, 50, "Gym" + QByteArray(47, ' '));   // text 2
+    bytes.replace(240, 50, QByteArray(49, ' ') + "\x80");  // text 3: the euro sign last
+    bytes.replace(840, 10, "Full      ");
+    const DayRecord record = DayRecord::fromBytes(bytes);
+    EXPECT_EQ(record.SlotTime[0], QString(10, ' '));
+    EXPECT_EQ(record.SlotTime[4], QString(10, QChar(0)));
+    EXPECT_EQ(record.SlotText[2].right(1), QString(QChar(0x20AC)));
+    EXPECT_EQ(record.toBytes(), bytes.left(850) + QByteArray(50, '\0'));
+
+    // Fields set one by one, whatever text object holds them, give the same bytes.
+    DayRecord built;
+    for (int k = 0; k < data::DaySlotCount; ++k) {
+        built.SlotTime[k] = QString(10, ' ');
+        built.SlotText[k] = DayRecord::fitField(QString(), data::SlotTextWidth);
+    }
+    built.SlotText[1] = DayRecord::fitField("Gym", data::SlotTextWidth);
+    built.DayFlag = DayRecord::fitField("Full", data::DayFlagWidth);
+    EXPECT_EQ(built.toBytes(), fullRecordBytes({{"", ""}, {"", "Gym"}}));
+    // A field changed in place after the read is the only one that changes.
+    DayRecord changed = DayRecord::fromBytes(bytes);
+    changed.SlotTime[0][0] = u'9';
+    EXPECT_EQ(changed.SlotTime[0], "9" + QString(9, ' '));
+    EXPECT_EQ(DayRecord::fromBytes(bytes).SlotTime[0], QString(10, ' '));
+    EXPECT_EQ(changed.toBytes().mid(10, 840), bytes.mid(10, 840));
+}
+
 TEST_F(DayRecordFile, ArbitraryBytesReadBackUnshifted)
 {
     std::mt19937 random(20261212);

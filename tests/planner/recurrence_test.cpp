@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -640,6 +641,36 @@ TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
     EXPECT_FALSE(holdsGym(QDate(2026, 12, 16)));
     EXPECT_FALSE(holdsGym(QDate(2026, 12, 17)));
     EXPECT_TRUE(holdsGym(QDate(2026, 12, 18)));
+}
+
+// The run keeps a year's file open while its dates stay in that year, one opening per year file,
+// and still writes each date's record whole, in place, before it goes on: a run cut short at any
+// date leaves every date before it complete on disk.
+TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 29));
+    w.Text11->setText("6");  // 30 December 2026 to 4 January 2027
+    w.Option3[0]->setChecked(true);
+    QList<QDate> onDisk;
+    w.recurrenceTurnDue = [&](const QDate& examined) {
+        // Read as another program would: from the file itself, not through the run's opening.
+        QFile file(path(yearFile(examined.year())));
+        if (file.open(QIODevice::ReadOnly) && file.seek(qint64(data::DayRecordNumber(examined) - 1) * 900)) {
+            const data::DayRecord record = data::DayRecord::fromBytes(file.read(900));
+            if (record.isFull() && record.SlotText[0].trimmed() == "Gym") onDisk.append(examined);
+        }
+        return false;
+    };
+    // Two openings for writing, one for each year; a third would be refused.
+    platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 1, 2);
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    platform::FileFaults::disarm();
+    ASSERT_EQ(dialogs().shown().size(), 1) << qPrintable(dialogs().lastMessage().text);
+    EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 6 entry(ies).\r" + kNote);
+    QList<QDate> expected;
+    for (int i = 1; i <= 6; ++i) expected.append(QDate(2026, 12, 29).addDays(i));
+    EXPECT_EQ(onDisk, expected);
 }
 
 TEST_F(RecurrenceTest, RowsChangedWhileThePanelIsOpenAreOfferedForSavingFirst)
