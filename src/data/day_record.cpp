@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
@@ -14,42 +15,45 @@ namespace {
 constexpr int kTextStart = DaySlotCount * SlotTimeWidth;               // 140
 constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
-// A field with no text is all blanks; the many empty slots of a record share one text of each
-// width (a time's and the flag's, or an entry's) rather than each building its own.
-const QString& blankField(int width)
-{
-    static const QString timeOrFlag(SlotTimeWidth, u' ');
-    static const QString text(SlotTextWidth, u' ');
+// A field with no text is all blanks, one never written all zero bytes; the many empty slots of
+// a record share one text of each kind and width (a time's and the flag's, or an entry's) rather
+// than each building its own.
+struct SharedFields {
     static_assert(DayFlagWidth == SlotTimeWidth);
-    return width == SlotTextWidth ? text : timeOrFlag;
+    QString blankTime{SlotTimeWidth, u' '};
+    QString blankText{SlotTextWidth, u' '};
+    QString zeroTime{SlotTimeWidth, QChar(0)};
+    QString zeroText{SlotTextWidth, QChar(0)};
+    char blanks[SlotTextWidth];
+    char zeros[SlotTextWidth] = {};
+    SharedFields() { std::fill_n(blanks, SlotTextWidth, ' '); }
+
+    const QString& blank(qsizetype width) const { return width == SlotTextWidth ? blankText : blankTime; }
+    const QString& zero(qsizetype width) const { return width == SlotTextWidth ? zeroText : zeroTime; }
+};
+
+const SharedFields& shared()
+{
+    static const SharedFields fields;
+    return fields;
 }
 
-// A never-written field: zero bytes, shared as the blank fields are.
-const QString& zeroField(int width)
+// A field's text as read: blank and never-written fields, most of a day, take the shared texts
+// instead of each decoding its own.
+QString fieldText(const SharedFields& fields, const char* bytes, qsizetype width)
 {
-    static const QString timeOrFlag(SlotTimeWidth, QChar(0));
-    static const QString text(SlotTextWidth, QChar(0));
-    return width == SlotTextWidth ? text : timeOrFlag;
+    if (std::memcmp(bytes, fields.blanks, size_t(width)) == 0) return fields.blank(width);
+    if (std::memcmp(bytes, fields.zeros, size_t(width)) == 0) return fields.zero(width);
+    return rt::fromAnsi(QByteArrayView(bytes, width));
 }
 
-// A field's text as read: the blank and never-written fields that make up most of a day share one
-// text each instead of each decoding its own.
-QString fieldText(QByteArrayView bytes)
+// A field as stored at `to`; a shared blank field is known blank without looking at its characters.
+void putField(const SharedFields& fields, char* to, const QString& text, qsizetype width)
 {
-    static const QByteArray blanks(SlotTextWidth, ' ');
-    static const QByteArray zeros(SlotTextWidth, '\0');
-    if (bytes == QByteArrayView(blanks).first(bytes.size())) return blankField(int(bytes.size()));
-    if (bytes == QByteArrayView(zeros).first(bytes.size())) return zeroField(int(bytes.size()));
-    return rt::fromAnsi(bytes);
-}
-
-// A field as stored; a shared blank field is known blank without looking at its characters.
-void appendField(QByteArray& bytes, const QString& text, const QString& blank, int width)
-{
-    if (!text.isSharedWith(blank)) return rt::appendAnsiField(bytes, text, width);
-    const qsizetype start = bytes.size();
-    bytes.resize(start + width);
-    std::fill_n(bytes.data() + start, width, ' ');
+    if (text.isSharedWith(fields.blank(width)))
+        std::memset(to, ' ', size_t(width));
+    else
+        rt::writeAnsiField(to, text, width);
 }
 
 bool inRange(int year, int recordNumber)
@@ -88,9 +92,10 @@ int DayRecordNumber(const QDate& date)
 DayRecord::DayRecord()
 {
     // Shared texts: every read of a day starts from an empty record.
-    SlotTime.fill(zeroField(SlotTimeWidth));
-    SlotText.fill(zeroField(SlotTextWidth));
-    DayFlag = zeroField(DayFlagWidth);
+    const SharedFields& fields = shared();
+    SlotTime.fill(fields.zeroTime);
+    SlotText.fill(fields.zeroText);
+    DayFlag = fields.zeroTime;
 }
 
 bool DayRecord::isFull() const
@@ -101,7 +106,7 @@ bool DayRecord::isFull() const
 QString DayRecord::fitField(const QString& text, int width)
 {
     if (text.isEmpty())
-        return width == SlotTimeWidth || width == SlotTextWidth ? blankField(width) : QString(width, u' ');
+        return width == SlotTimeWidth || width == SlotTextWidth ? shared().blank(width) : QString(width, u' ');
     // Plain ASCII is its own Windows-1252 byte and reads back as itself: cut and pad it directly.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
@@ -113,14 +118,18 @@ QString DayRecord::fitField(const QString& text, int width)
 
 QByteArray DayRecord::toBytes() const
 {
-    QByteArray bytes;
-    bytes.reserve(DayRecordLength);
-    const QString& blankTime = blankField(SlotTimeWidth);
-    const QString& blankText = blankField(SlotTextWidth);
-    for (const QString& time : SlotTime) appendField(bytes, time, blankTime, SlotTimeWidth);
-    for (const QString& text : SlotText) appendField(bytes, text, blankText, SlotTextWidth);
-    appendField(bytes, DayFlag, blankTime, DayFlagWidth);
-    bytes.append(DayRecordLength - DayRecordUsedBytes, '\0');
+    const SharedFields& fields = shared();
+    QByteArray bytes(DayRecordLength, '\0');
+    char* at = bytes.data();
+    for (const QString& time : SlotTime) {
+        putField(fields, at, time, SlotTimeWidth);
+        at += SlotTimeWidth;
+    }
+    for (const QString& text : SlotText) {
+        putField(fields, at, text, SlotTextWidth);
+        at += SlotTextWidth;
+    }
+    putField(fields, at, DayFlag, DayFlagWidth);  // the bytes after it stay zero
     return bytes;
 }
 
@@ -135,12 +144,14 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
         used = padded;
     }
 
+    const SharedFields& fields = shared();
+    const char* from = used.data();
     DayRecord record;
     for (int k = 0; k < DaySlotCount; ++k) {
-        record.SlotTime[k] = fieldText(used.sliced(k * SlotTimeWidth, SlotTimeWidth));
-        record.SlotText[k] = fieldText(used.sliced(kTextStart + k * SlotTextWidth, SlotTextWidth));
+        record.SlotTime[k] = fieldText(fields, from + k * SlotTimeWidth, SlotTimeWidth);
+        record.SlotText[k] = fieldText(fields, from + kTextStart + k * SlotTextWidth, SlotTextWidth);
     }
-    record.DayFlag = fieldText(used.sliced(kFlagStart, DayFlagWidth));
+    record.DayFlag = fieldText(fields, from + kFlagStart, DayFlagWidth);
     return record;
 }
 
