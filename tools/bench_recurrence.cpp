@@ -73,6 +73,8 @@ double windowRun(int& turns)
         ++turns;
         return true;
     };
+    // The panel as the user sees it when clicking OK: painted, with what the set-up above changed.
+    QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
     w.SSCommand4_Click();
