@@ -146,7 +146,7 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 
     const SharedFields& fields = shared();
     const char* from = used.data();
-    DayRecord record;
+    DayRecord record{Unfilled{}};
     for (int k = 0; k < DaySlotCount; ++k) {
         record.SlotTime[k] = fieldText(fields, from + k * SlotTimeWidth, SlotTimeWidth);
         record.SlotText[k] = fieldText(fields, from + kTextStart + k * SlotTextWidth, SlotTextWidth);
@@ -227,12 +227,18 @@ DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
 
     const DayReadStatus status = UpdateFile && UpdateFile->year() == SelYear ? UpdateFile->read(SelRecNo, CurDay)
                                                                              : ReadDayRecord(SelYear, SelRecNo, CurDay);
-    ClearDayEntryArrays();
     if (status == DayReadStatus::Read && CurDay.isFull()) {
         for (int k = 0; k < DaySlotCount; ++k) {
             DayTimes[k] = rt::trim(CurDay.SlotTime[k]);
             DayTexts[k] = rt::trim(CurDay.SlotText[k]);
         }
+        // The two elements past the day's slots are emptied as a clear would.
+        for (int k = DaySlotCount; k < int(DayTimes.size()); ++k) {
+            DayTimes[k] = QString();
+            DayTexts[k] = QString();
+        }
+    } else {
+        ClearDayEntryArrays();
     }
     return status;
 }

@@ -58,6 +58,11 @@ struct DayRecord {
     QByteArray toBytes() const;
     // Reads the first 850 bytes; a shorter array reads as if padded with zero bytes.
     static DayRecord fromBytes(const QByteArray& bytes);
+
+private:
+    // Fields left null, for fromBytes, which sets every one of them.
+    struct Unfilled {};
+    explicit DayRecord(Unfilled) {}
 };
 
 enum class DayReadStatus {
