@@ -17,19 +17,41 @@ constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
 // A field with no text is all blanks, one never written all zero bytes; the many empty slots of
 // a record share one text of each kind and width (a time's and the flag's, or an entry's) rather
-// than each building its own.
+// than each building its own. The shared texts point at fixed characters and carry no reference
+// count, so a record's 29 fields are copied and dropped without touching a counter.
 struct SharedFields {
-    static_assert(DayFlagWidth == SlotTimeWidth);
-    QString blankTime{SlotTimeWidth, u' '};
-    QString blankText{SlotTextWidth, u' '};
-    QString zeroTime{SlotTimeWidth, QChar(0)};
-    QString zeroText{SlotTextWidth, QChar(0)};
+    static_assert(DayFlagWidth == SlotTimeWidth && SlotTimeWidth <= SlotTextWidth);
+    char16_t blankChars[SlotTextWidth];
+    char16_t zeroChars[SlotTextWidth] = {};
+    char16_t fullChars[DayFlagWidth];
+    QString blankTime;
+    QString blankText;
+    QString zeroTime;
+    QString zeroText;
+    QString fullFlag;
     char blanks[SlotTextWidth];
     char zeros[SlotTextWidth] = {};
-    SharedFields() { std::fill_n(blanks, SlotTextWidth, ' '); }
+    SharedFields()
+    {
+        std::fill_n(blankChars, SlotTextWidth, u' ');
+        std::fill_n(blanks, SlotTextWidth, ' ');
+        std::fill_n(fullChars, DayFlagWidth, u' ');
+        const QLatin1StringView full(DayFullFlag);
+        std::copy(full.begin(), full.end(), fullChars);
+        blankTime = QString::fromRawData(reinterpret_cast<const QChar*>(blankChars), SlotTimeWidth);
+        blankText = QString::fromRawData(reinterpret_cast<const QChar*>(blankChars), SlotTextWidth);
+        zeroTime = QString::fromRawData(reinterpret_cast<const QChar*>(zeroChars), SlotTimeWidth);
+        zeroText = QString::fromRawData(reinterpret_cast<const QChar*>(zeroChars), SlotTextWidth);
+        fullFlag = QString::fromRawData(reinterpret_cast<const QChar*>(fullChars), DayFlagWidth);
+    }
 
     const QString& blank(qsizetype width) const { return width == SlotTextWidth ? blankText : blankTime; }
     const QString& zero(qsizetype width) const { return width == SlotTextWidth ? zeroText : zeroTime; }
+    // A text that is the shared blank of `width` itself, known blank without looking at its characters.
+    bool isSharedBlank(const QString& text, qsizetype width) const
+    {
+        return text.size() == width && text.constData() == blank(width).constData();
+    }
 };
 
 const SharedFields& shared()
@@ -47,10 +69,10 @@ QString fieldText(const SharedFields& fields, const char* bytes, qsizetype width
     return rt::fromAnsi(QByteArrayView(bytes, width));
 }
 
-// A field as stored at `to`; a shared blank field is known blank without looking at its characters.
+// A field as stored at `to`.
 void putField(const SharedFields& fields, char* to, const QString& text, qsizetype width)
 {
-    if (text.isSharedWith(fields.blank(width)))
+    if (fields.isSharedBlank(text, width))
         std::memset(to, ' ', size_t(width));
     else
         rt::writeAnsiField(to, text, width);
@@ -98,6 +120,16 @@ DayRecord::DayRecord()
     DayFlag = fields.zeroTime;
 }
 
+DayRecord DayRecord::fullDay()
+{
+    const SharedFields& fields = shared();
+    DayRecord record{Unfilled{}};
+    record.SlotTime.fill(fields.blankTime);
+    record.SlotText.fill(fields.blankText);
+    record.DayFlag = fields.fullFlag;
+    return record;
+}
+
 bool DayRecord::isFull() const
 {
     return rt::rtrim(DayFlag) == QLatin1String(DayFullFlag);
@@ -109,7 +141,13 @@ QString DayRecord::fitField(const QString& text, int width)
         return width == SlotTimeWidth || width == SlotTextWidth ? shared().blank(width) : QString(width, u' ');
     // Plain ASCII is its own Windows-1252 byte and reads back as itself: cut and pad it directly.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
+    if (ascii) {
+        if (text.size() >= width) return text.left(width);
+        QString field(width, Qt::Uninitialized);
+        QChar* to = std::copy(text.cbegin(), text.cend(), field.data());
+        std::fill(to, field.data() + width, QChar(u' '));
+        return field;
+    }
     // Through the stored bytes, so the buffer holds exactly what a read of it would give.
     QByteArray bytes;
     rt::appendAnsiField(bytes, text, width);

@@ -47,6 +47,9 @@ struct DayRecord {
     // A never-written record: all zero bytes, so its flag is not "Full".
     DayRecord();
 
+    // A "Full" record whose slots are all blank: what a stored day's entries are put into.
+    static DayRecord fullDay();
+
     // The day has stored entries only when the flag, trailing blanks removed, is exactly "Full".
     bool isFull() const;
 

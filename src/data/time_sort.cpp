@@ -22,18 +22,13 @@ bool isAmPm(const QString& twoChars)
 
 DayRecord recordOf(const QList<TimedEntry>& sorted)
 {
-    DayRecord record;
+    // The empty slots, most of a day, keep the blank fields the record starts with.
+    DayRecord record = DayRecord::fullDay();
     const qsizetype used = std::min<qsizetype>(sorted.size(), DaySlotCount);
     for (qsizetype k = 0; k < used; ++k) {
         record.SlotTime[k] = DayRecord::fitField(rt::rtrim(sorted.at(k).time), SlotTimeWidth);
         record.SlotText[k] = DayRecord::fitField(rt::rtrim(sorted.at(k).entry), SlotTextWidth);
     }
-    // The empty slots, most of a day, share the one blank text of each width.
-    const QString blankTime = DayRecord::fitField(QString(), SlotTimeWidth);
-    const QString blankText = DayRecord::fitField(QString(), SlotTextWidth);
-    std::fill(record.SlotTime.begin() + used, record.SlotTime.end(), blankTime);
-    std::fill(record.SlotText.begin() + used, record.SlotText.end(), blankText);
-    record.DayFlag = DayRecord::fitField(QLatin1String(DayFullFlag), DayFlagWidth);
     return record;
 }
 
