@@ -31,10 +31,14 @@ struct SharedFields {
     QString fullFlag;
     char blanks[SlotTextWidth];
     char zeros[SlotTextWidth] = {};
+    // A record of blank fields only, its unused tail zero: what every record's bytes start from.
+    char blankRecord[DayRecordLength] = {};
+    char zeroRecord[DayRecordUsedBytes] = {};
     SharedFields()
     {
         std::fill_n(blankChars, SlotTextWidth, u' ');
         std::fill_n(blanks, SlotTextWidth, ' ');
+        std::fill_n(blankRecord, DayRecordUsedBytes, ' ');
         std::fill_n(fullChars, DayFlagWidth, u' ');
         const QLatin1StringView full(DayFullFlag);
         std::copy(full.begin(), full.end(), fullChars);
@@ -69,13 +73,21 @@ QString fieldText(const SharedFields& fields, const char* bytes, qsizetype width
     return rt::fromAnsi(QByteArrayView(bytes, width));
 }
 
-// A field as stored at `to`.
+// A field as stored at `to`, which holds blanks already.
 void putField(const SharedFields& fields, char* to, const QString& text, qsizetype width)
 {
-    if (fields.isSharedBlank(text, width))
-        std::memset(to, ' ', size_t(width));
-    else
-        rt::writeAnsiField(to, text, width);
+    if (!fields.isSharedBlank(text, width)) rt::writeAnsiField(to, text, width);
+}
+
+// The year and record number of `date`, as the planner's record variables hold them.
+void selectDate(qint16& year, qint16& recordNumber, const QDate& date)
+{
+    int y = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&y, &month, &day);
+    year = rt::saturate16(qint64(y));
+    recordNumber = qint16(date.isValid() ? DayRecordNumber(day, month) : 0);
 }
 
 bool inRange(int year, int recordNumber)
@@ -106,27 +118,37 @@ int DayRecordNumber(int day, int month)
 
 int DayRecordNumber(const QDate& date)
 {
-    return date.isValid() ? DayRecordNumber(date.day(), date.month()) : 0;
+    // One conversion of the date into its parts rather than one for the day and one for the month.
+    int day = 0;
+    int month = 0;
+    date.getDate(nullptr, &month, &day);
+    return date.isValid() ? DayRecordNumber(day, month) : 0;
 }
 
 // ---- DayRecord ----------------------------------------------------------------------------
 
-DayRecord::DayRecord()
+// Records made of shared fields only are kept and copied whole (their fields carry no count)
+// rather than assigned field by field.
+DayRecord DayRecord::ofSharedFields(const QString& time, const QString& text, const QString& flag)
 {
-    // Shared texts: every read of a day starts from an empty record.
-    const SharedFields& fields = shared();
-    SlotTime.fill(fields.zeroTime);
-    SlotText.fill(fields.zeroText);
-    DayFlag = fields.zeroTime;
+    DayRecord record{Unfilled{}};
+    std::fill(record.SlotTime.begin(), record.SlotTime.end(), time);
+    std::fill(record.SlotText.begin(), record.SlotText.end(), text);
+    record.DayFlag = flag;
+    return record;
+}
+
+DayRecord::DayRecord() : DayRecord(neverWritten()) {}
+
+const DayRecord& DayRecord::neverWritten()
+{
+    static const DayRecord record = ofSharedFields(shared().zeroTime, shared().zeroText, shared().zeroTime);
+    return record;
 }
 
 DayRecord DayRecord::fullDay()
 {
-    const SharedFields& fields = shared();
-    DayRecord record{Unfilled{}};
-    record.SlotTime.fill(fields.blankTime);
-    record.SlotText.fill(fields.blankText);
-    record.DayFlag = fields.fullFlag;
+    static const DayRecord record = ofSharedFields(shared().blankTime, shared().blankText, shared().fullFlag);
     return record;
 }
 
@@ -157,7 +179,7 @@ QString DayRecord::fitField(const QString& text, int width)
 QByteArray DayRecord::toBytes() const
 {
     const SharedFields& fields = shared();
-    QByteArray bytes(DayRecordLength, '\0');
+    QByteArray bytes(fields.blankRecord, DayRecordLength);
     char* at = bytes.data();
     for (const QString& time : SlotTime) {
         putField(fields, at, time, SlotTimeWidth);
@@ -184,6 +206,8 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 
     const SharedFields& fields = shared();
     const char* from = used.data();
+    // A date never written inside a year file, most of its records, is all zero bytes.
+    if (std::memcmp(from, fields.zeroRecord, DayRecordUsedBytes) == 0) return neverWritten();
     DayRecord record{Unfilled{}};
     for (int k = 0; k < DaySlotCount; ++k) {
         record.SlotTime[k] = fieldText(fields, from + k * SlotTimeWidth, SlotTimeWidth);
@@ -253,15 +277,14 @@ bool DayRecordFile::write(int recordNumber, const DayRecord& record)
 
 void PlannerDayState::ClearDayEntryArrays()
 {
-    DayTexts.fill(QString());
-    DayTimes.fill(QString());
+    ClearWorkArray(DayTexts);
+    ClearWorkArray(DayTimes);
 }
 
 DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
 {
     SelDate = date;
-    SelYear = rt::saturate16(qint64(date.year()));
-    SelRecNo = qint16(DayRecordNumber(date));
+    selectDate(SelYear, SelRecNo, date);
 
     const DayReadStatus status = UpdateFile && UpdateFile->year() == SelYear ? UpdateFile->read(SelRecNo, CurDay)
                                                                              : ReadDayRecord(SelYear, SelRecNo, CurDay);
@@ -285,8 +308,7 @@ bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
 {
     CurDay = SortDayEntriesByTime(DayTimes, DayTexts, option);
     if (!date.isValid()) return false;
-    SelYear = rt::saturate16(qint64(date.year()));
-    SelRecNo = qint16(DayRecordNumber(date));
+    selectDate(SelYear, SelRecNo, date);
     if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->write(SelRecNo, CurDay);
     return StoreDayRecord(SelYear, SelRecNo, CurDay);
 }

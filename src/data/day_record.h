@@ -66,6 +66,8 @@ private:
     // Fields left null, for fromBytes, which sets every one of them.
     struct Unfilled {};
     explicit DayRecord(Unfilled) {}
+    static const DayRecord& neverWritten();
+    static DayRecord ofSharedFields(const QString& time, const QString& text, const QString& flag);
 };
 
 enum class DayReadStatus {
@@ -107,6 +109,12 @@ private:
 // Sixteen work elements of which 0 to 13 stand for slots 1 to 14. A null text is an element
 // never set and reads as an empty text.
 using DayWorkArray = std::array<QString, 16>;
+
+// Empties every element: each becomes a null text, as a never-set element is.
+inline void ClearWorkArray(DayWorkArray& elements)
+{
+    for (QString& element : elements) element.clear();
+}
 
 // The planner window's record variables (one planner window, so one of these), shared by the
 // day sheet, the recurrence run and the to-do import.

@@ -123,8 +123,8 @@ DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, S
     if (entries < 2) {
         QList<TimedEntry> sorted;
         if (only >= 0) sorted.append({rt::trim(dayTimes[only]), rt::trim(dayTexts[only])});
-        dayTimes.fill(QString());
-        dayTexts.fill(QString());
+        ClearWorkArray(dayTimes);
+        ClearWorkArray(dayTexts);
         if (only >= 0) {
             dayTimes[0] = sorted.at(0).time;
             dayTexts[0] = sorted.at(0).entry;
@@ -137,8 +137,8 @@ DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, S
     for (int r = 0; r < DaySlotCount; ++r) pairs.append({dayTimes[r], dayTexts[r]});
     const QList<TimedEntry> sorted = SortEntriesByTime(pairs, option);
 
-    dayTimes.fill(QString());
-    dayTexts.fill(QString());
+    ClearWorkArray(dayTimes);
+    ClearWorkArray(dayTexts);
     for (int r = 0; r < sorted.size() && r < DaySlotCount; ++r) {
         dayTimes[r] = sorted.at(r).time;
         dayTexts[r] = sorted.at(r).entry;
