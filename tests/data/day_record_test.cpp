@@ -390,7 +390,8 @@ TEST(DayRecordBytes, WholeRecordsRoundTripAndOnlyAllZeroOnesReadAsNeverWritten)
         fourteen.append({QByteArray::number(k + 1) + ":00 AM", "Entry \x80\x81\x9F\xFF " + QByteArray::number(k)});
     QByteArray tailOnly(900, '\0');
     tailOnly.replace(850, 50, QByteArray(50, '\xAB'));
-    QByteArray odd = fullRecordBytes({{" 9:00 am ", "  Gym  "}, {"", "\t\x01tab"}, {"12:00 PM", QByteArray(50, '\x81')}});
+    QByteArray odd =
+        fullRecordBytes({{" 9:00 am ", "  Gym  "}, {"", "\t\x01tab"}, {"12:00 PM", QByteArray(50, '\x81')}});
     odd[899] = '\x7F';  // the unused tail is never read
     struct Case {
         const char* name;
@@ -447,7 +448,7 @@ TEST_F(DayRecordFile, SavedDaysReadAndSavedAgainKeepEveryByte)
     using BytePairs = QList<std::pair<QByteArray, QByteArray>>;
     Pairs fourteen;
     BytePairs fourteenBytes;
-    const char* const times[] = {"1:00 AM", "2:00 AM", "3:00 AM", "4:00 AM", "5:00 AM", "6:00 AM", "7:00 AM",
+    const char* const times[] = {"1:00 AM", "2:00 AM", "3:00 AM",  "4:00 AM",  "5:00 AM",  "6:00 AM", "7:00 AM",
                                  "8:00 AM", "9:00 AM", "10:00 AM", "11:00 AM", "12:00 PM", "1:00 PM", "2:00 PM"};
     for (int k = 0; k < data::DaySlotCount; ++k) {
         fourteen.append({times[k], QString("Entry %1 ").arg(k) + QChar(0x20AC)});
@@ -461,13 +462,16 @@ TEST_F(DayRecordFile, SavedDaysReadAndSavedAgainKeepEveryByte)
     const Case cases[] = {
         {"nothing", {}, {}},
         {"one entry", {{"10:00 AM", "Gym"}}, {{"10:00 AM", "Gym"}}},
-        {"one entry in a later row, blanks around it", {{"", ""}, {"", ""}, {"  10:00 AM ", "  Gym  "}},
+        {"one entry in a later row, blanks around it",
+         {{"", ""}, {"", ""}, {"  10:00 AM ", "  Gym  "}},
          {{"10:00 AM", "Gym"}}},
         {"untimed", {{"", "Call Mum"}, {"", "Pay rent"}}, {{"", "Call Mum"}, {"", "Pay rent"}}},
         {"fourteen", fourteen, fourteenBytes},
-        {"too long, not Latin", {{"10:00 AM extra", QString(60, QChar(0x0416))}},
+        {"too long, not Latin",
+         {{"10:00 AM extra", QString(60, QChar(0x0416))}},
          {{"10:00 AM e", QByteArray(50, '?')}}},
-        {"Windows-1252 beyond Latin-1", {{"", QString("Caf") + QChar(0xE9) + QChar(0x2122) + QChar(0x0192)}},
+        {"Windows-1252 beyond Latin-1",
+         {{"", QString("Caf") + QChar(0xE9) + QChar(0x2122) + QChar(0x0192)}},
          {{"", "Caf\xE9\x99\x83"}}},
     };
     for (const Case& c : cases) {

@@ -462,9 +462,9 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
         file.replace((data::DayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, bytes);
     };
     put(10, record({{"10:00 AM", "Gym"}}, "Full"));
-    put(11, QByteArray(900, '\0'));                                                           // never written
+    put(11, QByteArray(900, '\0'));                                                      // never written
     put(13, record({{"8:00 AM", "Caf\xE9\x80  x "}, {" 10:00 AM", "  Gym "}}, "Full"));  // holds it already
-    put(14, record(fourteen, "Full"));                                                        // full
+    put(14, record(fourteen, "Full"));                                                   // full
     put(15, record({{"9:00 AM", "Caf\xE9 \x9F"}}, "Full"));
     put(16, record({{"9:00 AM", "Not saved"}}, "Full  \x01"));  // not quite "Full": an empty day
     // 12 and 17: noise, so no "Full" flag either. 18 on: outside the run.
@@ -478,7 +478,8 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
     w.SSCommand4_Click();
     EXPECT_EQ(dialogs().lastMessage().text,
               "There was 1 date that was full and this Appointment\rcould not entered for that date!\r\r"
-              "The recurrence option did make 5 entry(ies).\r" + kNote);
+              "The recurrence option did make 5 entry(ies).\r"
+                  + kNote);
 
     QByteArray expected = file;
     const QByteArray gymOnly = record({{"10:00 AM", "Gym"}}, "Full");
@@ -681,7 +682,8 @@ TEST_F(RecurrenceTest, DuringARunOnlyTheStopBoxTakesInput)
     ASSERT_EQ(dialogs().shown().size(), 1);  // only the report
     EXPECT_EQ(dialogs().lastMessage().text,
               "There was 1 date that was full and this Appointment\rcould not entered for that date!\r\r"
-              "The recurrence option did make 5 entry(ies).\r" + kNote);
+              "The recurrence option did make 5 entry(ies).\r"
+                  + kNote);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.EntriesChanged, 0);
 }
