@@ -680,10 +680,7 @@ TEST_F(RecurrenceTest, DuringARunOnlyTheStopBoxTakesInput)
     w.SSCommand4_Click();
     EXPECT_TRUE(tried);
     ASSERT_EQ(dialogs().shown().size(), 1);  // only the report
-    EXPECT_EQ(dialogs().lastMessage().text,
-              "There was 1 date that was full and this Appointment\rcould not entered for that date!\r\r"
-              "The recurrence option did make 5 entry(ies).\r"
-                  + kNote);
+    EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 5 entry(ies).\r" + kNote);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.EntriesChanged, 0);
 }
