@@ -7,7 +7,9 @@
 // prints is for people and is ignored by scripts/bench.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,11 +24,30 @@ inline double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+struct Medians {
+    double project = 0;
+    double baseline = 0;
+};
+
+// `rounds` runs of each side, project first in every round; each run returns its time. The sides
+// alternate, so a machine that grows busy part-way slows both alike.
+inline Medians alternate(int rounds, const std::function<double()>& project, const std::function<double()>& baseline)
+{
+    std::vector<double> p, b;
+    for (int i = 0; i < rounds; ++i) {
+        p.push_back(project());
+        b.push_back(baseline());
+    }
+    return {median(p), median(b)};
+}
+
+// A number as "12.34": to_chars knows no locale, while printf's decimal point follows the one
+// QApplication sets from the environment (a comma under de_DE).
 inline std::string number(double value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);  // printf's own numbers ignore the locale of Qt
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    return std::string(text, end);
 }
 
 // A measurement against a baseline: the ratio is project / baseline.
@@ -38,6 +59,11 @@ inline void goalLine(const std::string& name, double project, double baseline, c
                 number(baseline).c_str(), unit.c_str(), number(ratio).c_str(), number(maxRatio).c_str(),
                 met ? "met" : "missed");
     std::fflush(stdout);
+}
+
+inline void goalLine(const std::string& name, const Medians& m, const std::string& unit, double maxRatio)
+{
+    goalLine(name, m.project, m.baseline, unit, maxRatio);
 }
 
 // A measurement whose goal is a bound of its own (no baseline).

@@ -1,10 +1,10 @@
 // Recurrence benchmark: a ten-year daily recurrence added through the planner window's own code
 // (every 1 day, ending at a date, 3,653 dates, fresh year files), against the bare file work of
-// the same dates: open, read 900 bytes, write 900 bytes, close. Prints both times, their ratio
-// (the goal is 2 or less) and how often the run let the window repaint its progress.
-//
-// Built on request only:  cmake --build build-tests --target bench_recurrence && build-tests/tests/bench_recurrence
-// (needs QUILLORY_TESTS=ON, as it answers the report box with the test doubles).
+// the same dates in C: open, pread 900 bytes, pwrite 900 bytes, close. The runs alternate; the
+// medians of both and their ratio (the goal is 2 or less) make its GOAL line. Also prints how
+// often the run let the window repaint its progress, and its report.
+
+#include "bench_line.h"
 
 #include "common/common1.h"
 #include "data/day_record.h"
@@ -27,6 +27,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +73,8 @@ double windowRun(int& turns)
         ++turns;
         return true;
     };
+    // The panel as the user sees it when clicking OK: painted, with what the set-up above changed.
+    QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
     w.SSCommand4_Click();
@@ -83,17 +89,21 @@ double rawRun()
     QTemporaryDir dir;
     QElapsedTimer timer;
     timer.start();
-    QByteArray record(data::DayRecordLength, ' ');
+    char record[data::DayRecordLength];
+    std::memset(record, ' ', sizeof record);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    char path[4096];
     for (int i = 0; i <= Days; ++i) {
         const QDate date = Begin.addDays(i);
-        QFile file(dir.path() + QString("/ %1.Cal").arg(date.year()));
-        if (!file.open(QIODevice::ReadWrite)) return -1;
-        const qint64 at = qint64(data::DayRecordNumber(date) - 1) * data::DayRecordLength;
-        file.seek(at);
-        if (file.read(data::DayRecordLength).size() < 0) return -1;
-        file.seek(at);
-        if (file.write(record) != record.size()) return -1;
-        file.close();
+        std::snprintf(path, sizeof path, "%s/ %d.Cal", folder.constData(), date.year());
+        const int fd = ::open(path, O_RDWR | O_CREAT, 0644);
+        if (fd < 0) return -1;
+        const off_t at = off_t(data::DayRecordNumber(date) - 1) * data::DayRecordLength;
+        char read[data::DayRecordLength];
+        const bool done =
+            ::pread(fd, read, sizeof read, at) >= 0 && ::pwrite(fd, record, sizeof record, at) == sizeof record;
+        ::close(fd);
+        if (!done) return -1;
     }
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -112,26 +122,33 @@ int main(int argc, char** argv)
     platform::install(std::make_unique<testing_support::RecordedHelp>());
     Common1::DateStyle = "USA";
 
-    // Three rounds, the two runs alternated, and the median of each: the first run of a process
-    // pays for cold caches and a slow clock, which would count against whichever went first.
     int turns = 0;
-    QList<double> windows, raws;
-    for (int round = 0; round < 3; ++round) {
-        turns = 0;
-        dialogs_->expectMessage(platform::OK);  // the report
-        windows.append(windowRun(turns));
-        raws.append(rawRun());
+    // "window" or "raw" as the argument makes one run of that side only (to profile it or count its
+    // system calls).
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only == "window") {
+        dialogs_->expectMessage(platform::OK);
+        std::printf("window run: %.1f ms\n", windowRun(turns));
+        return 0;
     }
-    std::sort(windows.begin(), windows.end());
-    std::sort(raws.begin(), raws.end());
-    const double window = windows[1];
-    const double raw = raws[1];
+    if (only == "raw") {
+        std::printf("raw run: %.1f ms\n", rawRun());
+        return 0;
+    }
+    const bench::Medians m = bench::alternate(
+        15,
+        [&] {
+            turns = 0;
+            dialogs_->expectMessage(platform::OK);  // the report
+            return windowRun(turns);
+        },
+        [] { return rawRun(); });
     std::printf("dates:                %d\n", Days + 1);
-    std::printf("window run:           %.1f ms\n", window);
-    std::printf("raw open/read/write:  %.1f ms\n", raw);
-    std::printf("ratio:                %.2f (goal <= 2)\n", raw > 0 ? window / raw : 0.0);
+    std::printf("window run:           %.1f ms\n", m.project);
+    std::printf("raw open/pread/pwrite/close: %.1f ms\n", m.baseline);
     std::printf("progress repaints:    %d\n", turns);
     std::printf("report:               %s\n", qPrintable(shown->shown().isEmpty() ? QString("none")
                                                           : QString(shown->lastMessage().text).replace(u'\r', " / ")));
+    bench::goalLine("recurrence 10 years daily", m, "ms", 2);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
@@ -14,16 +15,79 @@ namespace {
 constexpr int kTextStart = DaySlotCount * SlotTimeWidth;               // 140
 constexpr int kFlagStart = kTextStart + DaySlotCount * SlotTextWidth;  // 840
 
-// A field with no text is all blanks; the many empty slots of a record share one text of each
-// width rather than each building its own.
-QString blankField(int width)
+// A field with no text is all blanks, one never written all zero bytes; the many empty slots of
+// a record share one text of each kind and width (a time's and the flag's, or an entry's) rather
+// than each building its own. The shared texts point at fixed characters and carry no reference
+// count, so a record's 29 fields are copied and dropped without touching a counter.
+struct SharedFields {
+    static_assert(DayFlagWidth == SlotTimeWidth && SlotTimeWidth <= SlotTextWidth);
+    char16_t blankChars[SlotTextWidth];
+    char16_t zeroChars[SlotTextWidth] = {};
+    char16_t fullChars[DayFlagWidth];
+    QString blankTime;
+    QString blankText;
+    QString zeroTime;
+    QString zeroText;
+    QString fullFlag;
+    char blanks[SlotTextWidth];
+    char zeros[SlotTextWidth] = {};
+    // A record of blank fields only, its unused tail zero: what every record's bytes start from.
+    char blankRecord[DayRecordLength] = {};
+    char zeroRecord[DayRecordUsedBytes] = {};
+    SharedFields()
+    {
+        std::fill_n(blankChars, SlotTextWidth, u' ');
+        std::fill_n(blanks, SlotTextWidth, ' ');
+        std::fill_n(blankRecord, DayRecordUsedBytes, ' ');
+        std::fill_n(fullChars, DayFlagWidth, u' ');
+        const QLatin1StringView full(DayFullFlag);
+        std::copy(full.begin(), full.end(), fullChars);
+        blankTime = QString::fromRawData(reinterpret_cast<const QChar*>(blankChars), SlotTimeWidth);
+        blankText = QString::fromRawData(reinterpret_cast<const QChar*>(blankChars), SlotTextWidth);
+        zeroTime = QString::fromRawData(reinterpret_cast<const QChar*>(zeroChars), SlotTimeWidth);
+        zeroText = QString::fromRawData(reinterpret_cast<const QChar*>(zeroChars), SlotTextWidth);
+        fullFlag = QString::fromRawData(reinterpret_cast<const QChar*>(fullChars), DayFlagWidth);
+    }
+
+    const QString& blank(qsizetype width) const { return width == SlotTextWidth ? blankText : blankTime; }
+    const QString& zero(qsizetype width) const { return width == SlotTextWidth ? zeroText : zeroTime; }
+    // A text that is the shared blank of `width` itself, known blank without looking at its characters.
+    bool isSharedBlank(const QString& text, qsizetype width) const
+    {
+        return text.size() == width && text.constData() == blank(width).constData();
+    }
+};
+
+const SharedFields& shared()
 {
-    static const QString timeOrFlag(SlotTimeWidth, u' ');
-    static const QString text(SlotTextWidth, u' ');
-    static_assert(DayFlagWidth == SlotTimeWidth);
-    if (width == SlotTimeWidth) return timeOrFlag;
-    if (width == SlotTextWidth) return text;
-    return QString(width, u' ');
+    static const SharedFields fields;
+    return fields;
+}
+
+// A field's text as read: blank and never-written fields, most of a day, take the shared texts
+// instead of each decoding its own.
+QString fieldText(const SharedFields& fields, const char* bytes, qsizetype width)
+{
+    if (std::memcmp(bytes, fields.blanks, size_t(width)) == 0) return fields.blank(width);
+    if (std::memcmp(bytes, fields.zeros, size_t(width)) == 0) return fields.zero(width);
+    return rt::fromAnsi(QByteArrayView(bytes, width));
+}
+
+// A field as stored at `to`, which holds blanks already.
+void putField(const SharedFields& fields, char* to, const QString& text, qsizetype width)
+{
+    if (!fields.isSharedBlank(text, width)) rt::writeAnsiField(to, text, width);
+}
+
+// The year and record number of `date`, as the planner's record variables hold them.
+void selectDate(qint16& year, qint16& recordNumber, const QDate& date)
+{
+    int y = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&y, &month, &day);
+    year = rt::saturate16(qint64(y));
+    recordNumber = qint16(date.isValid() ? DayRecordNumber(day, month) : 0);
 }
 
 bool inRange(int year, int recordNumber)
@@ -54,20 +118,38 @@ int DayRecordNumber(int day, int month)
 
 int DayRecordNumber(const QDate& date)
 {
-    return date.isValid() ? DayRecordNumber(date.day(), date.month()) : 0;
+    // One conversion of the date into its parts rather than one for the day and one for the month.
+    int day = 0;
+    int month = 0;
+    date.getDate(nullptr, &month, &day);
+    return date.isValid() ? DayRecordNumber(day, month) : 0;
 }
 
 // ---- DayRecord ----------------------------------------------------------------------------
 
-DayRecord::DayRecord()
+// Records made of shared fields only are kept and copied whole (their fields carry no count)
+// rather than assigned field by field.
+DayRecord DayRecord::ofSharedFields(const QString& time, const QString& text, const QString& flag)
 {
-    // Shared texts: every read of a day starts from an empty record.
-    static const QString zeroTime(SlotTimeWidth, QChar(0));
-    static const QString zeroText(SlotTextWidth, QChar(0));
-    static const QString zeroFlag(DayFlagWidth, QChar(0));
-    SlotTime.fill(zeroTime);
-    SlotText.fill(zeroText);
-    DayFlag = zeroFlag;
+    DayRecord record{Unfilled{}};
+    std::fill(record.SlotTime.begin(), record.SlotTime.end(), time);
+    std::fill(record.SlotText.begin(), record.SlotText.end(), text);
+    record.DayFlag = flag;
+    return record;
+}
+
+DayRecord::DayRecord() : DayRecord(neverWritten()) {}
+
+const DayRecord& DayRecord::neverWritten()
+{
+    static const DayRecord record = ofSharedFields(shared().zeroTime, shared().zeroText, shared().zeroTime);
+    return record;
+}
+
+DayRecord DayRecord::fullDay()
+{
+    static const DayRecord record = ofSharedFields(shared().blankTime, shared().blankText, shared().fullFlag);
+    return record;
 }
 
 bool DayRecord::isFull() const
@@ -77,10 +159,17 @@ bool DayRecord::isFull() const
 
 QString DayRecord::fitField(const QString& text, int width)
 {
-    if (text.isEmpty()) return blankField(width);
+    if (text.isEmpty())
+        return width == SlotTimeWidth || width == SlotTextWidth ? shared().blank(width) : QString(width, u' ');
     // Plain ASCII is its own Windows-1252 byte and reads back as itself: cut and pad it directly.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) return text.size() >= width ? text.left(width) : text + QString(width - text.size(), u' ');
+    if (ascii) {
+        if (text.size() >= width) return text.left(width);
+        QString field(width, Qt::Uninitialized);
+        QChar* to = std::copy(text.cbegin(), text.cend(), field.data());
+        std::fill(to, field.data() + width, QChar(u' '));
+        return field;
+    }
     // Through the stored bytes, so the buffer holds exactly what a read of it would give.
     QByteArray bytes;
     rt::appendAnsiField(bytes, text, width);
@@ -89,12 +178,18 @@ QString DayRecord::fitField(const QString& text, int width)
 
 QByteArray DayRecord::toBytes() const
 {
-    QByteArray bytes;
-    bytes.reserve(DayRecordLength);
-    for (const QString& time : SlotTime) rt::appendAnsiField(bytes, time, SlotTimeWidth);
-    for (const QString& text : SlotText) rt::appendAnsiField(bytes, text, SlotTextWidth);
-    rt::appendAnsiField(bytes, DayFlag, DayFlagWidth);
-    bytes.append(DayRecordLength - DayRecordUsedBytes, '\0');
+    const SharedFields& fields = shared();
+    QByteArray bytes(fields.blankRecord, DayRecordLength);
+    char* at = bytes.data();
+    for (const QString& time : SlotTime) {
+        putField(fields, at, time, SlotTimeWidth);
+        at += SlotTimeWidth;
+    }
+    for (const QString& text : SlotText) {
+        putField(fields, at, text, SlotTextWidth);
+        at += SlotTextWidth;
+    }
+    putField(fields, at, DayFlag, DayFlagWidth);  // the bytes after it stay zero
     return bytes;
 }
 
@@ -109,12 +204,16 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
         used = padded;
     }
 
-    DayRecord record;
+    const SharedFields& fields = shared();
+    const char* from = used.data();
+    // A date never written inside a year file, most of its records, is all zero bytes.
+    if (std::memcmp(from, fields.zeroRecord, DayRecordUsedBytes) == 0) return neverWritten();
+    DayRecord record{Unfilled{}};
     for (int k = 0; k < DaySlotCount; ++k) {
-        record.SlotTime[k] = rt::fromAnsi(used.sliced(k * SlotTimeWidth, SlotTimeWidth));
-        record.SlotText[k] = rt::fromAnsi(used.sliced(kTextStart + k * SlotTextWidth, SlotTextWidth));
+        record.SlotTime[k] = fieldText(fields, from + k * SlotTimeWidth, SlotTimeWidth);
+        record.SlotText[k] = fieldText(fields, from + kTextStart + k * SlotTextWidth, SlotTextWidth);
     }
-    record.DayFlag = rt::fromAnsi(used.sliced(kFlagStart, DayFlagWidth));
+    record.DayFlag = fieldText(fields, from + kFlagStart, DayFlagWidth);
     return record;
 }
 
@@ -178,24 +277,29 @@ bool DayRecordFile::write(int recordNumber, const DayRecord& record)
 
 void PlannerDayState::ClearDayEntryArrays()
 {
-    DayTexts.fill(QString());
-    DayTimes.fill(QString());
+    ClearWorkArray(DayTexts);
+    ClearWorkArray(DayTimes);
 }
 
 DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
 {
     SelDate = date;
-    SelYear = rt::saturate16(qint64(date.year()));
-    SelRecNo = qint16(DayRecordNumber(date));
+    selectDate(SelYear, SelRecNo, date);
 
     const DayReadStatus status = UpdateFile && UpdateFile->year() == SelYear ? UpdateFile->read(SelRecNo, CurDay)
                                                                              : ReadDayRecord(SelYear, SelRecNo, CurDay);
-    ClearDayEntryArrays();
     if (status == DayReadStatus::Read && CurDay.isFull()) {
         for (int k = 0; k < DaySlotCount; ++k) {
             DayTimes[k] = rt::trim(CurDay.SlotTime[k]);
             DayTexts[k] = rt::trim(CurDay.SlotText[k]);
         }
+        // The two elements past the day's slots are emptied as a clear would.
+        for (int k = DaySlotCount; k < int(DayTimes.size()); ++k) {
+            DayTimes[k] = QString();
+            DayTexts[k] = QString();
+        }
+    } else {
+        ClearDayEntryArrays();
     }
     return status;
 }
@@ -204,18 +308,34 @@ bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
 {
     CurDay = SortDayEntriesByTime(DayTimes, DayTexts, option);
     if (!date.isValid()) return false;
-    SelYear = rt::saturate16(qint64(date.year()));
-    SelRecNo = qint16(DayRecordNumber(date));
+    selectDate(SelYear, SelRecNo, date);
     if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->write(SelRecNo, CurDay);
     return StoreDayRecord(SelYear, SelRecNo, CurDay);
 }
 
-DayUpdateScope::DayUpdateScope(PlannerDayState& state, const QDate& date)
-    : state_(state), previous_(state.UpdateFile), file_(rt::saturate16(qint64(date.year())))
+DayUpdateScope::DayUpdateScope(PlannerDayState& state, const QDate& date) : state_(state), previous_(state.UpdateFile)
 {
-    state_.UpdateFile = &file_;
+    const int year = rt::saturate16(qint64(date.year()));
+    if (state_.UpdateFile && state_.UpdateFile->year() == year) return;
+    own_.emplace(year);
+    state_.UpdateFile = &*own_;
 }
 
 DayUpdateScope::~DayUpdateScope() { state_.UpdateFile = previous_; }
+
+YearFileHold::YearFileHold(PlannerDayState& state) : state_(state), previous_(state.UpdateFile) {}
+
+YearFileHold::~YearFileHold() { state_.UpdateFile = previous_; }
+
+void YearFileHold::moveTo(const QDate& date)
+{
+    const int year = rt::saturate16(qint64(date.year()));
+    if (file_ && file_->year() == year) return;
+    // Closed before the next year's file is opened: at most one year file is open at a time.
+    state_.UpdateFile = previous_;
+    file_.reset();
+    file_ = std::make_unique<DayRecordFile>(year);
+    state_.UpdateFile = file_.get();
+}
 
 }  // namespace data

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform { class RecordFile; }
 
@@ -46,6 +47,9 @@ struct DayRecord {
     // A never-written record: all zero bytes, so its flag is not "Full".
     DayRecord();
 
+    // A "Full" record whose slots are all blank: what a stored day's entries are put into.
+    static DayRecord fullDay();
+
     // The day has stored entries only when the flag, trailing blanks removed, is exactly "Full".
     bool isFull() const;
 
@@ -57,6 +61,13 @@ struct DayRecord {
     QByteArray toBytes() const;
     // Reads the first 850 bytes; a shorter array reads as if padded with zero bytes.
     static DayRecord fromBytes(const QByteArray& bytes);
+
+private:
+    // Fields left null, for fromBytes, which sets every one of them.
+    struct Unfilled {};
+    explicit DayRecord(Unfilled) {}
+    static const DayRecord& neverWritten();
+    static DayRecord ofSharedFields(const QString& time, const QString& text, const QString& flag);
 };
 
 enum class DayReadStatus {
@@ -99,6 +110,12 @@ private:
 // never set and reads as an empty text.
 using DayWorkArray = std::array<QString, 16>;
 
+// Empties every element: each becomes a null text, as a never-set element is.
+inline void ClearWorkArray(DayWorkArray& elements)
+{
+    for (QString& element : elements) element.clear();
+}
+
 // The planner window's record variables (one planner window, so one of these), shared by the
 // day sheet, the recurrence run and the to-do import.
 struct PlannerDayState {
@@ -131,9 +148,9 @@ struct PlannerDayState {
 };
 
 // The update of one date (ReadDayForUpdate, then StoreSortedDay when the day changed) reads and
-// writes through one opening of the date's year file, held for the length of this scope. The file
-// is closed when the scope ends, so a run over many dates opens it afresh for each date and never
-// holds it between dates. A read or write of another year's file inside the scope opens its own.
+// writes through one opening of the date's year file, held for the length of this scope. Inside a
+// YearFileHold of the same year the scope uses the held file; otherwise it opens its own, closed
+// when the scope ends. A read or write of another year's file inside the scope opens its own.
 class DayUpdateScope {
 public:
     DayUpdateScope(PlannerDayState& state, const QDate& date);
@@ -144,7 +161,27 @@ public:
 private:
     PlannerDayState& state_;
     DayRecordFile* previous_;
-    DayRecordFile file_;
+    std::optional<DayRecordFile> own_;
+};
+
+// A run over many dates in date order keeps the year file of the date it is at open until it
+// moves on to a date of another year, instead of opening the file again for every date. Each
+// date's record is still read and written whole, in place, before the next date, so a run cut
+// short leaves every date it finished complete. The file is closed with this object.
+class YearFileHold {
+public:
+    explicit YearFileHold(PlannerDayState& state);
+    ~YearFileHold();
+    YearFileHold(const YearFileHold&) = delete;
+    YearFileHold& operator=(const YearFileHold&) = delete;
+
+    // The updates that follow are of `date`: a date of another year closes the file held so far.
+    void moveTo(const QDate& date);
+
+private:
+    PlannerDayState& state_;
+    DayRecordFile* previous_;
+    std::unique_ptr<DayRecordFile> file_;
 };
 
 }  // namespace data

@@ -22,13 +22,13 @@ bool isAmPm(const QString& twoChars)
 
 DayRecord recordOf(const QList<TimedEntry>& sorted)
 {
-    DayRecord record;
-    for (int k = 0; k < DaySlotCount; ++k) {
-        const TimedEntry pair = k < sorted.size() ? sorted.at(k) : TimedEntry{};
-        record.SlotTime[k] = DayRecord::fitField(rt::rtrim(pair.time), SlotTimeWidth);
-        record.SlotText[k] = DayRecord::fitField(rt::rtrim(pair.entry), SlotTextWidth);
+    // The empty slots, most of a day, keep the blank fields the record starts with.
+    DayRecord record = DayRecord::fullDay();
+    const qsizetype used = std::min<qsizetype>(sorted.size(), DaySlotCount);
+    for (qsizetype k = 0; k < used; ++k) {
+        record.SlotTime[k] = DayRecord::fitField(rt::rtrim(sorted.at(k).time), SlotTimeWidth);
+        record.SlotText[k] = DayRecord::fitField(rt::rtrim(sorted.at(k).entry), SlotTextWidth);
     }
-    record.DayFlag = DayRecord::fitField(QLatin1String(DayFullFlag), DayFlagWidth);
     return record;
 }
 
@@ -108,13 +108,37 @@ DayRecord TimeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOp
 
 DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option)
 {
+    // A day of one entry (what a recurrence mostly writes) has nothing to order: its entry is only
+    // trimmed and moved to the first element.
+    const auto blank = [](const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+    };
+    int entries = 0;
+    int only = -1;
+    for (int r = 0; r < DaySlotCount && entries < 2; ++r) {
+        if (blank(dayTimes[r]) && blank(dayTexts[r])) continue;
+        ++entries;
+        only = r;
+    }
+    if (entries < 2) {
+        QList<TimedEntry> sorted;
+        if (only >= 0) sorted.append({rt::trim(dayTimes[only]), rt::trim(dayTexts[only])});
+        ClearWorkArray(dayTimes);
+        ClearWorkArray(dayTexts);
+        if (only >= 0) {
+            dayTimes[0] = sorted.at(0).time;
+            dayTexts[0] = sorted.at(0).entry;
+        }
+        return recordOf(sorted);
+    }
+
     QList<TimedEntry> pairs;
     pairs.reserve(DaySlotCount);
     for (int r = 0; r < DaySlotCount; ++r) pairs.append({dayTimes[r], dayTexts[r]});
     const QList<TimedEntry> sorted = SortEntriesByTime(pairs, option);
 
-    dayTimes.fill(QString());
-    dayTexts.fill(QString());
+    ClearWorkArray(dayTimes);
+    ClearWorkArray(dayTexts);
     for (int r = 0; r < sorted.size() && r < DaySlotCount; ++r) {
         dayTimes[r] = sorted.at(r).time;
         dayTexts[r] = sorted.at(r).entry;

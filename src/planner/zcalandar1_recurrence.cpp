@@ -595,15 +595,21 @@ void Zcalandar1::UpdateRecurrenceFiles()
     recurrenceTurnStartMs_ = steadyMs();
 
     QDate lastExamined = plan.begin;
-    planner::walkRecurrence(plan, [&](const QDate& date, bool matches, qint32 progress) {
-        lastExamined = date;
-        if (matches) {
-            MonthView3->setValue(date);
-            ApplyRecurrenceToDate();
-        }
-        recurrenceTurn(date, progress);
-        return !(StopUpdate > 0 || Check1->isChecked());
-    });
+    {
+        // The walk goes forward in date order: one opening of each year's file serves all its dates,
+        // and the last is closed before anything is told.
+        data::YearFileHold yearFile(recurrenceDay);
+        planner::walkRecurrence(plan, [&](const QDate& date, bool matches, qint32 progress) {
+            lastExamined = date;
+            if (matches) {
+                MonthView3->setValue(date);
+                yearFile.moveTo(date);
+                ApplyRecurrenceToDate();
+            }
+            recurrenceTurn(date, progress);
+            return !(StopUpdate > 0 || Check1->isChecked());
+        });
+    }
     // Nothing reads the date being examined while the walk runs, so its text is made once, for the last date.
     ScanDateText = lastExamined.toString(QStringLiteral("yyyy/MM/dd"));
     const bool stopped = StopUpdate > 0 || Check1->isChecked();

@@ -3,7 +3,10 @@
 #include "platform/file_faults.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -56,18 +59,22 @@ RecordFile::ReadStatus RecordFile::read(int n, QByteArray& record)
 {
     if (!file_.isOpen() || n < 1 || FileFaults::strike(FileFaults::Read)) return ReadStatus::Error;
     const qint64 offset = qint64(n - 1) * length_;
-    const qint64 end = file_.size();
+    // A record inside the length this opening last saw is simply read: should the file have shrunk
+    // since, the read comes back short and the rest reads as never written. Only a record beyond it
+    // asks the system for the length, which another writer may have grown.
+    const qint64 end = knownEnd_ >= offset + length_ ? knownEnd_ : file_.size();
     knownEnd_ = end;
     if (offset >= end) {
         record = QByteArray(length_, '\0');
         return ReadStatus::PastEnd;
     }
-    if (!file_.seek(offset)) return ReadStatus::Error;
     const qint64 wanted = std::min<qint64>(length_, end - offset);
     QByteArray bytes(length_, '\0');
     qint64 got = 0;
     while (got < wanted) {
-        const qint64 r = file_.read(bytes.data() + got, wanted - got);
+        // At its place in one call: a run over many dates reads one record after the other.
+        const qint64 r = ::pread(file_.handle(), bytes.data() + got, size_t(wanted - got), off_t(offset + got));
+        if (r < 0 && errno == EINTR) continue;
         if (r < 0) return ReadStatus::Error;
         if (r == 0) {  // the file shrank under us: the rest reads as never written
             knownEnd_ = -1;
@@ -96,14 +103,18 @@ bool RecordFile::write(int n, const QByteArray& data)
             if (file_.write(zeros.constData(), part) != part) return cutBackTo(end);
             left -= part;
         }
-    } else if (!file_.seek(offset)) {
-        return false;
     }
 
-    // One write of the whole record, so it never lands half.
+    // One write of the whole record at its place, so it never lands half.
     QByteArray record = data;
     if (record.size() < length_) record.append(length_ - record.size(), '\0');
-    if (file_.write(record) != record.size() || !file_.flush()) return cutBackTo(end);
+    for (qint64 done = 0; done < record.size();) {
+        const qint64 w =
+            ::pwrite(file_.handle(), record.constData() + done, size_t(record.size() - done), off_t(offset + done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return cutBackTo(end);
+        done += w;
+    }
     knownEnd_ = std::max(end, offset + length_);
     return true;
 }

@@ -45,7 +45,7 @@ private:
     int length_;
     bool writable_ = false;
     // The file's length as this opening last saw it (-1: not asked yet), so a date's write after
-    // its read in the same opening asks the system once.
+    // its read in the same opening asks the system once, and a read inside it asks not at all.
     qint64 knownEnd_ = -1;
 };
 

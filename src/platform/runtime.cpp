@@ -79,9 +79,13 @@ void appendAnsiField(QByteArray& out, QStringView text, qsizetype width)
 {
     const qsizetype start = out.size();
     out.resize(start + width);
-    char* field = out.data() + start;
-    const qsizetype used = encodeAnsi(text, field, width);
-    std::fill(field + used, field + width, ' ');
+    writeAnsiField(out.data() + start, text, width);
+}
+
+void writeAnsiField(char* to, QStringView text, qsizetype width)
+{
+    const qsizetype used = encodeAnsi(text, to, width);
+    std::fill(to + used, to + width, ' ');
 }
 
 QString fromAnsi(QByteArrayView bytes)

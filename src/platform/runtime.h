@@ -23,6 +23,8 @@ QByteArray toAnsi(const QString& text);
 // Appends `text` as a stored field of `width` bytes: toAnsi(text) cut at the width and padded
 // with blanks to it.
 void appendAnsiField(QByteArray& out, QStringView text, qsizetype width);
+// The same field written at `to`, which holds `width` bytes.
+void writeAnsiField(char* to, QStringView text, qsizetype width);
 // The five bytes that Windows-1252 leaves undefined read as the control characters of the same
 // value, so any byte string reads back to itself.
 QString fromAnsi(QByteArrayView bytes);

@@ -82,6 +82,13 @@ int spellCheck(platform::SpellControl& control, SpellTarget& target, const Spell
         // The correction dialog and the end message are the only input the run takes.
         platform::RunLock lock;
         while (position <= shape.last) {
+            const int next = target.skipItemsWithoutText(position, shape.last);
+            if (next != position) {
+                // As the last of the checks passed over would have left the control.
+                control.setText(QString());
+                position = next;
+                if (position > shape.last) break;
+            }
             inCheck = position;
             corrected = false;
             target.beginItem(inCheck);

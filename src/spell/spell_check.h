@@ -41,6 +41,9 @@ inline constexpr SpellRunShape ToDoRun{1, 500, 25, true, false};
 class SpellTarget : public PassItems {
 public:
     virtual void beginRun() {}
+    // The first item from `item` to `last` whose check could find a word, or last + 1. The items passed
+    // over are left as their checks would have left them (each would end at once: no word, no event).
+    virtual int skipItemsWithoutText(int item, int /*last*/) { return item; }
     // Before item i is handed to the control.
     virtual void beginItem(int) {}
     // The control reported a misspelt word of item i.

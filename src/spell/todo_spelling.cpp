@@ -26,6 +26,17 @@ public:
         window_.setStatusText(SpellTitle);
         window_.setCurrentCell(ToDoRun.first, 1);
     }
+    // Most of the 500 rows of a list are empty: the run passes over them without moving the grid's
+    // current cell through each one, and leaves it where those rows' checks would. The marking is
+    // still set after each row, as their checks set it: the grid takes a marking it already shows for
+    // nothing.
+    int skipItemsWithoutText(int row, int last) override
+    {
+        int next = row;
+        for (; next <= last && window_.itemCell(next).isEmpty(); ++next) window_.setCellMarking(0);
+        if (next != row) window_.setCurrentCell(next - 1, 1);
+        return next;
+    }
     void beginItem(int row) override { window_.setCurrentCell(row, 1); }
     void wordReported(int, int, int) override { window_.setCellMarking(1); }
     void endItem(int row, const QString& oldText, bool corrected) override

@@ -338,6 +338,158 @@ TEST_F(DayRecordFile, TruncatedFileKeepsTheFieldsItStillHolds)
     }
 }
 
+// Blank and never-written fields, most of any day, read and write back byte for byte, and so do
+// fields that only nearly are: a last character, a single zero among blanks, a blank among zeros.
+TEST(DayRecordBytes, BlankAndNeverWrittenFieldsAndTheirNearMissesRoundTrip)
+{
+    QByteArray bytes(900, '\0');
+    bytes.replace(0, 10, QByteArray(10, ' '));                              // time 1: blank
+    bytes.replace(10, 10, QByteArray(9, ' ') + "x");                        // time 2: a last character
+    bytes.replace(20, 10, QByteArray(4, ' ') + '\0' + QByteArray(5, ' '));  // time 3: one zero
+    bytes.replace(30, 10, QByteArray(9, '\0') + ' ');                       // time 4: one blank
+    // times 5 to 14 stay zero: never written
+    bytes.replace(140, 50, QByteArray(50, ' '));           // text 1: blank
+    bytes.replace(190, 50, "Gym" + QByteArray(47, ' '));   // text 2
+    bytes.replace(240, 50, QByteArray(49, ' ') + "\x80");  // text 3: the euro sign last
+    bytes.replace(840, 10, "Full      ");
+    const DayRecord record = DayRecord::fromBytes(bytes);
+    EXPECT_EQ(record.SlotTime[0], QString(10, ' '));
+    EXPECT_EQ(record.SlotTime[4], QString(10, QChar(0)));
+    EXPECT_EQ(record.SlotText[2].right(1), QString(QChar(0x20AC)));
+    EXPECT_EQ(record.toBytes(), bytes.left(850) + QByteArray(50, '\0'));
+
+    // Fields set one by one, whatever text object holds them, give the same bytes.
+    DayRecord built;
+    for (int k = 0; k < data::DaySlotCount; ++k) {
+        built.SlotTime[k] = QString(10, ' ');
+        built.SlotText[k] = DayRecord::fitField(QString(), data::SlotTextWidth);
+    }
+    built.SlotText[1] = DayRecord::fitField("Gym", data::SlotTextWidth);
+    built.DayFlag = DayRecord::fitField("Full", data::DayFlagWidth);
+    EXPECT_EQ(built.toBytes(), fullRecordBytes({{"", ""}, {"", "Gym"}}));
+    // A field changed in place after the read is the only one that changes.
+    DayRecord changed = DayRecord::fromBytes(bytes);
+    changed.SlotTime[0][0] = u'9';
+    EXPECT_EQ(changed.SlotTime[0], "9" + QString(9, ' '));
+    EXPECT_EQ(DayRecord::fromBytes(bytes).SlotTime[0], QString(10, ' '));
+    EXPECT_EQ(changed.toBytes().mid(10, 840), bytes.mid(10, 840));
+}
+
+// Whole records read and written back: every used byte comes back as it was and the unused tail
+// as zeros. A record of zeros is a date never written; one differing byte anywhere in the used
+// part, however near an end, makes it a record like any other.
+TEST(DayRecordBytes, WholeRecordsRoundTripAndOnlyAllZeroOnesReadAsNeverWritten)
+{
+    const auto zerosWith = [](int at, char byte) {
+        QByteArray bytes(900, '\0');
+        bytes[at] = byte;
+        return bytes;
+    };
+    QList<std::pair<QByteArray, QByteArray>> fourteen;
+    for (int k = 0; k < data::DaySlotCount; ++k)
+        fourteen.append({QByteArray::number(k + 1) + ":00 AM", "Entry \x80\x81\x9F\xFF " + QByteArray::number(k)});
+    QByteArray tailOnly(900, '\0');
+    tailOnly.replace(850, 50, QByteArray(50, '\xAB'));
+    QByteArray odd =
+        fullRecordBytes({{" 9:00 am ", "  Gym  "}, {"", "\t\x01tab"}, {"12:00 PM", QByteArray(50, '\x81')}});
+    odd[899] = '\x7F';  // the unused tail is never read
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool full;
+    };
+    const Case cases[] = {
+        {"never written", QByteArray(900, '\0'), false},
+        {"never written, tail not zero", tailOnly, false},
+        {"first byte set", zerosWith(0, 'x'), false},
+        {"last byte of the times set", zerosWith(139, ' '), false},
+        {"first byte of the texts set", zerosWith(140, '\x80'), false},
+        {"last byte of the texts set", zerosWith(839, 'y'), false},
+        {"last byte of the flag set", zerosWith(849, ' '), false},
+        {"empty day", fullRecordBytes({}), true},
+        {"one entry", fullRecordBytes({{"10:00 AM", "Gym"}}), true},
+        {"untimed entries", fullRecordBytes({{"", "Call Mum"}, {"", "Pay rent"}}), true},
+        {"fourteen entries, odd bytes", fullRecordBytes(fourteen), true},
+        {"blanks kept inside fields, controls, undefined bytes", odd, true},
+    };
+    for (const Case& c : cases) {
+        const DayRecord record = DayRecord::fromBytes(c.bytes);
+        EXPECT_EQ(record.isFull(), c.full) << c.name;
+        EXPECT_EQ(record.toBytes(), c.bytes.left(850) + QByteArray(50, '\0')) << c.name;
+        for (int k = 0; k < data::DaySlotCount; ++k) {
+            EXPECT_EQ(record.SlotTime[k].size(), data::SlotTimeWidth) << c.name;
+            EXPECT_EQ(record.SlotText[k].size(), data::SlotTextWidth) << c.name;
+        }
+    }
+
+    // Records read or made from the kept empty ones and then changed in place leave those alone:
+    // the next never-written date and the next empty day are as they were.
+    DayRecord changed = DayRecord::fromBytes(QByteArray(900, '\0'));
+    changed.SlotText[3][0] = u'x';
+    changed.DayFlag[0] = u'F';
+    DayRecord fresh;
+    fresh.SlotTime[0][0] = u'1';
+    data::DayWorkArray times, texts;
+    DayRecord sorted = data::SortDayEntriesByTime(times, texts, SortTimeOption::First);
+    sorted.SlotText[0][0] = u'z';
+    sorted.DayFlag[1] = u'U';
+    EXPECT_EQ(DayRecord::fromBytes(QByteArray(900, '\0')).toBytes(), QByteArray(900, '\0'));
+    EXPECT_EQ(DayRecord().toBytes(), QByteArray(900, '\0'));
+    EXPECT_EQ(data::SortDayEntriesByTime(times, texts, SortTimeOption::First).toBytes(), fullRecordBytes({}));
+    EXPECT_EQ(changed.toBytes().mid(140 + 3 * 50, 50), "x" + QByteArray(49, '\0'));
+    EXPECT_EQ(sorted.toBytes().left(850), fullRecordBytes({{"", "z"}}).left(840) + "FUll      ");
+}
+
+// A day saved through the work arrays is stored as its entries, trimmed and in time order; read
+// for an update and saved again unchanged, it gives the file the same bytes.
+TEST_F(DayRecordFile, SavedDaysReadAndSavedAgainKeepEveryByte)
+{
+    using Pairs = QList<std::pair<QString, QString>>;
+    using BytePairs = QList<std::pair<QByteArray, QByteArray>>;
+    Pairs fourteen;
+    BytePairs fourteenBytes;
+    const char* const times[] = {"1:00 AM", "2:00 AM", "3:00 AM",  "4:00 AM",  "5:00 AM",  "6:00 AM", "7:00 AM",
+                                 "8:00 AM", "9:00 AM", "10:00 AM", "11:00 AM", "12:00 PM", "1:00 PM", "2:00 PM"};
+    for (int k = 0; k < data::DaySlotCount; ++k) {
+        fourteen.append({times[k], QString("Entry %1 ").arg(k) + QChar(0x20AC)});
+        fourteenBytes.append({times[k], "Entry " + QByteArray::number(k) + " \x80"});
+    }
+    struct Case {
+        const char* name;
+        Pairs rows;  // at rows 0, 1, ... of the work arrays
+        BytePairs stored;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"one entry", {{"10:00 AM", "Gym"}}, {{"10:00 AM", "Gym"}}},
+        {"one entry in a later row, blanks around it",
+         {{"", ""}, {"", ""}, {"  10:00 AM ", "  Gym  "}},
+         {{"10:00 AM", "Gym"}}},
+        {"untimed", {{"", "Call Mum"}, {"", "Pay rent"}}, {{"", "Call Mum"}, {"", "Pay rent"}}},
+        {"fourteen", fourteen, fourteenBytes},
+        {"too long, not Latin",
+         {{"10:00 AM extra", QString(60, QChar(0x0416))}},
+         {{"10:00 AM e", QByteArray(50, '?')}}},
+        {"Windows-1252 beyond Latin-1",
+         {{"", QString("Caf") + QChar(0xE9) + QChar(0x2122) + QChar(0x0192)}},
+         {{"", "Caf\xE9\x99\x83"}}},
+    };
+    for (const Case& c : cases) {
+        const QDate date(2026, 3, 7);
+        const int n = data::DayRecordNumber(date);
+        PlannerDayState s;
+        for (int r = 0; r < int(c.rows.size()); ++r) setRow(s, r, c.rows[r].first, c.rows[r].second);
+        ASSERT_TRUE(s.StoreSortedDay(date, SortTimeOption::First)) << c.name;
+        EXPECT_EQ(recordAt(2026, n), fullRecordBytes(c.stored)) << c.name;
+        const QByteArray file = fileBytes(" 2026.Cal");
+
+        PlannerDayState again;
+        ASSERT_EQ(again.ReadDayForUpdate(date), DayReadStatus::Read) << c.name;
+        ASSERT_TRUE(again.StoreSortedDay(date, SortTimeOption::First)) << c.name;
+        EXPECT_EQ(fileBytes(" 2026.Cal"), file) << c.name;
+    }
+}
+
 TEST_F(DayRecordFile, ArbitraryBytesReadBackUnshifted)
 {
     std::mt19937 random(20261212);

@@ -173,6 +173,34 @@ TEST(TimeSort, WorkArraysAreSortedIntoTheFirstElements)
     EXPECT_EQ(rec.SlotText[1], data::DayRecord::fitField("Walk", data::SlotTextWidth));
     EXPECT_EQ(rec.SlotTime[3], QString(10, ' '));
 
+    // A day of one entry, wherever it stands and however it is padded, and a day of blanks only.
+    const struct {
+        const char* what;
+        int at;
+        QString time, text;
+        QString wantTime, wantText;
+    } singles[] = {
+        {"an untimed entry", 6, "", " Lunch ", "", "Lunch"},
+        {"a timed entry in the last slot", 13, " 9:00 AM ", "Gym  ", "9:00 AM", "Gym"},
+        {"a time alone", 0, "7:00 PM", "", "7:00 PM", ""},
+        {"blanks only", 3, "   ", "    ", "", ""},
+    };
+    for (const auto& c : singles) {
+        SCOPED_TRACE(c.what);
+        data::DayWorkArray oneTimes, oneTexts;
+        oneTimes[c.at] = c.time;
+        oneTexts[c.at] = c.text;
+        oneTimes[15] = "junk";
+        const data::DayRecord one = data::SortDayEntriesByTime(oneTimes, oneTexts, First);
+        EXPECT_EQ(oneTimes[0], c.wantTime);
+        EXPECT_EQ(oneTexts[0], c.wantText);
+        for (int r = 1; r < 16; ++r) EXPECT_TRUE(oneTimes[r].isNull() && oneTexts[r].isNull()) << r;
+        EXPECT_TRUE(one.isFull());
+        EXPECT_EQ(one.SlotTime[0], data::DayRecord::fitField(c.wantTime, data::SlotTimeWidth));
+        EXPECT_EQ(one.SlotText[0], data::DayRecord::fitField(c.wantText, data::SlotTextWidth));
+        EXPECT_EQ(one.SlotText[13], QString(50, ' '));
+    }
+
     data::DayWorkArray none, noneTexts;
     const data::DayRecord blank = data::SortDayEntriesByTime(none, noneTexts, First);
     EXPECT_TRUE(blank.isFull());

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -432,6 +433,66 @@ TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
     EXPECT_FALSE(w.SSPanel8->isVisible());
 }
 
+// A run rewrites only the dates it adds to; every other byte of the year file, days it passes
+// over unchanged (the appointment already there, a full day) and days outside its range, stays
+// as it was, odd bytes and all.
+TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
+{
+    const auto field = [](const QByteArray& text, int width) { return text + QByteArray(width - text.size(), ' '); };
+    const auto record = [&](const QList<std::pair<QByteArray, QByteArray>>& pairs, const QByteArray& flag) {
+        QByteArray times, texts;
+        for (int k = 0; k < data::DaySlotCount; ++k) {
+            times += field(k < pairs.size() ? pairs[k].first : QByteArray(), data::SlotTimeWidth);
+            texts += field(k < pairs.size() ? pairs[k].second : QByteArray(), data::SlotTextWidth);
+        }
+        return times + texts + field(flag, data::DayFlagWidth) + QByteArray(50, '\0');
+    };
+    QList<std::pair<QByteArray, QByteArray>> fourteen;
+    for (int k = 0; k < 14; ++k) fourteen.append({"", "Entry \x81\x9F " + QByteArray::number(k)});
+
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 10));
+    // The whole year file: noise in every record, then the days the run meets.
+    QByteArray file(data::HighestDayRecordNumber * 900, '\0');
+    quint32 noise = 20261213;
+    for (char& b : file) {
+        noise = noise * 1664525u + 1013904223u;
+        b = char(noise >> 24);
+    }
+    const auto put = [&](int day, const QByteArray& bytes) {
+        file.replace((data::DayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, bytes);
+    };
+    put(10, record({{"10:00 AM", "Gym"}}, "Full"));
+    put(11, QByteArray(900, '\0'));                                                      // never written
+    put(13, record({{"8:00 AM", "Caf\xE9\x80  x "}, {" 10:00 AM", "  Gym "}}, "Full"));  // holds it already
+    put(14, record(fourteen, "Full"));                                                   // full
+    put(15, record({{"9:00 AM", "Caf\xE9 \x9F"}}, "Full"));
+    put(16, record({{"9:00 AM", "Not saved"}}, "Full  \x01"));  // not quite "Full": an empty day
+    // 12 and 17: noise, so no "Full" flag either. 18 on: outside the run.
+    writeFile(yearFile(2026), file);
+
+    w.Text4->setText("1");
+    w.Text11->setText("7");  // daily, 11 to 17 December
+    w.Option4[0]->setChecked(true);
+    w.Option3[0]->setChecked(true);
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    EXPECT_EQ(dialogs().lastMessage().text,
+              "There was 1 date that was full and this Appointment\rcould not entered for that date!\r\r"
+              "The recurrence option did make 5 entry(ies).\r"
+                  + kNote);
+
+    QByteArray expected = file;
+    const QByteArray gymOnly = record({{"10:00 AM", "Gym"}}, "Full");
+    for (int day : {11, 12, 16, 17})
+        expected.replace((data::DayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, gymOnly);
+    expected.replace((data::DayRecordNumber(QDate(2026, 12, 15)) - 1) * 900, 900,
+                     record({{"9:00 AM", "Caf\xE9 \x9F"}, {"10:00 AM", "Gym"}}, "Full"));
+    const QByteArray after = fileBytes(yearFile(2026));
+    ASSERT_EQ(after.size(), expected.size());
+    for (int n = 1; n <= data::HighestDayRecordNumber; ++n)
+        EXPECT_EQ(after.mid((n - 1) * 900, 900).toHex(), expected.mid((n - 1) * 900, 900).toHex()) << "record " << n;
+}
+
 TEST_F(RecurrenceTest, FullDatesAreCountedAndReported)
 {
     QList<std::pair<QString, QString>> full;
@@ -640,6 +701,36 @@ TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
     EXPECT_FALSE(holdsGym(QDate(2026, 12, 16)));
     EXPECT_FALSE(holdsGym(QDate(2026, 12, 17)));
     EXPECT_TRUE(holdsGym(QDate(2026, 12, 18)));
+}
+
+// The run keeps a year's file open while its dates stay in that year, one opening per year file,
+// and still writes each date's record whole, in place, before it goes on: a run cut short at any
+// date leaves every date before it complete on disk.
+TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext)
+{
+    Zcalandar1& w = openPanelOn(QDate(2026, 12, 29));
+    w.Text11->setText("6");  // 30 December 2026 to 4 January 2027
+    w.Option3[0]->setChecked(true);
+    QList<QDate> onDisk;
+    w.recurrenceTurnDue = [&](const QDate& examined) {
+        // Read as another program would: from the file itself, not through the run's opening.
+        QFile file(path(yearFile(examined.year())));
+        if (file.open(QIODevice::ReadOnly) && file.seek(qint64(data::DayRecordNumber(examined) - 1) * 900)) {
+            const data::DayRecord record = data::DayRecord::fromBytes(file.read(900));
+            if (record.isFull() && record.SlotText[0].trimmed() == "Gym") onDisk.append(examined);
+        }
+        return false;
+    };
+    // Two openings for writing, one for each year; a third would be refused.
+    platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 1, 2);
+    dialogs().expectMessage(platform::OK);
+    w.SSCommand4_Click();
+    platform::FileFaults::disarm();
+    ASSERT_EQ(dialogs().shown().size(), 1) << qPrintable(dialogs().lastMessage().text);
+    EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 6 entry(ies).\r" + kNote);
+    QList<QDate> expected;
+    for (int i = 1; i <= 6; ++i) expected.append(QDate(2026, 12, 29).addDays(i));
+    EXPECT_EQ(onDisk, expected);
 }
 
 TEST_F(RecurrenceTest, RowsChangedWhileThePanelIsOpenAreOfferedForSavingFirst)

@@ -4,11 +4,11 @@
 #include "support/fixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -314,27 +314,63 @@ TEST_F(GridTest, SavesEveryCellTabDelimited)
     EXPECT_EQ(fileBytes("out.txt"), QByteArray("\tHead\t\r\n\tcaf\xe9\t\r\n\t\tx\r\n"));
 }
 
-TEST_F(GridTest, FiveHundredRowsSetCellByCellStayInstant)
+// Filling a grid row by row must cost the same per cell however long the grid is: a fixed column
+// that measured every row's text again after each write made a 500-row fill take seconds. Once the
+// program has set its width, the column never measures its texts, however long they are. (The time of
+// a fill is measured by bench_spelling, not here.)
+TEST_F(GridTest, AFillCellByCellNeverMeasuresTheFixedColumnAgain)
 {
-    // Filling a grid row by row must cost the same per cell however long the grid is: a write
-    // that re-measured every row made a 500-row fill take seconds. Timed against a short fill on
-    // the same grid, so a busy or instrumented machine cannot fail it.
-    const auto fill = [this](int rows) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 0; c < 4; ++c) {
-                grid->setCurrentCell(r, c);
-                grid->setText(QString("r%1c%2").arg(r).arg(c));
+    grid->setColWidthTwips(0, 600);  // 40 pixels at 15 twips a pixel
+    for (int r = 1; r <= 500; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            ASSERT_TRUE(grid->setCurrentCell(r, c));
+            grid->setText(c == 0 ? QString("Row %1 of a long list, named at length").arg(r)
+                                 : QString("r%1c%2").arg(r).arg(c));
+        }
+    }
+    settle();
+    EXPECT_EQ(grid->verticalHeader()->sizeHint().width(), 40);
+    EXPECT_EQ(grid->colWidthTwips(0), 600);
+    EXPECT_EQ(grid->textAt(500, 3), "r500c3");
+    EXPECT_EQ(grid->textAt(250, 0), "Row 250 of a long list, named at length");
+}
+
+// The cell marking each mode shows, however the grid came to it: from any other mode, set twice in a
+// row, or kept across a change of the text colour. A marked cell takes the selection colours of a
+// table view of this application; an unmarked one shows through, in the grid's own text colour.
+TEST_F(GridTest, EachMarkingShowsTheSameWhateverCameBefore)
+{
+    using H = Grid::Highlight;
+    const QPalette standard = QTableView().palette();
+    const auto expectMarking = [&](H mode) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            SCOPED_TRACE(group == QPalette::Active ? "with focus" : "without focus");
+            const bool marked = mode == H::Always || (mode == H::WithFocus && group == QPalette::Active);
+            const QPalette p = grid->palette();
+            if (marked) {
+                EXPECT_EQ(p.color(group, QPalette::Highlight), standard.color(QPalette::Active, QPalette::Highlight));
+                EXPECT_EQ(p.color(group, QPalette::HighlightedText),
+                          standard.color(QPalette::Active, QPalette::HighlightedText));
+            } else {
+                EXPECT_EQ(p.color(group, QPalette::Highlight).alpha(), 0);
+                EXPECT_EQ(p.color(group, QPalette::HighlightedText), grid->textColor());
             }
         }
-        settle();
-        return timer.elapsed();
     };
-    const qint64 short100 = fill(100);
-    const qint64 long500 = fill(500);
-    EXPECT_LT(long500, 12 * short100 + 250) << "100 rows " << short100 << " ms, 500 rows " << long500 << " ms";
-    EXPECT_EQ(grid->textAt(500, 3), "r500c3");
+    for (H before : {H::Never, H::Always, H::WithFocus}) {
+        for (H after : {H::Never, H::Always, H::WithFocus}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(before) << " then " << int(after));
+            grid->setHighlight(before);
+            grid->setHighlight(after);
+            grid->setHighlight(after);
+            EXPECT_EQ(grid->highlight(), after);
+            expectMarking(after);
+            grid->setTextColor(Qt::darkGreen);
+            grid->setHighlight(after);
+            expectMarking(after);
+            grid->setTextColor(Qt::black);
+        }
+    }
 }
 
 }  // namespace

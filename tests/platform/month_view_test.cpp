@@ -162,6 +162,33 @@ TEST_F(MonthViewTest, KeyboardSelectionSignalsOnce)
     EXPECT_EQ(clicks->count(), 0);
 }
 
+// Dates on a shown page keep the pages where they are; any other date, the same month of another
+// year included, brings its page in: as the first page when it lies before, as the last after.
+TEST_F(MonthViewTest, PagesMoveOnlyForDatesNotShown)
+{
+    view->setValue(QDate(2026, 12, 31));
+    showTwoMonths();
+    struct Step {
+        QDate date;
+        int firstYear;
+        int firstMonth;
+    };
+    const Step steps[] = {
+        {QDate(2027, 1, 31), 2026, 12},                                   // on the second page
+        {QDate(2026, 12, 1), 2026, 12},                                   // on the first
+        {QDate(2027, 12, 15), 2027, 11},                                  // the first page's month a year on
+        {QDate(2026, 11, 30), 2026, 11},                                  // a year back, before the pages
+        {QDate(2026, 10, 1), 2026, 10},  {QDate(2026, 12, 1), 2026, 11},  // just after: the last page
+        {QDate(2025, 12, 1), 2025, 12},
+    };
+    for (const Step& s : steps) {
+        view->setValue(s.date);
+        EXPECT_EQ(view->calendar(0)->yearShown(), s.firstYear) << s.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(view->calendar(0)->monthShown(), s.firstMonth) << s.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(view->value(), s.date);
+    }
+}
+
 TEST_F(MonthViewTest, TwoMonthsShowTheNextMonthAndShareOneSelection)
 {
     const QSize one = view->sizeHint();

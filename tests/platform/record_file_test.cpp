@@ -107,6 +107,37 @@ TEST_F(RecordFileTest, RefusedCallsLeaveTheRecordAndTheFileAsTheyWere)
     EXPECT_EQ(fileBytes("R.Fil"), "0123456789" + zeros(10));
 }
 
+// An opening held across many reads and writes (a recurrence keeps a year's file open) reads what
+// the file holds now, whatever another writer did since this opening last looked at its length.
+TEST_F(RecordFileTest, AHeldOpeningReadsWhatAnotherWriterLeft)
+{
+    RecordFile file(path("R.Fil"), 4);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write(1, "aaaa"));
+    QByteArray record;
+    ASSERT_EQ(file.read(1, record), RecordFile::ReadStatus::Read);
+
+    QFile other(path("R.Fil"));
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(other.seek(0));
+    ASSERT_EQ(other.write("bbbbcccc"), 8);  // record 1 changed, record 2 added
+    ASSERT_TRUE(other.flush());
+    EXPECT_EQ(file.read(1, record), RecordFile::ReadStatus::Read);
+    EXPECT_EQ(record, "bbbb");
+    EXPECT_EQ(file.read(2, record), RecordFile::ReadStatus::Read);
+    EXPECT_EQ(record, "cccc");
+
+    ASSERT_TRUE(other.resize(2));  // cut back inside record 1
+    EXPECT_EQ(file.read(1, record), RecordFile::ReadStatus::Read);
+    EXPECT_EQ(record, "bb" + zeros(2));
+    EXPECT_EQ(file.read(2, record), RecordFile::ReadStatus::PastEnd);
+    EXPECT_EQ(record, zeros(4));
+
+    // A write after it neither brings back what was cut nor leaves a gap of old bytes.
+    ASSERT_TRUE(file.write(3, "dd"));
+    EXPECT_EQ(fileBytes("R.Fil"), "bb" + zeros(6) + "dd" + zeros(2));
+}
+
 TEST_F(RecordFileTest, AFileThatCanBeNeitherReadNorCreatedDoesNotOpen)
 {
     RecordFile missingFolder(path("no-such-folder/R.Fil"), 20);

@@ -38,6 +38,7 @@ public:
     {
         currentRow = row;
         currentColumn = column;
+        ++cellMoves;
     }
     void setCellMarking(int value) override { markings.append(value); }
     void setGridChanged() override { gridChanged = true; }
@@ -58,6 +59,7 @@ public:
     QList<QString> cells;
     int currentRow = 0;
     int currentColumn = 0;
+    int cellMoves = 0;
     QList<int> markings;
     bool gridChanged = false;
     QStringList dropDown;
@@ -238,6 +240,47 @@ TEST_F(SpellCheckTest, NoDictionaryTellsOnceAndChangesNothing)
     EXPECT_EQ(dialogs().lastMessage().text, spell::NoDictionaryMessage);
     EXPECT_TRUE(items.handedOver.isEmpty());
     EXPECT_EQ(items.texts[0], "teh");
+}
+
+// The run's work on the grid follows the rows that hold items, not the list's 500 rows, and each of
+// those rows is still checked, in order, with the current cell on it; the run still ends on row 500.
+TEST_F(SpellCheckTest, ToDoRunMovesTheGridOnlyForTheRowsThatHoldItems)
+{
+    QList<int> everyRow;
+    for (int r = 1; r <= 500; ++r) everyRow.append(r);
+    const struct Case {
+        const char* what;
+        QList<int> rows;  // the rows that hold an item
+    } cases[] = {
+        {"no items", {}},
+        {"items at the top", {1, 2, 3}},
+        {"items with gaps", {2, 7, 250}},
+        {"only the last row", {500}},
+        {"every row", everyRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs().clear();
+        ToDoWindow todo;
+        for (int r : c.rows) todo.cells[r] = "zork";
+        QList<int> rowsInCheck;
+        dialogs().whileSpellingShows = [&](const platform::SpellQuestion&) {
+            rowsInCheck.append(todo.currentRow);
+            EXPECT_EQ(todo.currentColumn, 1);
+            EXPECT_EQ(todo.markings.last(), 1);
+        };
+        for (qsizetype i = 0; i < c.rows.size(); ++i) dialogs().expectSpelling(SpellAction::Ignore);
+        dialogs().expectMessage(platform::OK);
+        EXPECT_EQ(spell::spellCheckToDo(control, todo), c.rows.size());
+        EXPECT_EQ(rowsInCheck, c.rows);
+        EXPECT_EQ(todo.currentRow, 500);
+        EXPECT_EQ(todo.currentColumn, 1);
+        ASSERT_GE(todo.markings.size(), 2);
+        EXPECT_EQ(todo.markings.at(todo.markings.size() - 2), 0) << "after the last row";
+        EXPECT_EQ(todo.markings.last(), 2) << "at the end";
+        // Into each item row, back to it after its check, and once past each stretch of empty rows.
+        EXPECT_LE(todo.cellMoves, 3 * c.rows.size() + 2);
+    }
 }
 
 TEST_F(SpellCheckTest, ToDoNamesFollowTheCorrections)

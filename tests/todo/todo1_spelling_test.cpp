@@ -120,6 +120,57 @@ TEST_F(ToDoSpellingTest, CancelStopsTheRunAndAnIgnoredWordStillCounts)
     EXPECT_EQ(dialogs().lastMessage().text, spell::SpellUnchangedMessage);
 }
 
+// The run passes over the empty rows of the list at once, yet leaves the grid as a walk through all
+// 500 rows does: each item row in check is the current cell, the run ends on row 500 with the end
+// marking, and the view stays scrolled where the user left it.
+TEST_F(ToDoSpellingTest, EmptyRowsLeaveTheGridAsAWalkThroughEveryRowDoes)
+{
+    const struct Case {
+        const char* what;
+        QList<int> rows;  // rows holding a misspelt item
+        int currentBefore;
+        int topBefore;
+    } cases[] = {
+        {"items at the top", {1, 2, 3}, 1, 1},     {"items with gaps", {2, 40, 41, 300}, 1, 1},
+        {"only the last row", {500}, 1, 1},        {"current cell below the items, view scrolled", {3, 5}, 320, 300},
+        {"no items, view scrolled", {}, 120, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs().clear();
+        QStringList items(500);
+        for (int r : c.rows) items[r - 1] = "zork";
+        writeItems(items, {});
+        ToDo1& w = open();
+        platform::Grid& grid = *w.VSGd1;
+        ASSERT_TRUE(grid.setCurrentCell(c.currentBefore, 2));
+        grid.setTopRow(c.topBefore);
+        settle();
+        const int top = grid.topRow();
+        QList<int> rowsInCheck;
+        dialogs().whileSpellingShows = [&](const platform::SpellQuestion&) {
+            rowsInCheck.append(grid.row());
+            EXPECT_EQ(grid.col(), 1);
+            EXPECT_EQ(grid.highlight(), Highlight::Always);
+        };
+        for (qsizetype i = 0; i < c.rows.size(); ++i) dialogs().expectSpelling(SpellAction::Ignore);
+        dialogs().afterMessage = [&](const platform::MessageBox&, int) {
+            EXPECT_EQ(grid.row(), 500);
+            EXPECT_EQ(grid.col(), 1);
+            EXPECT_EQ(grid.highlight(), Highlight::WithFocus);
+            EXPECT_EQ(grid.topRow(), top);
+        };
+        dialogs().expectMessage(platform::OK);
+        w.Command6_Click();
+        dialogs().afterMessage = nullptr;
+        EXPECT_EQ(rowsInCheck, c.rows);
+        EXPECT_EQ(grid.topRow(), top);
+        w.GridChanged = 0;
+        w.close();
+        settle();
+    }
+}
+
 TEST_F(ToDoSpellingTest, TheEntryBoxIsHandedToTheControlWhenItGetsTheFocus)
 {
     ToDo1& w = open();

@@ -6,12 +6,15 @@
 #include "platform/widgets/text_input.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -335,12 +338,29 @@ void Grid::syncViewCurrent()
 {
     // The program's current cell never scrolls the view.
     const QModelIndex index = indexOf(row_, col_);
-    if (index == currentIndex()) return;
+    const QModelIndex previous = currentIndex();
+    if (index == previous) return;
+    const QItemSelectionModel::SelectionFlags command =
+        index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear;
+    if (!isEditing() && !QAccessible::isActive()) {
+        // A long run moves the current cell through hundreds of rows (the spelling check does): the
+        // view's own answer to the selection's signals (regions of the selection in the view and in
+        // both headers, an editor to close, a screen reader to tell) costs several times the move.
+        // With no editor open and no screen reader listening, all that answer changes is the two
+        // cells to paint again, and the input method's state.
+        {
+            const QSignalBlocker quiet(selectionModel());
+            selectionModel()->setCurrentIndex(index, command);
+        }
+        if (previous.isValid()) viewport()->update(visualRect(previous));
+        if (index.isValid()) viewport()->update(visualRect(index));
+        setAttribute(Qt::WA_InputMethodEnabled, index.isValid() && index.flags().testFlag(Qt::ItemIsEditable));
+        return;
+    }
     syncing_ = true;
     const bool scrolls = hasAutoScroll();
     setAutoScroll(false);
-    selectionModel()->setCurrentIndex(index, index.isValid() ? QItemSelectionModel::ClearAndSelect
-                                                             : QItemSelectionModel::Clear);
+    selectionModel()->setCurrentIndex(index, command);
     setAutoScroll(scrolls);
     syncing_ = false;
 }
@@ -584,6 +604,9 @@ void Grid::verticalHeaderClicked(int section)
 
 void Grid::setHighlight(Highlight mode)
 {
+    // The to-do spelling check sets the marking after every row it checks, mostly to the mode the
+    // grid already has: a palette set again would only be compared and thrown away.
+    if (mode == highlight_) return;
     highlight_ = mode;
     applyHighlight();
 }
@@ -591,7 +614,8 @@ void Grid::setHighlight(Highlight mode)
 void Grid::applyHighlight()
 {
     QPalette p = palette();
-    const QPalette standard = QTableView().palette();
+    // The colours a table view of this application starts with, without building one to ask it.
+    const QPalette standard = QApplication::palette(this);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         const bool shows = highlight_ == Highlight::Always ||
                            (highlight_ == Highlight::WithFocus && group == QPalette::Active);

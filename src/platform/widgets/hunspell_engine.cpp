@@ -25,9 +25,9 @@ public:
     bool isCorrect(const QString& word) override
     {
         if (!load()) return true;
-        const std::optional<std::string> bytes = encode(word);
-        // A word the dictionary cannot even spell is not one it can judge.
-        return !bytes || hunspell_->spell(*bytes);
+        // A word the dictionary cannot even spell is not one it can judge. The bytes go into one buffer
+        // kept for every word: a check asks about each word of each item.
+        return !encodeInto(word, wordBytes_) || hunspell_->spell(wordBytes_);
     }
 
     QStringList suggestions(const QString& word) override
@@ -80,12 +80,20 @@ private:
 
     std::optional<std::string> encode(const QString& word)
     {
-        QByteArray bytes = encoder_.encode(word);
+        std::string bytes;
+        if (!encodeInto(word, bytes)) return std::nullopt;
+        return bytes;
+    }
+
+    bool encodeInto(const QString& word, std::string& bytes)
+    {
+        const QByteArray encoded = encoder_.encode(word);
         if (encoder_.hasError()) {
             encoder_.resetState();
-            return std::nullopt;
+            return false;
         }
-        return bytes.toStdString();
+        bytes.assign(encoded.constData(), size_t(encoded.size()));
+        return true;
     }
 
     QString decode(const std::string& bytes)
@@ -101,6 +109,7 @@ private:
     QStringEncoder encoder_;
     QStringDecoder decoder_;
     QList<QByteArray> userWords_;
+    std::string wordBytes_;
     bool userWordsUnreadable_ = false;
 };
 

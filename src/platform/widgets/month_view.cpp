@@ -268,6 +268,16 @@ void MonthView::onCalendarPage(int n, int year, int month)
 
 void MonthView::bringIntoView(const QDate& date)
 {
+    // A date already on a shown page (each date of a long run, mostly) is told by counting months
+    // from one split of each date, without building dates to compare.
+    int year = 0;
+    int monthNumber = 0;
+    int firstYear = 0;
+    int firstMonthNumber = 0;
+    date.getDate(&year, &monthNumber, nullptr);
+    firstMonth_.getDate(&firstYear, &firstMonthNumber, nullptr);
+    const qint64 pagesOn = (qint64(year) * 12 + monthNumber) - (qint64(firstYear) * 12 + firstMonthNumber);
+    if (firstMonth_.isValid() && pagesOn >= 0 && pagesOn < months_) return;
     const QDate month = monthOf(date);
     if (month < firstMonth_ || month >= firstMonth_.addMonths(months_)) {
         firstMonth_ = month < firstMonth_ ? month : month.addMonths(1 - months_);

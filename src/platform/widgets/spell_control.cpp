@@ -69,7 +69,10 @@ int SpellControl::check()
         while (nextWord(text_, from, start, end)) {
             from = end;
             const QString word = text_.mid(start, end - start);
-            if (holdsDigit(word) || ignored_.contains(word.toUpper()) || spellEngine().isCorrect(word)) continue;
+            // Most windows never ignore a word: no upper-case copy of every word to look it up.
+            if (holdsDigit(word) || (!ignored_.isEmpty() && ignored_.contains(word.toUpper()))
+                || spellEngine().isCorrect(word))
+                continue;
             if (!askAbout(start, end - start, from)) {
                 code = Cancelled;
                 break;
