@@ -113,7 +113,9 @@ double windowRun(ToDo1& w)
     return ms;
 }
 
-void spelling(int count, Hunspelling& hunspell)
+// The check's median time; the 500-item check is measured against Hunspell on the same words, and
+// the 50-item one against a tenth of the 500-item check (it must walk only the rows with items).
+double spelling(int count, Hunspelling& hunspell, double fiveHundredMs = 0)
 {
     const QStringList items = toDoItems(count);
     writeToDoFile(items);
@@ -127,9 +129,16 @@ void spelling(int count, Hunspelling& hunspell)
         Rounds, [&] { return windowRun(w); }, [&] { return hunspell.run(words); });
     std::printf("spelling check of %d items: %.3f ms, hunspell spell() on its %zu words: %.3f ms\n", count, m.project,
                 words.size(), m.baseline);
-    bench::goalLine("spelling " + std::to_string(count) + " items", m, "ms", 3);
+    const std::string name = "spelling " + std::to_string(count) + " items";
+    if (fiveHundredMs > 0) {
+        bench::infoLine(name + " against Hunspell", m.project, m.baseline, "ms");
+        bench::goalLine(name + " against a tenth of 500", m.project, fiveHundredMs * count / 500, "ms", 2);
+    } else {
+        bench::goalLine(name, m, "ms", 3);
+    }
     w.GridChanged = 0;
     w.close();
+    return m.project;
 }
 
 // A grid of 4 columns filled cell by cell through the current cell, as the windows fill theirs.
@@ -177,8 +186,8 @@ int main(int argc, char** argv)
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only.isEmpty() || only == "spelling") {
         Hunspelling hunspell;
-        spelling(500, hunspell);
-        spelling(50, hunspell);
+        const double fiveHundredMs = spelling(500, hunspell);
+        spelling(50, hunspell, fiveHundredMs);
     }
     if (!only.isEmpty() && only != "grid") return 0;
 
