@@ -12,42 +12,19 @@ namespace {
 
 const QString Name = QStringLiteral("DiskInfo.Tbk");
 
-QString medium()
-{
-    static const QString folder = [] {
-        const QString f = fuzz::outside() + QStringLiteral("/medium");
-        QDir().mkpath(f);
-        return f;
-    }();
-    return folder;
-}
-
-void writeMedium(const QByteArray& bytes)
-{
-    QFile file(medium() + QLatin1Char('/') + Name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fuzz::fail("cannot write the input file");
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::start();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    writeMedium(bytes);
+    fuzz::writeMediumFile(Name, bytes);
 
     // Each record alone, as the codec sees it.
     QString texts[backup::FormatMark];
     bool decoded[backup::FormatMark] = {};
     for (int n = 1; n <= backup::FormatMark; ++n) {
-        QByteArray record = bytes.mid(qsizetype(n - 1) * backup::DescriptorRecordLength,
-                                      backup::DescriptorRecordLength);
+        QByteArray record =
+            bytes.mid(qsizetype(n - 1) * backup::DescriptorRecordLength, backup::DescriptorRecordLength);
         // A record cut short by the end of the file reads on in zeros, as on any disk.
         if (!record.isEmpty()) record.append(QByteArray(backup::DescriptorRecordLength - record.size(), '\0'));
         const std::optional<QString> text = backup::decodeDescriptorText(record);
@@ -59,20 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         decoded[n - 1] = true;
     }
 
-    const std::optional<backup::DescriptorRead> read = backup::readDescriptor(medium(), Name);
-    const QByteArray mark = backup::readRunMark(medium(), Name);
+    const std::optional<backup::DescriptorRead> read = backup::readDescriptor(fuzz::medium(), Name);
+    const QByteArray mark = backup::readRunMark(fuzz::medium(), Name);
     fuzz::check(mark.isEmpty() || mark.size() == backup::RunMarkLength, "a run mark of the wrong length");
     if (!read) return 0;
     fuzz::check(read->diskNumber == rt::trim(texts[1]) || !decoded[1], "the disk number read is not its record");
 
     // Written back as a backup writes them, the four records read the same.
-    fuzz::check(backup::writeDescriptor(medium(), Name,
+    fuzz::check(backup::writeDescriptor(fuzz::medium(), Name,
                                         {{backup::DiskTag, texts[0]},
                                          {backup::DiskNumber, texts[1]},
                                          {backup::NextDiskNumber, texts[2]},
                                          {backup::BoundaryRecord, texts[3]}}),
                 "a descriptor read could not be written back");
-    const std::optional<backup::DescriptorRead> again = backup::readDescriptor(medium(), Name);
+    const std::optional<backup::DescriptorRead> again = backup::readDescriptor(fuzz::medium(), Name);
     fuzz::check(again && again->tag == read->tag && again->diskNumber == read->diskNumber
                     && again->diskNumberValue == read->diskNumberValue && again->nextDiskNumber == read->nextDiskNumber
                     && again->boundary == read->boundary,

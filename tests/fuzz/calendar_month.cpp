@@ -11,9 +11,9 @@
 #include "windows/form_instance.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QPainter>
-#include <QImage>
 
 #include <cmath>
 
@@ -76,19 +76,13 @@ bool sameFont(const data::MonthFont& a, const data::MonthFont& b)
 QString fontText(const data::MonthFont& f)
 {
     QStringList parts;
-    for (const settings::StoredVariant* v : {&f.name, &f.size, &f.bold, &f.italic, &f.underline, &f.strikethru, &f.color})
+    for (const settings::StoredVariant* v :
+         {&f.name, &f.size, &f.bold, &f.italic, &f.underline, &f.strikethru, &f.color})
         parts.append(QString::number(int(v->tag())) + QLatin1Char(':') + v->toString());
     return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::start();
-    calendar();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -33,8 +33,7 @@ void placeOutsidePictures()
 void checkPicture(const QString& name)
 {
     const QPixmap whole = appearance::loadWallpaper(name);
-    fuzz::check(whole.isNull() || whole.size() != OutsideSize, "a picture outside the program folder was opened",
-                name);
+    fuzz::check(whole.isNull() || whole.size() != OutsideSize, "a picture outside the program folder was opened", name);
     const QPixmap thumb = appearance::loadWallpaperThumbnail(name, QSize(5, 5));
     fuzz::check(thumb.isNull() || thumb.size() == QSize(5, 5), "a thumbnail of the wrong size", name);
     fuzz::check(whole.isNull() == thumb.isNull(), "a wallpaper opens whole but not as a thumbnail", name);
@@ -57,15 +56,13 @@ constexpr settings::SettingKey ColourRecords[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::start();
-    placeOutsidePictures();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const bool placed = [] {
+        placeOutsidePictures();
+        return true;
+    }();
+    Q_UNUSED(placed);
     if (size < 1) return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     switch (data[0] % 3) {

@@ -118,13 +118,31 @@ QByteArray readFile(const QString& name)
 void emptyFolder()
 {
     QDir dir(folder());
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.filePath()).removeRecursively();
         else
             QFile::remove(entry.filePath());
     }
+}
+
+QString medium()
+{
+    static const QString folder = [] {
+        const QString f = outside() + QStringLiteral("/medium");
+        QDir().mkpath(f);
+        return f;
+    }();
+    return folder;
+}
+
+void writeMediumFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(medium() + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail("cannot write the input file", file.fileName());
 }
 
 void setDiskAnswers(int okCount) { diskAnswers = okCount; }
@@ -145,3 +163,10 @@ void fail(const char* what, const QString& detail)
 }
 
 }  // namespace fuzz
+
+// Every target starts the same way; what a target needs beyond this it makes at its first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::start();
+    return 0;
+}

@@ -3,6 +3,8 @@
 // process (on a memory file system when there is one, so the whole-file saves' syncs cost nothing),
 // silent dialogs that answer as a patient user would, and a check that stops the run loudly.
 
+#include "backup/runs.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,21 @@ void writeFile(const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& name);
 // Removes every file and folder the last input left in the program folder.
 void emptyFolder();
+
+// A backup medium: a folder outside the program folder, and a file written on it.
+QString medium();
+void writeMediumFile(const QString& name, const QByteArray& bytes);
+
+// A backup or restore run's window, which shows nothing.
+class QuietView : public backup::RunView {
+public:
+    void setStatus(const QString&) override {}
+    void clearStatus() override {}
+    void setProgressMaximum(int) override {}
+    void setProgress(int) override {}
+    void setProgressVisible(bool) override {}
+    void letEventsRun(bool) override {}
+};
 
 // How many "insert the next disk" questions the dialogs answer with OK before they cancel; the
 // others are answered Yes or OK.

@@ -42,15 +42,6 @@ QByteArray readAny(const QString& path)
 
 QByteArray byte(int b) { return QByteArray(1, char(b)); }
 
-class QuietView : public backup::RunView {
-public:
-    void setStatus(const QString&) override {}
-    void clearStatus() override {}
-    void setProgressMaximum(int) override {}
-    void setProgress(int) override {}
-    void setProgressVisible(bool) override {}
-    void letEventsRun(bool) override {}
-};
 
 void must(bool ok, const char* what)
 {
@@ -155,7 +146,8 @@ void toDoSeeds()
 
     data::ItemNames names;
     std::ignore = names.load();
-    for (const char* name : {"Pay the rent", "Buy bread", "  indented", "Call \"Mum\""}) must(names.add(name).saved, "name");
+    for (const char* name : {"Pay the rent", "Buy bread", "  indented", "Call \"Mum\""})
+        must(names.add(name).saved, "name");
     const QByteArray file = fuzz::readFile("TODONAME.FIL");
     seed("item_names", "names", file);
     must(names.remove("Pay the rent").saved && names.remove("Buy bread").saved && names.remove("  indented").saved
@@ -169,7 +161,7 @@ void toDoSeeds()
     const QString medium = fuzz::outside() + QStringLiteral("/seed-medium/");
     QDir(medium).removeRecursively();
     QDir().mkpath(medium);
-    QuietView view;
+    fuzz::QuietView view;
     must(backup::backupToDoFile(medium, view) == backup::BackupResult::Complete, "to-do backup");
     QByteArray descriptor = readAny(medium + backup::ToDoDescriptorName);
     descriptor = descriptor.left(180) + QByteArray(qMax(0, 180 - int(descriptor.size())), '\0');
@@ -184,7 +176,7 @@ void plannerBackupSeeds()
     const QString medium = fuzz::outside() + QStringLiteral("/seed-medium/");
     QDir(medium).removeRecursively();
     QDir().mkpath(medium);
-    QuietView view;
+    fuzz::QuietView view;
     must(backup::backupPlannerYear(2026, medium, view) == backup::BackupResult::Complete, "planner backup");
     QByteArray descriptor = readAny(medium + backup::plannerDescriptorName(2026));
     seed("backup_descriptor", "planner", descriptor);

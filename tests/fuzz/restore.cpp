@@ -17,39 +17,14 @@ namespace {
 constexpr int Year = 2026;
 constexpr int DescriptorBytes = backup::FormatMark * backup::DescriptorRecordLength;
 
-class QuietView : public backup::RunView {
-public:
-    void setStatus(const QString&) override {}
-    void clearStatus() override {}
-    void setProgressMaximum(int) override {}
-    void setProgress(int) override {}
-    void setProgressVisible(bool) override {}
-    void letEventsRun(bool) override {}
-};
-
-QString medium()
-{
-    static const QString folder = [] {
-        const QString f = fuzz::outside() + QStringLiteral("/medium");
-        QDir().mkpath(f);
-        return f;
-    }();
-    return folder;
-}
-
-void writeMedium(const QString& name, const QByteArray& bytes)
-{
-    QFile file(medium() + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fuzz::fail("cannot write the input file", name);
-}
 
 // The live files as they stand before each restore: something the restore must not half-replace.
 QByteArray liveYear()
 {
     static const QByteArray bytes = [] {
         QByteArray b;
-        for (int n = 1; n <= backup::YearRecordCount; ++n) b += QByteArray(backup::YearRecordLength, char('a' + n % 26));
+        for (int n = 1; n <= backup::YearRecordCount; ++n)
+            b += QByteArray(backup::YearRecordLength, char('a' + n % 26));
         return b;
     }();
     return bytes;
@@ -66,12 +41,6 @@ QByteArray liveToDo()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2) return 0;
@@ -82,23 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray descriptor = rest.left(DescriptorBytes);
     const QByteArray contents = rest.mid(DescriptorBytes);
 
-    QDir(medium()).removeRecursively();
-    QDir().mkpath(medium());
+    QDir(fuzz::medium()).removeRecursively();
+    QDir().mkpath(fuzz::medium());
     fuzz::emptyFolder();
     const QString liveName = planner ? data::PlannerYearFile(Year) : QStringLiteral("TODOActv.FIL");
     const QByteArray before = planner ? liveYear() : liveToDo();
     fuzz::writeFile(liveName, before);
 
-    QuietView view;
+    fuzz::QuietView view;
     backup::RestoreResult result;
     if (planner) {
-        writeMedium(backup::plannerDescriptorName(Year), descriptor);
-        writeMedium(backup::plannerBackupName(Year), contents);
-        result = backup::restorePlannerYear(Year, medium() + QLatin1Char('/'), view);
+        fuzz::writeMediumFile(backup::plannerDescriptorName(Year), descriptor);
+        fuzz::writeMediumFile(backup::plannerBackupName(Year), contents);
+        result = backup::restorePlannerYear(Year, fuzz::medium() + QLatin1Char('/'), view);
     } else {
-        writeMedium(QString::fromLatin1(backup::ToDoDescriptorName), descriptor);
-        writeMedium(QString::fromLatin1(backup::ToDoBackupName), contents);
-        result = backup::restoreToDoFile(medium() + QLatin1Char('/'), view);
+        fuzz::writeMediumFile(QString::fromLatin1(backup::ToDoDescriptorName), descriptor);
+        fuzz::writeMediumFile(QString::fromLatin1(backup::ToDoBackupName), contents);
+        result = backup::restoreToDoFile(fuzz::medium() + QLatin1Char('/'), view);
     }
     fuzz::takeMessageCount();
 
@@ -110,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     "a restored year file is not whole", QString::number(after.size()));
         // A set of one disk: every record is the data file's, an empty day past its end.
         const std::optional<backup::DescriptorRead> label =
-            backup::readDescriptor(medium(), backup::plannerDescriptorName(Year));
+            backup::readDescriptor(fuzz::medium(), backup::plannerDescriptorName(Year));
         if (label && label->nextDiskNumber == label->diskNumberValue
             && (label->boundary < 1 || label->boundary > backup::YearRecordCount)) {
             QByteArray expected = contents.left(after.size());

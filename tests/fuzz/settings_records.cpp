@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr settings::SettingsFile Files[] = {settings::GColor1, settings::GColor2, settings::GColor3,
-                                            settings::GColor4, settings::GKOLV1,  settings::KOLVNAME,
-                                            settings::SWR2};
+constexpr settings::SettingsFile Files[] = {settings::GColor1, settings::GColor2,  settings::GColor3, settings::GColor4,
+                                            settings::GKOLV1,  settings::KOLVNAME, settings::SWR2};
 // Enough records for every record map entry (the highest is 100) without slowing each input down.
 constexpr int MaxRecords = 110;
 
@@ -26,12 +25,6 @@ bool sameVariant(const settings::StoredVariant& a, const settings::StoredVariant
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::start();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -62,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (integerRead) {
             fuzz::check(access.writeInteger(n, integer), "an integer read could not be written back", detail);
             qint16 again = 0;
-            fuzz::check(access.readInteger(n, again) && again == integer, "an integer changed through a save",
-                        detail);
+            fuzz::check(access.readInteger(n, again) && again == integer, "an integer changed through a save", detail);
         }
         if (valueRead) {
             fuzz::check(access.writeVariant(n, value), "a tagged value read could not be written back", detail);

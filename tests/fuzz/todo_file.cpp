@@ -5,12 +5,6 @@
 
 #include "data/todo_file.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -30,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::check(d->isValid(), "a to-do date read as an invalid date", row.toDoDate);
             // The text keeps two digits of the year: only a year inside the window they stand for comes back.
             if (d->year() >= 1980 && d->year() <= 2070)
-                fuzz::check(data::readToDoDate(data::toDoDateText(*d)) == d,
-                            "a to-do date does not survive its text", row.toDoDate);
+                fuzz::check(data::readToDoDate(data::toDoDateText(*d)) == d, "a to-do date does not survive its text",
+                            row.toDoDate);
         }
         std::ignore = data::readToDoDate(row.actualDate);
     }
@@ -40,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data::ToDoRows again;
     fuzz::check(data::readToDoFile(again) == platform::ReadResult::Ok, "a saved to-do list could not be read");
     for (int i = 0; i < data::ToDoRowCount; ++i)
-        fuzz::check(again[size_t(i)] == rows[size_t(i)], "a to-do row changed through a save",
-                    QString::number(i + 1));
+        fuzz::check(again[size_t(i)] == rows[size_t(i)], "a to-do row changed through a save", QString::number(i + 1));
     return 0;
 }
