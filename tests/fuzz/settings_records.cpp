@@ -1,10 +1,13 @@
-// The settings record files: any bytes as any of the seven files, every record read as text, as
+// The settings record files: any bytes as any of the seven files, its records read as text, as
 // integer and as tagged value; each value read is written back and must read again the same.
 
 #include "fuzz_support.h"
 
 #include "common/settings_store.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,8 +15,54 @@ namespace {
 
 constexpr settings::SettingsFile Files[] = {settings::GColor1, settings::GColor2,  settings::GColor3, settings::GColor4,
                                             settings::GKOLV1,  settings::KOLVNAME, settings::SWR2};
-// Enough records for every record map entry (the highest is 100) without slowing each input down.
-constexpr int MaxRecords = 110;
+// The records the program reads, by file; the others are read the same way.
+constexpr settings::SettingKey Mapped[] = {
+    settings::ToDoPanelColorRec,
+    settings::ToDoGridBackgroundRec,
+    settings::ToDoGridTextColorRec,
+    settings::MainPanelColorRec,
+    settings::PlannerPanelColorRec,
+    settings::PlannerTextColorRec,
+    settings::PlannerGridBackgroundRec,
+    settings::ToDoGuideLinesRec,
+    settings::PlannerGuideLinesRec,
+    settings::DisplayModeRec,
+    settings::WinHeightRec,
+    settings::WinWidthRec,
+    settings::CalendarSortTimeRec,
+    settings::PlannerSortTimeRec,
+    settings::CalendarPanelColorRec,
+    settings::ToDoPrintFontNameRec,
+    settings::ToDoPrintFontSizeRec,
+    settings::MonthPrintFontNameRec,
+    settings::MonthPrintFontSizeRec,
+    settings::DayPrintFontNameRec,
+    settings::DayPrintFontSizeRec,
+    settings::BackdropRec,
+    settings::FamilyNameRec,
+    settings::CalMonthsOptRec,
+    settings::CalWeekNumOptRec,
+    settings::CalStartDayRec,
+    settings::CalTodayOptRec,
+};
+// The first records of the file, each a different stretch of the input; more would only slow each
+// input down.
+constexpr int LeadingRecords = 16;
+
+// Which records an input is read at: the leading ones it reaches, the first past its end, and every
+// record the program reads from that file.
+QList<int> recordsToRead(const settings::SettingsFile& file, qsizetype fileSize)
+{
+    const int reached = int(fileSize / file.recordLength) + 1;
+    QList<int> records;
+    for (int n = 1; n <= qMin(reached, LeadingRecords); ++n) records.append(n);
+    records.append(reached + 1);
+    for (const settings::SettingKey& key : Mapped)
+        if (QLatin1String(key.file.name) == QLatin1String(file.name)) records.append(key.record);
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records;
+}
 
 bool sameVariant(const settings::StoredVariant& a, const settings::StoredVariant& b)
 {
@@ -34,9 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::emptyFolder();
     fuzz::writeFile(QString::fromLatin1(file.name), bytes);
 
-    const int records = qMin(MaxRecords, int(bytes.size() / file.recordLength) + 2);
     settings::SettingsAccess access(file);
-    for (int n = 1; n <= records; ++n) {
+    for (const int n : recordsToRead(file, bytes.size())) {
         QString text;
         const bool textRead = access.readString(n, text);
         qint16 integer = 0;
