@@ -46,6 +46,21 @@ TEST_F(HunspellEngineTest, KeepsTheUsersWordsInTheirFile)
     EXPECT_EQ(fileBytes("CustomDict1.dct"), "Quillory\r\nZorblat\r\n");
 }
 
+// A damaged word list: a line with NUL bytes (found by fuzzing). Hunspell took it as a cut-short word and
+// then refused a good word of the list; now the damaged line is left out of the dictionary, every other
+// word counts, and the file keeps every line as it was.
+TEST_F(HunspellEngineTest, AWordListLineWithNulBytesSpoilsNoOtherWord)
+{
+    const QByteArray damaged("Zorblat\r\nZQ\0\0\0q\r\nZq\r\nQuillory\r\n", 31);
+    writeFile("CustomDict1.dct", damaged);
+    useDictionary();
+    for (const char* word : {"Zorblat", "Zq", "Quillory"}) EXPECT_TRUE(platform::spellEngine().isCorrect(word)) << word;
+    EXPECT_FALSE(platform::spellEngine().isCorrect("Zqx"));
+
+    EXPECT_TRUE(platform::spellEngine().addWord("Frobnitz"));
+    EXPECT_EQ(fileBytes("CustomDict1.dct"), damaged + "Frobnitz\r\n");
+}
+
 TEST_F(HunspellEngineTest, WithoutADictionaryNothingIsAsked)
 {
     useDictionary(folder() + "/none");

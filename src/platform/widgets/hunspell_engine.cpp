@@ -80,6 +80,9 @@ private:
 
     std::optional<std::string> encode(const QString& word)
     {
+        // Hunspell keeps its words as C strings: a NUL (a damaged word list can hold one) would cut
+        // the word short and spoil the user's words added after it. No text that is checked holds one.
+        if (word.contains(QChar(0))) return std::nullopt;
         QByteArray bytes = encoder_.encode(word);
         if (encoder_.hasError()) {
             encoder_.resetState();
