@@ -24,25 +24,31 @@ const QString FileName = Key + QStringLiteral(".Fil");
 
 Calendar& calendar()
 {
-    static QMainWindow* main = [] {
+    struct Page {
+        QMainWindow* main = nullptr;
+        windows::FormInstance<Calendar>* forms = nullptr;
+    };
+    static Page page = [] {
         Common1::ResetAll();
-        auto* w = new QMainWindow;
-        w->setGeometry(100, 80, 1000, 760);
-        placement::setMainWindow(w);
-        w->show();
-        return w;
-    }();
-    static windows::FormInstance<Calendar>* forms = [] {
-        auto* f = new windows::FormInstance<Calendar>;
-        f->get().Show();
+        Page p;
+        p.main = new QMainWindow;
+        p.main->setGeometry(100, 80, 1000, 760);
+        placement::setMainWindow(p.main);
+        p.main->show();
+        p.forms = new windows::FormInstance<Calendar>;
+        p.forms->get().Show();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         // The window repaints nothing by itself: each input's page is painted below, small, which
         // runs the same drawing at a fraction of the cost of a full-size repaint.
-        f->get().setUpdatesEnabled(false);
-        return f;
+        p.forms->get().setUpdatesEnabled(false);
+        fuzz::atFinish([] {
+            delete page.forms;
+            placement::setMainWindow(nullptr);
+            delete page.main;
+        });
+        return p;
     }();
-    Q_UNUSED(main);
-    return forms->get();
+    return page.forms->get();
 }
 
 // Every value a save writes back: the reader hands on no infinity, NaN or size no page can take.

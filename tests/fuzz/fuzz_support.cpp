@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace fuzz {
 
@@ -53,6 +54,7 @@ public:
 };
 
 struct Process {
+    std::vector<std::function<void()>> closers;
     std::unique_ptr<QApplication> app;
     std::unique_ptr<QTemporaryDir> top;
     QString folder;
@@ -95,6 +97,16 @@ void start()
     platform::ProgramFolder::setRoot(p.folder);
     platform::install(std::unique_ptr<platform::Dialogs>(new SilentDialogs));
     platform::install(std::unique_ptr<platform::Clock>(new NoWaitClock));
+}
+
+void atFinish(std::function<void()> close) { process().closers.push_back(std::move(close)); }
+
+void finish()
+{
+    Process& p = process();
+    for (auto it = p.closers.rbegin(); it != p.closers.rend(); ++it) (*it)();
+    p.closers.clear();
+    p.app.reset();
 }
 
 QString folder() { return process().folder; }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace fuzz {
 
@@ -41,6 +42,12 @@ public:
     void setProgressVisible(bool) override {}
     void letEventsRun(bool) override {}
 };
+
+// `close` runs when the run ends through finish(): windows a target keeps for the whole run.
+void atFinish(std::function<void()> close);
+// Closes what the targets keep and then the application, so that the leak check at exit finds
+// nothing held only by Qt's threads. The plain-input runner ends so; libFuzzer just exits.
+void finish();
 
 // How many "insert the next disk" questions the dialogs answer with OK before they cancel; the
 // others are answered Yes or OK.

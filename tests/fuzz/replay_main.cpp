@@ -42,6 +42,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
     }
+    fuzz::finish();
     std::printf("%lld inputs passed\n", static_cast<long long>(files.size()));
     return 0;
 }
