@@ -61,6 +61,23 @@ TEST_F(HunspellEngineTest, AWordListLineWithNulBytesSpoilsNoOtherWord)
     EXPECT_EQ(fileBytes("CustomDict1.dct"), damaged + "Frobnitz\r\n");
 }
 
+// Two of the user's words that differ only in case (found by fuzzing): Hunspell hid the second one
+// behind the first, so a word the user had added, from the file or at the spelling check, kept being
+// reported as misspelt.
+TEST_F(HunspellEngineTest, UsersWordsThatDifferOnlyInCaseBothCount)
+{
+    writeFile("CustomDict1.dct", "ZorBlat\r\nZorblat\r\n");
+    useDictionary();
+    EXPECT_TRUE(platform::spellEngine().isCorrect("ZorBlat"));
+    EXPECT_TRUE(platform::spellEngine().isCorrect("Zorblat"));
+
+    EXPECT_TRUE(platform::spellEngine().addWord("QuilLory"));
+    EXPECT_TRUE(platform::spellEngine().addWord("Quillory"));
+    EXPECT_TRUE(platform::spellEngine().isCorrect("Quillory"));
+    EXPECT_FALSE(platform::spellEngine().isCorrect("Quilloryx"));
+    EXPECT_EQ(fileBytes("CustomDict1.dct"), "ZorBlat\r\nZorblat\r\nQuilLory\r\nQuillory\r\n");
+}
+
 TEST_F(HunspellEngineTest, WithoutADictionaryNothingIsAsked)
 {
     useDictionary(folder() + "/none");
