@@ -256,7 +256,7 @@ QList<QWidget*> Calendar::optionsPopupControls()
 void Calendar::buildKeysAndPopups()
 {
     platform::addWindowKey(this, QKeySequence(Qt::Key_Escape), [this] { HandleEscapeKey(); });
-    platform::addWindowKey(this, QKeySequence(Qt::Key_F1), [this] { platform::help().showTopic(CalendarTopic); });
+    platform::addWindowKey(this, QKeySequence(Qt::Key_F1), [] { platform::help().showTopic(CalendarTopic); });
     routeContextMenus(optionsPopupControls(),
                       [this](QWidget* control, const QPoint& pos) { offerOptionsPopup(control, pos); });
 }

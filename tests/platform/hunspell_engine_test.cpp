@@ -46,6 +46,38 @@ TEST_F(HunspellEngineTest, KeepsTheUsersWordsInTheirFile)
     EXPECT_EQ(fileBytes("CustomDict1.dct"), "Quillory\r\nZorblat\r\n");
 }
 
+// A damaged word list: a line with NUL bytes (found by fuzzing). Hunspell took it as a cut-short word and
+// then refused a good word of the list; now the damaged line is left out of the dictionary, every other
+// word counts, and the file keeps every line as it was.
+TEST_F(HunspellEngineTest, AWordListLineWithNulBytesSpoilsNoOtherWord)
+{
+    const QByteArray damaged("Zorblat\r\nZQ\0\0\0q\r\nZq\r\nQuillory\r\n", 31);
+    writeFile("CustomDict1.dct", damaged);
+    useDictionary();
+    for (const char* word : {"Zorblat", "Zq", "Quillory"}) EXPECT_TRUE(platform::spellEngine().isCorrect(word)) << word;
+    EXPECT_FALSE(platform::spellEngine().isCorrect("Zqx"));
+
+    EXPECT_TRUE(platform::spellEngine().addWord("Frobnitz"));
+    EXPECT_EQ(fileBytes("CustomDict1.dct"), damaged + "Frobnitz\r\n");
+}
+
+// Two of the user's words that differ only in case (found by fuzzing): Hunspell hid the second one
+// behind the first, so a word the user had added, from the file or at the spelling check, kept being
+// reported as misspelt.
+TEST_F(HunspellEngineTest, UsersWordsThatDifferOnlyInCaseBothCount)
+{
+    writeFile("CustomDict1.dct", "ZorBlat\r\nZorblat\r\n");
+    useDictionary();
+    EXPECT_TRUE(platform::spellEngine().isCorrect("ZorBlat"));
+    EXPECT_TRUE(platform::spellEngine().isCorrect("Zorblat"));
+
+    EXPECT_TRUE(platform::spellEngine().addWord("QuilLory"));
+    EXPECT_TRUE(platform::spellEngine().addWord("Quillory"));
+    EXPECT_TRUE(platform::spellEngine().isCorrect("Quillory"));
+    EXPECT_FALSE(platform::spellEngine().isCorrect("Quilloryx"));
+    EXPECT_EQ(fileBytes("CustomDict1.dct"), "ZorBlat\r\nZorblat\r\nQuilLory\r\nQuillory\r\n");
+}
+
 TEST_F(HunspellEngineTest, WithoutADictionaryNothingIsAsked)
 {
     useDictionary(folder() + "/none");

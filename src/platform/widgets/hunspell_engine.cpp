@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -25,6 +26,9 @@ public:
     bool isCorrect(const QString& word) override
     {
         if (!load()) return true;
+        // Hunspell hides a word added after one that differs from it only in case ("MlaRn", then
+        // "Mlarn"): the user's own words count as they were added, whatever Hunspell made of them.
+        if (userWordSet_.contains(word)) return true;
         // A word the dictionary cannot even spell is not one it can judge. The bytes go into one buffer
         // kept for every word: a check asks about each word of each item.
         return !encodeInto(word, wordBytes_) || hunspell_->spell(wordBytes_);
@@ -44,6 +48,7 @@ public:
     {
         if (!load()) return false;
         if (const std::optional<std::string> bytes = encode(word)) hunspell_->add(*bytes);
+        userWordSet_.insert(word);
         if (userWordsUnreadable_) return false;
         userWords_.append(rt::toAnsi(word));
         return writeLines(ProgramFolder::path(QString::fromLatin1(UserWordFile)), userWords_);
@@ -73,6 +78,7 @@ private:
         for (const QByteArray& line : std::as_const(userWords_)) {
             const QString word = rt::trim(rt::fromAnsi(line));
             if (word.isEmpty()) continue;
+            userWordSet_.insert(word);
             if (const std::optional<std::string> bytes = encode(word)) hunspell_->add(*bytes);
         }
         return true;
@@ -87,6 +93,9 @@ private:
 
     bool encodeInto(const QString& word, std::string& bytes)
     {
+        // Hunspell keeps its words as C strings: a NUL (a damaged word list can hold one) would cut
+        // the word short and spoil the user's words added after it. No text that is checked holds one.
+        if (word.contains(QChar(0))) return false;
         const QByteArray encoded = encoder_.encode(word);
         if (encoder_.hasError()) {
             encoder_.resetState();
@@ -110,6 +119,7 @@ private:
     QStringDecoder decoder_;
     QList<QByteArray> userWords_;
     std::string wordBytes_;
+    QSet<QString> userWordSet_;
     bool userWordsUnreadable_ = false;
 };
 
