@@ -19,6 +19,7 @@
 #include "platform/program_folder.h"
 #include "platform/widgets/drive_folder_lists.h"
 #include "support/doubles.h"
+#include "support/quiet_run_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,16 +41,6 @@ constexpr int Year = 2026;
 constexpr int Rounds = 20;
 constexpr int IdleMs = 5000;
 constexpr int Repeats = 15;
-
-class SilentView : public backup::RunView {
-public:
-    void setStatus(const QString&) override {}
-    void clearStatus() override {}
-    void setProgressMaximum(int) override {}
-    void setProgress(int) override {}
-    void setProgressVisible(bool) override {}
-    void letEventsRun(bool) override {}
-};
 
 // Every day "Full", its fourteen rows filled.
 QByteArray fullYear()
@@ -93,7 +84,7 @@ double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; 
 
 double runsDirect(const QString& target, testing_support::ScriptedDialogs& dialogs)
 {
-    SilentView view;
+    testing_support::QuietRunView view;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Rounds; ++i) {
@@ -217,7 +208,7 @@ int main(int argc, char** argv)
     if (year.size() != data::HighestDayRecordNumber * data::DayRecordLength || !writeLive(year)) fail("no year file");
 
     // One round of each first, so that no side pays for a cold cache alone.
-    SilentView view;
+    testing_support::QuietRunView view;
     if (backup::backupPlannerYear(Year, target, view) != backup::BackupResult::Complete) fail("backup failed");
     std::ignore = plainCopies(target);
 

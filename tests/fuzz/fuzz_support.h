@@ -3,7 +3,7 @@
 // process (on a memory file system when there is one, so the whole-file saves' syncs cost nothing),
 // silent dialogs that answer as a patient user would, and a check that stops the run loudly.
 
-#include "backup/runs.h"
+#include "support/quiet_run_view.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,15 +33,7 @@ QString medium();
 void writeMediumFile(const QString& name, const QByteArray& bytes);
 
 // A backup or restore run's window, which shows nothing.
-class QuietView : public backup::RunView {
-public:
-    void setStatus(const QString&) override {}
-    void clearStatus() override {}
-    void setProgressMaximum(int) override {}
-    void setProgress(int) override {}
-    void setProgressVisible(bool) override {}
-    void letEventsRun(bool) override {}
-};
+using QuietView = testing_support::QuietRunView;
 
 // `close` runs when the run ends through finish(): windows a target keeps for the whole run.
 void atFinish(std::function<void()> close);
