@@ -140,11 +140,15 @@ QStringList keysReachingUnusable(QWidget* window, const QList<AccessKey>& keys)
         };
         std::vector<Watched> watched;
         std::vector<std::unique_ptr<QSignalBlocker>> kept;
+        std::vector<QPointer<QAbstractButton>> keptButtons;
         for (const AccessKey& other : keys) {
             if (other.key != k.key || !other.scope.isEmpty()) continue;
             auto* button = qobject_cast<QAbstractButton*>(other.holder);
             if (other.usable) {
-                if (button) kept.push_back(std::make_unique<QSignalBlocker>(button));
+                if (button) {
+                    kept.push_back(std::make_unique<QSignalBlocker>(button));
+                    keptButtons.push_back(button);
+                }
                 continue;
             }
             auto* widget = qobject_cast<QWidget*>(other.holder);
@@ -155,6 +159,13 @@ QStringList keysReachingUnusable(QWidget* window, const QList<AccessKey>& keys)
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(focus, k.key[0].key(), Qt::AltModifier);
         QTest::qWait(150);  // a button's key clicks it once it has shown itself pressed
+        // On a busy machine that click may come later; it must still find the button's signals held.
+        const bool released = QTest::qWaitFor([&keptButtons] {
+            for (const QPointer<QAbstractButton>& button : keptButtons)
+                if (button && button->isDown()) return false;
+            return true;
+        });
+        if (!released) reached << "(a button still pressed after " + k.key.toString() + ")";
         QWidget* popup = QApplication::activePopupWidget();
         for (const Watched& w : watched) {
             auto* widget = qobject_cast<QWidget*>(w.key->holder);
