@@ -56,7 +56,9 @@ bool WholeFileWriter::open()
 {
     cancel();
     failed_ = false;
-    buffer_.clear();
+    // One buffer for the whole write, emptied at each flush: a file of many short lines makes no
+    // allocation per line.
+    buffer_.reserve(2 * BufferSize);
     given_ = 0;
     hash_.reset();
     if (FileFaults::strike(FileFaults::OpenForWriting)) return false;
@@ -106,14 +108,17 @@ bool WholeFileWriter::write(const QByteArray& bytes)
 bool WholeFileWriter::flushBuffer()
 {
     if (buffer_.isEmpty()) return true;
-    const QByteArray pending = std::exchange(buffer_, QByteArray());
+    const qsizetype size = buffer_.size();
+    bool written = false;
     // The seam's short writes put part of the bytes on the disk first, as a disk that fills does.
-    if (FileFaults::strike(FileFaults::ShortFlush)) {
-        std::ignore = writeAll(fd_, pending.constData(), pending.size() / 2);
-        return false;
-    }
-    if (FileFaults::strike(FileFaults::SilentShortFlush)) return writeAll(fd_, pending.constData(), pending.size() / 2);
-    return writeAll(fd_, pending.constData(), pending.size());
+    if (FileFaults::strike(FileFaults::ShortFlush))
+        std::ignore = writeAll(fd_, buffer_.constData(), size / 2);
+    else if (FileFaults::strike(FileFaults::SilentShortFlush))
+        written = writeAll(fd_, buffer_.constData(), size / 2);
+    else
+        written = writeAll(fd_, buffer_.constData(), size);
+    buffer_.resize(0);  // keeps its room for the next bytes
+    return written;
 }
 
 bool WholeFileWriter::matchesOnDisk()
@@ -170,7 +175,7 @@ void WholeFileWriter::fail()
 
 void WholeFileWriter::cancel()
 {
-    buffer_.clear();
+    buffer_.resize(0);
     if (fd_ < 0) return;
     ::close(std::exchange(fd_, -1));
     ::unlink(QFile::encodeName(temporary_).constData());

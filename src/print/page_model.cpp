@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace print {
 
 QFont FontSpec::font() const { return platform::twipsFont(name, size, bold, italic, underline, strikethrough); }
@@ -12,11 +14,17 @@ namespace {
 
 struct ItemPainter {
     QPainter& p;
+    // The font of the text drawn last: a page's lines mostly share one, and building it is dearer
+    // than drawing a line.
+    mutable std::optional<FontSpec> fontSet;
 
     void text(const TextRun& run) const
     {
         if (run.text.isEmpty()) return;
-        p.setFont(run.font.font());
+        if (fontSet != run.font) {
+            p.setFont(run.font.font());
+            fontSet = run.font;
+        }
         p.setPen(run.color);
         p.drawText(QPointF(run.x, run.baseline), run.text);
     }
@@ -45,7 +53,7 @@ void paintPage(QPainter& painter, const Page& page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const ItemPainter draw{painter};
+    const ItemPainter draw{painter, std::nullopt};
     for (const Item& item : page.items) std::visit(draw, item);
     painter.restore();
 }

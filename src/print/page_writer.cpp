@@ -33,7 +33,7 @@ void PageWriter::startDoc(const QString& name)
 {
     document_ = Document{};
     document_.name = name;
-    document_.sheet = setup_.sheetTwips();
+    document_.sheet = sheet();
     document_.pages.emplace_back();
     building_ = true;
     currentX = marginLeft;
@@ -58,7 +58,7 @@ void PageWriter::endDoc()
 void PageWriter::ensurePage()
 {
     if (document_.pages.empty()) {
-        document_.sheet = setup_.sheetTwips();
+        document_.sheet = sheet();
         document_.pages.emplace_back();
     }
 }
@@ -69,22 +69,34 @@ Page& PageWriter::page()
     return document_.pages.back();
 }
 
-double PageWriter::textWidth(const QString& text) const { return platform::textWidthTwips(font.font(), text); }
+QSizeF PageWriter::sheet() const
+{
+    if (!sheet_ || sheet_->first != setup_) sheet_.emplace(setup_, setup_.sheetTwips());
+    return sheet_->second;
+}
 
-double PageWriter::textHeight(const QString&) const { return platform::lineHeightTwips(font.font()); }
+const QFontMetricsF& PageWriter::metrics(const FontSpec& spec) const
+{
+    if (!measured_ || !(measured_->spec == spec)) measured_.emplace(Measured{spec, QFontMetricsF(spec.font())});
+    return measured_->metrics;
+}
+
+double PageWriter::textWidth(const QString& text) const { return metrics(font).horizontalAdvance(text); }
+
+double PageWriter::textHeight(const QString&) const { return metrics(font).lineSpacing(); }
 
 void PageWriter::place(const QString& text, bool endLine)
 {
-    const QFont f = font.font();
-    const double lineHeight = platform::lineHeightTwips(f);
+    const QFontMetricsF& m = metrics(font);
+    const double lineHeight = m.lineSpacing();
     if (currentY + lineHeight > pageHeight() - marginBottom && currentY > marginTop) {
         newPage();
     }
     TextRun run;
     run.x = currentX;
     run.top = currentY;
-    run.baseline = currentY + platform::ascentTwips(f);
-    run.width = platform::textWidthTwips(f, text);
+    run.baseline = currentY + m.ascent();
+    run.width = m.horizontalAdvance(text);
     run.text = text;
     run.font = font;
     run.color = textColor;
@@ -172,8 +184,8 @@ void PageWriter::endTable()
             f.italic = resolved(TableItalic, r, c, f.italic).toBool();
             f.underline = resolved(TableUnderline, r, c, f.underline).toBool();
             f.strikethrough = resolved(TableStrikethru, r, c, f.strikethrough).toBool();
-            const QFont qf = f.font();
-            const double lineHeight = platform::lineHeightTwips(qf);
+            const QFontMetricsF& m = metrics(f);
+            const double lineHeight = m.lineSpacing();
             const double rowHeight = height > 0 ? height : lineHeight + 2 * CellPadding;
             Cell cell;
             cell.rect = QRectF(x, y, w, rowHeight);
@@ -186,7 +198,7 @@ void PageWriter::endTable()
             run.text = text;
             run.font = f;
             run.color = resolved(TableTextColor, r, c, QColor(Qt::black)).value<QColor>();
-            run.width = platform::textWidthTwips(qf, text);
+            run.width = m.horizontalAdvance(text);
             const int align = resolved(TableAlign, r, c, AlignLeftTop).toInt();
             if (align == AlignCentre) {
                 run.x = x + (w - run.width) / 2;
@@ -195,10 +207,10 @@ void PageWriter::endTable()
                 run.x = align == AlignRightTop ? x + w - CellPadding - run.width : x + CellPadding;
                 // The text's ink, not its line box, starts the padding below the cell's top, so a
                 // large number in the corner leaves the room under it to the cell's own lines.
-                const QRectF ink = QFontMetricsF(qf).tightBoundingRect(text);
-                run.top = y + CellPadding - (ink.isEmpty() ? 0 : platform::ascentTwips(qf) + ink.top());
+                const QRectF ink = m.tightBoundingRect(text);
+                run.top = y + CellPadding - (ink.isEmpty() ? 0 : m.ascent() + ink.top());
             }
-            run.baseline = run.top + platform::ascentTwips(qf);
+            run.baseline = run.top + m.ascent();
             target.items.emplace_back(cell);
             x += w;
             if (c == table_.columns) height = rowHeight;

@@ -12,10 +12,13 @@
 #include "platform/printer.h"
 #include "print/page_model.h"
 
+#include <QFontMetricsF>
 #include <QMap>
+#include <QVariant>
 
 #include <functional>
-#include <QVariant>
+#include <optional>
+#include <utility>
 
 namespace print {
 
@@ -67,8 +70,8 @@ public:
     std::function<void()> documentChanged;
 
     // ---- Page ----
-    double pageWidth() const { return setup_.sheetTwips().width(); }
-    double pageHeight() const { return setup_.sheetTwips().height(); }
+    double pageWidth() const { return sheet().width(); }
+    double pageHeight() const { return sheet().height(); }
     platform::Orientation orientation() const { return setup_.orientation; }
     void setOrientation(platform::Orientation o) { setup_.orientation = o; }
     const platform::PageSetup& pageSetup() const { return setup_; }
@@ -116,6 +119,9 @@ private:
     };
 
     Page& page();
+    QSizeF sheet() const;
+    // The measures of a font, in twips (its size is set in twips).
+    const QFontMetricsF& metrics(const FontSpec& spec) const;
     void place(const QString& text, bool endLine);
     void ensurePage();
     QVariant resolved(int code, int row, int col, const QVariant& fallback) const;
@@ -124,6 +130,14 @@ private:
     platform::PageSetup setup_;
     bool building_ = false;
     Table table_;
+    // A page sets hundreds of lines in one font on one sheet: the sheet's size and the font's
+    // measures are kept from line to line rather than looked up anew for each.
+    mutable std::optional<std::pair<platform::PageSetup, QSizeF>> sheet_;
+    struct Measured {
+        FontSpec spec;
+        QFontMetricsF metrics;
+    };
+    mutable std::optional<Measured> measured_;
 };
 
 }  // namespace print
