@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -222,7 +223,8 @@ TEST_F(RunLockTest, InputDuringARunIsDropped)
             RunWindow free;
             free.showActive();
             input.give(free);
-            QTest::qWait(20);
+            // A key's click can come a while later on a busy machine.
+            std::ignore = QTest::qWaitFor([&free] { return !free.acted.isEmpty(); }, 5000);
             EXPECT_FALSE(free.acted.isEmpty()) << "the input does nothing even without the lock";
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         }
