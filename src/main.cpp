@@ -1,7 +1,7 @@
 // Quillory: a single-user desktop organiser.
 
-#include "app/forms.h"
-#include "app/startfrm.h"
+#include "app/main_menu_window.h"
+#include "app/program_windows.h"
 #include "platform/services.h"
 #include "platform/widgets/widget_services.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     // The main window decides when the program ends (its Exit and its closing).
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installWidgetServices();
-    Forms::installOpener();
-    Forms::Startfrm().Show();
+    program_windows::installOpener();
+    program_windows::mainMenuWindow().loadAndShow();
     return app.exec();
 }

@@ -11,10 +11,10 @@
 // test doubles); scripts/bench runs it and reads its INFO lines. Qt's offscreen platform is used
 // unless QT_QPA_PLATFORM says otherwise.
 
-#include "backup/backup1.h"
+#include "backup/backup_window.h"
 #include "backup/runs.h"
 #include "bench_line.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/drive_folder_lists.h"
@@ -99,29 +99,29 @@ double runsDirect(const QString& target, testing_support::ScriptedDialogs& dialo
 double runsThroughWindow(const QString& folder, testing_support::ScriptedDialogs& dialogs)
 {
     double ms = 0;
-    for (const Common1::Integer code : {Common1::BackUpYearFile, Common1::RestoreYearFile}) {
-        Common1::BackupFileCode = code;
-        Common1::BackupMode = code == Common1::RestoreYearFile ? Common1::BackupModeRestore : Common1::BackupModeBackup;
-        Common1::ScratchNum = Year;
-        Backup1 w;
-        w.Form_Load();
+    for (const qint16 code : {shared::BackUpYearFile, shared::RestoreYearFile}) {
+        shared::BackupFileCode = code;
+        shared::BackupMode = code == shared::RestoreYearFile ? shared::BackupModeRestore : shared::BackupModeBackup;
+        shared::ScratchNum = Year;
+        BackupWindow w;
+        w.onLoad();
         w.show();
-        if (!w.Dir1->setPath(folder)) fail("the folder list does not take the target folder");
+        if (!w.folderList->setPath(folder)) fail("the folder list does not take the target folder");
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < Rounds; ++i) {
             dialogs.expectMessage(platform::Yes);
-            if (code == Common1::BackUpYearFile) {
-                w.mOM_Click();
-                if (w.SSPanel2->text() != "Backup Complete") fail("window backup failed");
+            if (code == shared::BackUpYearFile) {
+                w.chooseBackup();
+                if (w.statusPanel->text() != "Backup Complete") fail("window backup failed");
             } else {
-                w.mOR_Click();
-                if (w.SSPanel2->text() != "Restoration Completed") fail("window restore failed");
+                w.chooseRestore();
+                if (w.statusPanel->text() != "Restoration Completed") fail("window restore failed");
             }
         }
         ms += msSince(timer);
-        w.Form_Unload();
+        w.onUnload();
     }
     return ms;
 }
@@ -168,11 +168,11 @@ double cpuSeconds()
 
 double idleWindowCpuMs()
 {
-    Common1::BackupFileCode = Common1::BackUpYearFile;
-    Common1::BackupMode = Common1::BackupModeBackup;
-    Common1::ScratchNum = Year;
-    Backup1 w;
-    w.Form_Load();
+    shared::BackupFileCode = shared::BackUpYearFile;
+    shared::BackupMode = shared::BackupModeBackup;
+    shared::ScratchNum = Year;
+    BackupWindow w;
+    w.onLoad();
     w.show();
     // Settle first: the first paints and layouts are not idling.
     QEventLoop settle;
@@ -183,7 +183,7 @@ double idleWindowCpuMs()
     QTimer::singleShot(IdleMs, &idle, &QEventLoop::quit);
     idle.exec();
     const double used = (cpuSeconds() - before) * 1000;
-    w.Form_Unload();
+    w.onUnload();
     return used;
 }
 

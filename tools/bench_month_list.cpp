@@ -13,7 +13,7 @@
 
 #include "bench_line.h"
 #include "data/day_record.h"
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
@@ -89,18 +89,18 @@ qint64 yardstick(QTableWidget& table)
 }
 
 // The program: the planner's own View Month, from the save-question check to the shown list.
-qint64 program(Zcalandar1& planner)
+qint64 program(PlannerWindow& planner)
 {
     QElapsedTimer t;
     t.start();
-    planner.mOV_Click();
+    planner.toggleMonthList();
     settle();
     const qint64 ns = t.nsecsElapsed();
-    if (planner.VSGd1->rows() != 1 + Days * data::DaySlotCount) {
-        std::fprintf(stderr, "the list has %d rows\n", planner.VSGd1->rows());
+    if (planner.monthList->rows() != 1 + Days * data::DaySlotCount) {
+        std::fprintf(stderr, "the list has %d rows\n", planner.monthList->rows());
         std::exit(1);
     }
-    planner.Command5_Click();  // closing (and reloading the day) is not timed
+    planner.closeMonthList();  // closing (and reloading the day) is not timed
     settle();
     return ns;
 }
@@ -115,18 +115,18 @@ int main(int argc, char** argv)
     platform::ProgramFolder::setRoot(folder.path());
     storeFullMonth();
 
-    Zcalandar1 planner;
+    PlannerWindow planner;
     planner.resize(1280, 800);
-    planner.Panel3D1->show();
+    planner.mainPanel->show();
     planner.show();
-    planner.MonthView1->setValue(QDate(Year, Month, 15));
-    planner.LoadDay();
+    planner.datePicker->setValue(QDate(Year, Month, 15));
+    planner.loadDay();
     // One run of each warms the caches and is not counted.
     program(planner);
     QTableWidget table;
-    table.resize(planner.VSGd1->size());
+    table.resize(planner.monthList->size());
     table.verticalHeader()->hide();
-    table.verticalHeader()->setDefaultSectionSize(planner.VSGd1->rowHeight(0));
+    table.verticalHeader()->setDefaultSectionSize(planner.monthList->rowHeight(0));
     table.show();
     settle();
     yardstick(table);

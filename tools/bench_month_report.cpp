@@ -7,7 +7,7 @@
 // fixed clock); scripts/bench runs it and reads its INFO line.
 
 #include "bench_line.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "planner/month_list.h"
 #include "platform/program_folder.h"
@@ -92,10 +92,10 @@ int main(int argc, char** argv)
     platform::install(std::make_unique<testing_support::FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(9, 5))));
     QTemporaryDir dir;
     platform::ProgramFolder::setRoot(dir.path());
-    Common1::DateStyle = "USA";
-    Common1::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
-    Common1::PrintFontSize = settings::StoredVariant::fromInteger(14);
-    Common1::PrintFontColor = settings::StoredVariant::fromLong(0);
+    shared::DateStyle = "USA";
+    shared::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
+    shared::PrintFontSize = settings::StoredVariant::fromInteger(14);
+    shared::PrintFontColor = settings::StoredVariant::fromLong(0);
     storeFullMonth();
 
     std::vector<double> reports, baselines;

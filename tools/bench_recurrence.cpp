@@ -6,14 +6,14 @@
 
 #include "bench_line.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/run_lock.h"
 #include "support/doubles.h"
-#include "windows/form_instance.h"
+#include "windows/window_instance.h"
 #include "windows/working_window.h"
 
 #include <algorithm>
@@ -52,19 +52,19 @@ double windowRun(int& turns)
     main.setGeometry(100, 80, 800, 600);
     placement::setMainWindow(&main);
     main.show();
-    windows::FormInstance<Zcalandar1> forms;
-    Zcalandar1& w = forms.get();
-    w.Show();
+    windows::WindowInstance<PlannerWindow> forms;
+    PlannerWindow& w = forms.get();
+    w.loadAndShow();
     QApplication::processEvents();
 
-    w.MonthView1->setValue(Begin);
-    w.LoadDay();
-    w.Text1[0]->setText("10:00 AM");
-    w.Text2[0]->setText("Gym");
-    w.Option2_Click(0);
-    w.Option4[1]->setChecked(true);
-    w.Text10->setText(panelDateText(Begin.addDays(Days)));
-    w.Option3[0]->setChecked(true);
+    w.datePicker->setValue(Begin);
+    w.loadDay();
+    w.timeBoxes[0]->setText("10:00 AM");
+    w.entryBoxes[0]->setText("Gym");
+    w.openRecurrenceForRow(0);
+    w.rangeEndOptions[1]->setChecked(true);
+    w.endDateBox->setText(panelDateText(Begin.addDays(Days)));
+    w.kindOptions[0]->setChecked(true);
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     w.recurrenceTurnDue = [&](const QDate&) {
@@ -77,9 +77,9 @@ double windowRun(int& turns)
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    w.EntriesChanged = 0;
+    w.entriesChanged_ = 0;
     w.close();
     return ms;
 }
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     platform::install(std::make_unique<testing_support::RecordedSound>());
     platform::install(std::make_unique<testing_support::FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(9, 5))));
     platform::install(std::make_unique<testing_support::RecordedHelp>());
-    Common1::DateStyle = "USA";
+    shared::DateStyle = "USA";
 
     int turns = 0;
     // "window" or "raw" as the argument makes one run of that side only (to profile it or count its

@@ -9,13 +9,13 @@
 
 #include "bench_line.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/hunspell_engine.h"
 #include "support/doubles.h"
-#include "todo/todo1.h"
-#include "windows/form_instance.h"
+#include "todo/todo_window.h"
+#include "windows/window_instance.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ QStringList toDoItems(int count)
     for (int i = 0; items.size() < count; ++i) {
         QString item = QString::fromLatin1(verbs[i % 16]) + u' ' + QString::fromLatin1(things[(i / 16) % 20]);
         const QString time = QString::fromLatin1(times[(i / 320 + i) % 6]);
-        if (item.size() + time.size() <= ToDo1::ItemLength) item += time;  // whole words only
+        if (item.size() + time.size() <= ToDoWindow::ItemLength) item += time;  // whole words only
         items.append(item);
     }
     return items;
@@ -100,13 +100,13 @@ std::vector<std::string> wordsOf(const QStringList& items)
 testing_support::ScriptedDialogs* dialogs_ = nullptr;
 
 // The window's check, timed from the click to the end message's answer.
-double windowRun(ToDo1& w)
+double windowRun(ToDoWindow& w)
 {
     dialogs_->clear();
     dialogs_->expectMessage(platform::OK);
     QElapsedTimer timer;
     timer.start();
-    w.Command6_Click();
+    w.checkSpelling();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     for (const platform::SpellQuestion& q : dialogs_->spellingsShown())
         std::fprintf(stderr, "the check asked about \"%s\"\n", qPrintable(q.text.mid(q.start, q.length)));
@@ -119,9 +119,9 @@ double spelling(int count, Hunspelling& hunspell, double fiveHundredMs = 0)
 {
     const QStringList items = toDoItems(count);
     writeToDoFile(items);
-    windows::FormInstance<ToDo1> forms;
-    ToDo1& w = forms.get();
-    w.Show();
+    windows::WindowInstance<ToDoWindow> forms;
+    ToDoWindow& w = forms.get();
+    w.loadAndShow();
     QApplication::processEvents();
     windowRun(w);  // loads the dictionary
     const std::vector<std::string> words = wordsOf(items);
@@ -136,7 +136,7 @@ double spelling(int count, Hunspelling& hunspell, double fiveHundredMs = 0)
     } else {
         bench::goalLine(name, m, "ms", 3);
     }
-    w.GridChanged = 0;
+    w.gridChanged_ = 0;
     w.close();
     return m.project;
 }
@@ -176,7 +176,7 @@ int main(int argc, char** argv)
     platform::install(std::make_unique<testing_support::FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(9, 5))));
     platform::install(std::make_unique<testing_support::RecordedHelp>());
     platform::install(platform::makeHunspellEngine());
-    Common1::DateStyle = "USA";
+    shared::DateStyle = "USA";
     QMainWindow main;
     main.setGeometry(100, 80, 1000, 760);
     placement::setMainWindow(&main);

@@ -26,16 +26,16 @@
 
 #include "bench_line.h"
 
-#include "app/forms.h"
-#include "app/startfrm.h"
-#include "calendar/calendar.h"
-#include "common/common1.h"
+#include "app/main_menu_window.h"
+#include "app/program_windows.h"
+#include "calendar/calendar_maker_window.h"
+#include "common/shared.h"
 #include "data/day_record.h"
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/widgets/widget_services.h"
-#include "todo/todo1.h"
+#include "todo/todo_window.h"
 #include "windows/window_opener.h"
 
 #include <QApplication>
@@ -87,18 +87,18 @@ void settle(int ms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-windows::FormId formOf(const std::string& window)
+windows::WindowId formOf(const std::string& window)
 {
-    if (window == "planner") return windows::FormId::Zcalandar1;
-    if (window == "calendar") return windows::FormId::Calendar;
-    return windows::FormId::ToDo1;
+    if (window == "planner") return windows::WindowId::Planner;
+    if (window == "calendar") return windows::WindowId::CalendarMaker;
+    return windows::WindowId::ToDo;
 }
 
 QWidget* workingWindow(const std::string& window)
 {
-    if (window == "planner") return &Forms::Zcalandar1();
-    if (window == "calendar") return &Forms::Calendar();
-    return &Forms::ToDo1();
+    if (window == "planner") return &program_windows::plannerWindow();
+    if (window == "calendar") return &program_windows::calendarMakerWindow();
+    return &program_windows::toDoWindow();
 }
 
 // The backup window is modal: a timer closes it as the user's Escape would.
@@ -107,9 +107,9 @@ void openAndCloseBackup(int shownMs)
     QTimer::singleShot(shownMs, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    Common1::BackupMode = Common1::BackupModeBackup;
-    Common1::BackupFileCode = Common1::BackUpToDoFile;
-    windows::opener().showModal(windows::FormId::Backup1);
+    shared::BackupMode = shared::BackupModeBackup;
+    shared::BackupFileCode = shared::BackUpToDoFile;
+    windows::opener().showModal(windows::WindowId::Backup);
 }
 
 int runChild(int argc, char** argv, const std::string& mode, const std::string& window)
@@ -128,14 +128,14 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
     const QDate date = QDate::currentDate();
     if (!data::StoreDayRecord(date.year(), data::DayRecordNumber(date), today)) return 1;
     platform::installWidgetServices();
-    Forms::installOpener();
-    Common1::SplashShown = Common1::SplashWasShown;  // the splash is the start-up's business
-    Forms::Startfrm().Show();
+    program_windows::installOpener();
+    shared::SplashShown = shared::SplashWasShown;  // the splash is the start-up's business
+    program_windows::mainMenuWindow().loadAndShow();
     settle(500);
 
     const bool backup = window == "backup";
     if (backup) {  // opened from the to-do list, as the user does
-        windows::opener().show(windows::FormId::ToDo1);
+        windows::opener().show(windows::WindowId::ToDo);
         settle(300);
     }
     if (mode == "cycles") {
@@ -158,9 +158,9 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
     // Idle: the window stays up until the benchmark ends the child.
     if (backup) {
         QTimer::singleShot(0, [] {
-            Common1::BackupMode = Common1::BackupModeBackup;
-            Common1::BackupFileCode = Common1::BackUpToDoFile;
-            windows::opener().showModal(windows::FormId::Backup1);
+            shared::BackupMode = shared::BackupModeBackup;
+            shared::BackupFileCode = shared::BackUpToDoFile;
+            windows::opener().showModal(windows::WindowId::Backup);
         });
     } else if (window != "main menu") {
         windows::opener().show(formOf(window));

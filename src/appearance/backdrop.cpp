@@ -1,6 +1,6 @@
 #include "appearance/backdrop.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/program_folder.h"
 #include "platform/runtime.h"
 
@@ -135,7 +135,7 @@ QPixmap loadWallpaperThumbnail(const QString& name, const QSize& size)
 void applyBackdropOnLoad(QWidget& window, QLabel& image1, const QSize& area)
 {
     image1.setGeometry(QRect(QPoint(0, 0), area));
-    const settings::StoredVariant& setting = Common1::BackdropSetting;
+    const settings::StoredVariant& setting = shared::BackdropSetting;
     if (isWallpaperName(setting.toString())) {
         const QPixmap picture = loadWallpaper(setting.toString());
         if (!picture.isNull()) image1.setPixmap(picture);
@@ -148,7 +148,7 @@ void applyBackdropOnLoad(QWidget& window, QLabel& image1, const QSize& area)
 
 void applyBackdropOnActivate(QLabel& image1)
 {
-    if (isWallpaperName(Common1::BackdropSetting.toString())) image1.show();
+    if (isWallpaperName(shared::BackdropSetting.toString())) image1.show();
 }
 
 void setBackColor(QWidget& widget, const QColor& color)

@@ -3,7 +3,7 @@
 #include "appearance/grid_background_selector.h"
 
 #include "appearance/backdrop.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
@@ -85,7 +85,7 @@ BackgroundSelector::BackgroundSelector(QWidget* parent, const QString& panelName
 
     // The frame is made before the thumbnails so that they lie over it and only its rim shows.
     frame_ = new QFrame(panel_);
-    frame_->setObjectName("Shape2");
+    frame_->setObjectName("thumbnailFrame");
     frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame_->setLineWidth(2);
     platform::placeTwips(frame_, 0, 0, ThumbWidth + 2 * FrameMargin, ThumbHeight + 2 * FrameMargin);
@@ -93,7 +93,7 @@ BackgroundSelector::BackgroundSelector(QWidget* parent, const QString& panelName
 
     for (int i = 0; i < int(thumbnails_.size()); ++i) {
         auto* thumbnail = new ClickableLabel(panel_, [this, i] { host_.selectorThumbnailClicked(i); });
-        thumbnail->setObjectName(QStringLiteral("Image3_%1").arg(i));
+        thumbnail->setObjectName(QStringLiteral("thumbnails_%1").arg(i));
         thumbnail->setScaledContents(true);
         thumbnail->setCursor(Qt::PointingHandCursor);
         setAppearance(thumbnail, 1);
@@ -152,7 +152,7 @@ bool BackgroundSelector::isOpen() const { return !panel_->isHidden(); }
 
 bool BackgroundSelector::toggle(const QString& setting)
 {
-    Common1::ShowBusyPointer();
+    shared::ShowBusyPointer();
     for (int n = 1; n <= int(thumbnails_.size()); ++n) {
         QLabel* thumbnail = thumbnails_[n - 1];
         thumbnail->setPixmap(loadWallpaperThumbnail(wallpaperName(n), thumbnail->size()));
@@ -163,7 +163,7 @@ bool BackgroundSelector::toggle(const QString& setting)
 
     if (isOpen()) {
         close();
-        Common1::ShowNormalPointer();
+        shared::ShowNormalPointer();
         return false;
     }
 
@@ -179,7 +179,7 @@ bool BackgroundSelector::toggle(const QString& setting)
     panel_->move(host_.selectorPlace(panel_->size()));
     panel_->show();
     panel_->raise();
-    Common1::ShowNormalPointer();
+    shared::ShowNormalPointer();
     return true;
 }
 

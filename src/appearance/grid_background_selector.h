@@ -24,9 +24,9 @@ namespace appearance {
 class BackgroundSelectorHost {
 public:
     virtual ~BackgroundSelectorHost() = default;
-    // The user clicked thumbnail `index` (0 to 15): the window's Image3_Click.
+    // The user clicked thumbnail `index` (0 to 15): the window's onThumbnailClicked.
     virtual void selectorThumbnailClicked(int index) = 0;
-    // The user pressed button `index` (0 to 3): the window's Command1_Click or Command16_Click.
+    // The user pressed button `index` (0 to 3): the window's onSelectorButtonClicked.
     virtual void selectorButtonClicked(int index) = 0;
     // Shows the wallpaper `name` ("WP1" to "WP16") as a preview while a thumbnail is chosen.
     virtual void selectorPreview(const QString& name) = 0;
@@ -42,7 +42,7 @@ public:
 class BackgroundSelector {
 public:
     // A hidden panel in `parent`, named `panelName`, with `caption` on top; the buttons are named
-    // `buttonName` and their index ("Command16_2").
+    // `buttonName` and their index ("selectorButtons_2").
     BackgroundSelector(QWidget* parent, const QString& panelName, const QString& caption, const QString& buttonName,
                        BackgroundSelectorHost& host);
     BackgroundSelector(const BackgroundSelector&) = delete;

@@ -12,7 +12,7 @@ class QStatusBar;
 
 namespace appearance {
 
-// The launcher toolbar `Toolbar1` across the top of a working window: buttons 1 to n, each with
+// The launcher toolbar across the top of a working window: buttons 1 to n, each with
 // its description (empty where it names another program) and its own enabled flag, and the
 // toolbar's own enabled flag. Never shown.
 class LauncherToolbar {

@@ -1,7 +1,7 @@
 #include "appearance/window_colors.h"
 
 #include "appearance/backdrop.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
@@ -197,7 +197,7 @@ void WindowColors::applyGridBackground(const QString& value)
     *setup_.gridBackground = settings::StoredVariant::fromLong(defaultGridNumber());
 }
 
-void WindowColors::LoadColorSettings()
+void WindowColors::loadColorSettings()
 {
     // Each load starts without a pending choice, so a save writes what the window shows and never a
     // choice made and declined in an earlier visit.
@@ -236,10 +236,10 @@ void WindowColors::LoadColorSettings()
     if (setup_.gridRecord) applyGridBackground(rt::rtrim(read(*setup_.gridRecord)));
 }
 
-void WindowColors::SaveColorSettings()
+void WindowColors::saveColorSettings()
 {
     using settings::StoredVariant;
-    Common1::PendingPanelColor.clear();
+    shared::PendingPanelColor.clear();
     const QString panelText = setup_.panelColorDefault && *setup_.panelColorDefault == 1
                                   ? DefaultKeyword
                                   : colorNumberText(ColorTarget::back(setup_.mainPanel).number());
@@ -249,7 +249,7 @@ void WindowColors::SaveColorSettings()
         // The window's records all lie in one file, written in one opening.
         settings::SettingsAccess file(setup_.panelRecord.file);
         allWritten = file.writeString(setup_.panelRecord.record, panelText) && allWritten;
-        Common1::PendingPanelColor = panelText;
+        shared::PendingPanelColor = panelText;
 
         const qint16 choice = setup_.backgroundChoice ? *setup_.backgroundChoice : qint16(NoBackgroundChoice);
         if (setup_.gridRecord && setup_.gridBackground && setup_.gridBack && choice != NoBackgroundChoice) {
@@ -272,17 +272,17 @@ void WindowColors::SaveColorSettings()
                                      platform::Icon::Exclamation});
     }
 
-    const QString pending = rt::trim(Common1::PendingPanelColor);
-    if (!pending.isEmpty() && pending != Common1::CurrentPanelColor) SavePanelColorForAll();
+    const QString pending = rt::trim(shared::PendingPanelColor);
+    if (!pending.isEmpty() && pending != shared::CurrentPanelColor) savePanelColorForAll();
 }
 
-int WindowColors::AskSaveColorChanges()
+int WindowColors::askSaveColorChanges()
 {
     const bool calendar = setup_.window == ColorWindow::Calendar;
     const int answer = platform::dialogs().message(
         {calendar ? "Save changes made to Panel Color?" : "Save changes made to Panel and or Text Color?",
          calendar ? "Panel Color Changes" : "Color Changes", platform::Buttons::YesNo, platform::Icon::Question});
-    if (answer == platform::Yes) SaveColorSettings();
+    if (answer == platform::Yes) saveColorSettings();
     return answer;
 }
 
@@ -311,7 +311,7 @@ void WindowColors::choosePanelColor()
         // Only the planner refuses a default colour its panel text would vanish on.
         if (window == ColorWindow::Planner
             && sameColor(panelText, ColorTarget::back(setup_.defaultPanelReference).color())) {
-            ShowColorConflict();
+            showColorConflict();
             return endCommand(false);
         }
     } else {
@@ -320,7 +320,7 @@ void WindowColors::choosePanelColor()
             platform::dialogs().chooseColor(ColorTarget::back(setup_.mainPanel).color());
         if (!chosen) return endCommand(false);
         if (window != ColorWindow::ToDo && sameColor(panelText, *chosen)) {
-            ShowColorConflict();
+            showColorConflict();
             return endCommand(false);
         }
         number = numberFromColor(*chosen);
@@ -337,7 +337,7 @@ void WindowColors::chooseTextColor()
     if (setup_.textTargets.empty()) return;
     // Whatever the outcome, the reports print in the grid's text colour (the last text target).
     const auto copyPrintFontColor = [this] {
-        Common1::PrintFontColor = settings::StoredVariant::fromLong(setup_.textTargets.back().number());
+        shared::PrintFontColor = settings::StoredVariant::fromLong(setup_.textTargets.back().number());
     };
     if (setup_.setStatusText)
         setup_.setStatusText(setup_.window == ColorWindow::ToDo ? QStringLiteral("Grid Text Color")
@@ -348,7 +348,7 @@ void WindowColors::chooseTextColor()
         return endCommand(false);
     }
     if (setup_.textConflictColor && sameColor(setup_.textConflictColor(), *chosen)) {
-        ShowColorConflict();
+        showColorConflict();
         copyPrintFontColor();
         return endCommand(false);
     }
@@ -421,7 +421,7 @@ bool WindowColors::runSelectorButton(int index, const QString& pendingWallpaper,
         return true;
     case 3:  // "&Cancel"
         cancelGridChoice();
-        Common1::ScratchNum = 0;
+        shared::ScratchNum = 0;
         platform::letPendingEventsRun();
         return true;
     default: return false;
@@ -430,7 +430,7 @@ bool WindowColors::runSelectorButton(int index, const QString& pendingWallpaper,
 
 // ---- Shared procedures --------------------------------------------------------------------------
 
-void ShowColorConflict()
+void showColorConflict()
 {
     platform::dialogs().message({"Selected Color would cause a conflict with Text and Background Colors!",
                                  "Color Conflict", platform::Buttons::OKOnly, platform::Icon::Critical});
@@ -452,13 +452,13 @@ const std::vector<settings::SettingKey>& allPanelColorRecords()
     return records;
 }
 
-int SavePanelColorForAll()
+int savePanelColorForAll()
 {
     const int answer = platform::dialogs().message({"Save Panel Color Changes for ALL of the Program Functions?",
                                                     "Complete Program Panel Color Update Option",
                                                     platform::Buttons::YesNoCancel, platform::Icon::Question, 2});
     if (answer != platform::Yes) return answer;
-    const QString text = Common1::PendingPanelColor;
+    const QString text = shared::PendingPanelColor;
     if (rt::trim(text).isEmpty()) return answer;
 
     bool allWritten = true;
@@ -475,8 +475,8 @@ int SavePanelColorForAll()
     }
     // The colour in force changes only when every window has it; otherwise the next save asks again.
     if (allWritten) {
-        Common1::CurrentPanelColor = text;
-        Common1::PendingPanelColor.clear();
+        shared::CurrentPanelColor = text;
+        shared::PendingPanelColor.clear();
     } else {
         platform::dialogs().message(
             {"The panel color could not be saved for all functions.\r"

@@ -95,13 +95,13 @@ struct WindowColorSetup {
     // When the text record holds no colour number: the targets keep their colours, or take this.
     std::optional<qint32> textFallbackNumber;
 
-    // The main panel `Panel3D1`; its text colour is what a new panel colour must not equal.
+    // The main panel `mainPanel`; its text colour is what a new panel colour must not equal.
     QWidget* mainPanel = nullptr;
     // The other controls that take the panel colour, after the main panel and in this order.
     std::vector<ColorTarget> panelTargets;
     // The controls that take the text colour, in this order; the first one's colour is saved.
     std::vector<ColorTarget> textTargets;
-    // The hidden label whose back colour is the window's default colour (`Label2`).
+    // The hidden label whose back colour is the window's default colour (`defaultColorReference`).
     QWidget* defaultPanelReference = nullptr;
 
     // The grid whose background the window keeps: its back colour and its background picture (a
@@ -125,7 +125,7 @@ struct WindowColorSetup {
     std::function<QString()> caption;
 };
 
-// The grid background selector's decisions, as `BackgroundChoice` holds them.
+// The grid background selector's decisions, as `backgroundChoice_` holds them.
 enum BackgroundChoiceValue : qint16 {
     NoBackgroundChoice = 0,
     ColorBackground = 1,
@@ -137,14 +137,14 @@ class WindowColors : public QObject {
 public:
     WindowColors(WindowColorSetup setup, QObject* parent);
 
-    // Reads the window's colour records and applies them; `BackgroundChoice` and
-    // `PanelColorDefault` start at 0, so a later save writes what the window shows.
-    void LoadColorSettings();
+    // Reads the window's colour records and applies them; `backgroundChoice_` and
+    // `panelColorDefault_` start at 0, so a later save writes what the window shows.
+    void loadColorSettings();
     // Writes the window's records (panel, grid background when chosen, text), then offers a new
     // panel colour to every window. A failed write is told once.
-    void SaveColorSettings();
+    void saveColorSettings();
     // The closing's question; Yes saves. Returns the answer.
-    int AskSaveColorChanges();
+    int askSaveColorChanges();
 
     // The panel colour command: the question, then the default colour or the colour dialog.
     void choosePanelColor();
@@ -159,9 +159,9 @@ public:
     void applyGridBackground(const QString& value);
 
     // The grid background selector's side. Each choice changes the grid on screen and the window's
-    // GridBackground, BackgroundChoice and ColorsChanged; SaveColorSettings writes it at closing.
+    // gridBackground_, backgroundChoice_ and colorsChanged_; saveColorSettings writes it at closing.
     // Shows a wallpaper's picture behind the grid's cells; one that cannot be read leaves the
-    // picture there is. GridBackground and the flags are not touched (a thumbnail's preview).
+    // picture there is. gridBackground_ and the flags are not touched (a thumbnail's preview).
     void showGridWallpaper(const QString& name) const;
     // Shows the grid background in force: its wallpaper again, or no picture over the grid's colour.
     void showGridSetting() const;
@@ -194,16 +194,16 @@ private:
     WindowColorSetup setup_;
 };
 
-// The window's default colour reference: `Label2` (a label left at the system button-face colour)
+// The window's default colour reference: `defaultColorReference` (a label left at the system button-face colour)
 // and the grid's reference text box (left at the system window background), given their
 // system colour references so that a save writes them as references.
 void markDefaultReferences(QWidget& label2, QLineEdit* gridReference);
 
 // The all-windows offer: asks, and on Yes writes `PendingPanelColor` to the 37 panel colour
 // records; `CurrentPanelColor` takes it only when all were written. Returns the answer.
-int SavePanelColorForAll();
+int savePanelColorForAll();
 // The refusal of a colour that would clash with the text or background.
-void ShowColorConflict();
+void showColorConflict();
 
 // The 37 panel colour records, in the order they are written.
 const std::vector<settings::SettingKey>& allPanelColorRecords();

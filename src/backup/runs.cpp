@@ -2,7 +2,7 @@
 
 #include "backup/disk_descriptor.h"
 #include "backup/medium.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "data/todo_file.h"
 #include "platform/program_folder.h"
@@ -110,8 +110,8 @@ public:
     {
         disk_ = 1;
         for (;;) {
-            Common1::ScratchNum = 0;
-            Common1::ShowBusyPointer();
+            shared::ScratchNum = 0;
+            shared::ShowBusyPointer();
             view_.setStatus(status_);
             view_.letEventsRun(true);
             if (!medium().remove(target_, family_.descriptorName)) {
@@ -120,7 +120,7 @@ public:
                 return Step::Ok;
             }
             std::ignore = medium().remove(target_, family_.descriptorName);  // a disk that refused it
-            Common1::ShowNormalPointer();
+            shared::ShowNormalPointer();
             if (!askNewBlankDisk()) return Step::GaveUp;
         }
     }
@@ -175,9 +175,9 @@ private:
 
     bool askNewBlankDisk()
     {
-        Common1::ScratchNum = promptNewBlankDisk();
-        if (Common1::ScratchNum == double(platform::Cancel)) return false;
-        Common1::ScratchNum = 99;  // try again
+        shared::ScratchNum = promptNewBlankDisk();
+        if (shared::ScratchNum == double(platform::Cancel)) return false;
+        shared::ScratchNum = 99;  // try again
         return true;
     }
 
@@ -205,13 +205,13 @@ private:
     Step retryEmptyDisk(int index)
     {
         for (;;) {
-            Common1::ShowNormalPointer();
+            shared::ShowNormalPointer();
             if (!askNewBlankDisk()) {
-                Common1::ScratchNum = platform::Cancel;
+                shared::ScratchNum = platform::Cancel;
                 return Step::GaveUp;
             }
             if (sameDiskIn()) continue;
-            Common1::ShowBusyPointer();
+            shared::ShowBusyPointer();
             if (prepareDisk(index)) return Step::Ok;
         }
     }
@@ -244,14 +244,14 @@ private:
             return Step::Failed;
         }
         disk_ = full + 1;
-        Common1::PauseTwoSeconds();
+        shared::PauseTwoSeconds();
         view_.letEventsRun(true);
-        Common1::ShowNormalPointer();
+        shared::ShowNormalPointer();
         bool again = false;
         for (;;) {
             const int answer = promptNextBackupDisk(disk_, again);
             if (again && answer != platform::OK) {
-                Common1::ScratchNum = platform::Cancel;
+                shared::ScratchNum = platform::Cancel;
                 return Step::GaveUp;
             }
             // The full disk still in (or another this run wrote): it keeps everything, and the next disk is
@@ -259,7 +259,7 @@ private:
             if (!sameDiskIn()) break;
             again = true;
         }
-        Common1::ShowBusyPointer();
+        shared::ShowBusyPointer();
         if (prepareDisk(index)) return Step::Ok;
         return retryEmptyDisk(index);
     }
@@ -292,7 +292,7 @@ void closingAnimation(RunView& view)
         platform::clock().sleepMs(15);
         view.letEventsRun(true);
     }
-    Common1::ScratchNum = 0;
+    shared::ScratchNum = 0;
     view.setProgressVisible(false);
 }
 
@@ -338,9 +338,9 @@ public:
             const int answer = platform::dialogs().message(
                 {QStringLiteral("Please insert Backup Disk #%1").arg(readNext_), "Restore Function",
                  platform::Buttons::OKCancel, platform::Icon::Information});
-            Common1::ScratchNum = answer;
+            shared::ScratchNum = answer;
             if (answer != platform::OK) {
-                Common1::ScratchNum = 0;
+                shared::ScratchNum = 0;
                 return false;
             }
             const std::optional<DescriptorRead> label = readDescriptor(target_, descriptorName_);
@@ -401,7 +401,7 @@ BackupResult backupPlannerYear(int year, const QString& target, RunView& view)
                         year};
     SpanningBackup disks(family, target, view);
     if (disks.start() == Step::GaveUp) {
-        Common1::ScratchNum = platform::Cancel;
+        shared::ScratchNum = platform::Cancel;
         return BackupResult::GaveUp;
     }
     view.setProgressVisible(true);
@@ -439,7 +439,7 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
     }
     if (!yesToDelete("Quillory")) return RestoreResult::Declined;
 
-    Common1::ShowBusyPointer();
+    shared::ShowBusyPointer();
     view.setStatus("Restoring Quillory Files");
     view.setProgressVisible(true);
     view.letEventsRun(true);
@@ -476,7 +476,7 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
         reportRestoreFailure();
         return RestoreResult::Failed;
     }
-    Common1::ScratchNum = 0;
+    shared::ScratchNum = 0;
     return RestoreResult::Replaced;
 }
 
@@ -525,7 +525,7 @@ BackupResult backupToDoFile(const QString& target, RunView& view)
                         0};
     SpanningBackup disks(family, target, view);
     if (disks.start() == Step::GaveUp) {
-        Common1::ScratchNum = platform::Cancel;
+        shared::ScratchNum = platform::Cancel;
         return BackupResult::GaveUp;
     }
     removeWithSuffix(target, "Tb1");
@@ -557,7 +557,7 @@ RestoreResult restoreToDoFile(const QString& target, RunView& view)
     }
     if (!yesToDelete("To Do")) return RestoreResult::Declined;
 
-    Common1::ShowBusyPointer();
+    shared::ShowBusyPointer();
     view.setStatus("Restoring To Do Files");
     view.letEventsRun(true);
     QList<QByteArray> lines;

@@ -58,7 +58,7 @@ struct SharedFields {
     }
 };
 
-const SharedFields& shared()
+const SharedFields& sharedFields()
 {
     static const SharedFields fields;
     return fields;
@@ -142,13 +142,15 @@ DayRecord::DayRecord() : DayRecord(neverWritten()) {}
 
 const DayRecord& DayRecord::neverWritten()
 {
-    static const DayRecord record = ofSharedFields(shared().zeroTime, shared().zeroText, shared().zeroTime);
+    static const DayRecord record =
+        ofSharedFields(sharedFields().zeroTime, sharedFields().zeroText, sharedFields().zeroTime);
     return record;
 }
 
 DayRecord DayRecord::fullDay()
 {
-    static const DayRecord record = ofSharedFields(shared().blankTime, shared().blankText, shared().fullFlag);
+    static const DayRecord record =
+        ofSharedFields(sharedFields().blankTime, sharedFields().blankText, sharedFields().fullFlag);
     return record;
 }
 
@@ -160,7 +162,7 @@ bool DayRecord::isFull() const
 QString DayRecord::fitField(const QString& text, int width)
 {
     if (text.isEmpty())
-        return width == SlotTimeWidth || width == SlotTextWidth ? shared().blank(width) : QString(width, u' ');
+        return width == SlotTimeWidth || width == SlotTextWidth ? sharedFields().blank(width) : QString(width, u' ');
     // Plain ASCII is its own Windows-1252 byte and reads back as itself: cut and pad it directly.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
@@ -178,7 +180,7 @@ QString DayRecord::fitField(const QString& text, int width)
 
 QByteArray DayRecord::toBytes() const
 {
-    const SharedFields& fields = shared();
+    const SharedFields& fields = sharedFields();
     QByteArray bytes(fields.blankRecord, DayRecordLength);
     char* at = bytes.data();
     for (const QString& time : SlotTime) {
@@ -204,7 +206,7 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
         used = padded;
     }
 
-    const SharedFields& fields = shared();
+    const SharedFields& fields = sharedFields();
     const char* from = used.data();
     // A date never written inside a year file, most of its records, is all zero bytes.
     if (std::memcmp(from, fields.zeroRecord, DayRecordUsedBytes) == 0) return neverWritten();

@@ -4,7 +4,7 @@
 // calendar's to-do imports and the backup all read it through readToDoFile, so they agree on
 // where a row begins.
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/quoted_file.h"
 
 #include <QDate>
@@ -44,7 +44,7 @@ platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path = toDoFile
 // The text of a to-do date as the grid shows and the file keeps it: "dddd - mmm d, yy", or
 // "dddd - d mmm yy" when the date style is "OTHER" (Tuesday - Mar 5, 13 / Tuesday - 5 Mar 13).
 // The names are the user's language's, or English ones where the file could not hold those.
-QString toDoDateText(const QDate& date, const QString& dateStyle = Common1::DateStyle);
+QString toDoDateText(const QDate& date, const QString& dateStyle = shared::DateStyle);
 
 // Reads a to-do date back from the text after its first hyphen (the whole text without one); the
 // weekday is not used. When that part is no date the whole text is read, so a weekday with a

@@ -30,16 +30,16 @@ inline constexpr int TenYearLimitDays = 3654;
 struct RecurrencePlan {
     int kind = EveryNDays;      // RecurrenceType
     bool byCount = false;       // "End Date after:" (the occurrence walk), else "End Date:"
-    QDate begin;                // Text7
-    QDate end;                  // Text10
-    double occurrences = 0;     // Text11
-    double everyDays = 1;       // Text4
-    double everyWeeks = 1;      // Text5
-    double monthDay = 1;        // Text6(0)
-    double everyMonths = 1;     // Text6(1)
-    double everyYears = 1;      // Text8
-    double yearDay = 1;         // Text9
-    QString weekday;            // RecurWeekday: "Sun" .. "Sat"
+    QDate begin;                // beginDateBox
+    QDate end;                  // endDateBox
+    double occurrences = 0;     // occurrencesBox
+    double everyDays = 1;       // dailyIntervalBox
+    double everyWeeks = 1;      // weeklyIntervalBox
+    double monthDay = 1;        // monthlyBoxes[0]
+    double everyMonths = 1;     // monthlyBoxes[1]
+    double everyYears = 1;      // yearlyIntervalBox
+    double yearDay = 1;         // yearlyDayBox
+    QString weekday;            // recurWeekday_: "Sun" .. "Sat"
     int month = 1;              // RecurMonth
     int year = 0;               // RecurYear: the beginning date's year
 };

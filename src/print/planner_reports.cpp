@@ -25,14 +25,13 @@ void printLeft(PageWriter& w, const QString& text, double x)
     w.print(text);
 }
 
-QString titleStart() { return Common1::FamilyName.isEmpty() ? QString() : Common1::FamilyName + " "; }
+QString titleStart() { return shared::FamilyName.isEmpty() ? QString() : shared::FamilyName + " "; }
 
 }  // namespace
 
 QString dayField(const QString& label) { return label.leftJustified(DayFieldWidth, ' '); }
 
-void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int month, int year,
-                      Common1::Integer noGridLines)
+void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int month, int year, qint16 noGridLines)
 {
     const double pfs = reportFontSize();
     const bool lines = noGridLines == 0;
@@ -43,8 +42,8 @@ void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int mont
     const QString title = titleStart() + "Monthly Calendar For " + MonthNames[qBound(1, month, 12) - 1] + ", " +
                           QString::number(year).rightJustified(4, '0');
     const QString asOf =
-        "As of  " + rt::formatDate(platform::clock().today(),
-                                   Common1::DateStyle == "OTHER" ? "dd mmmm yyyy" : "mmmm dd, yyyy");
+        "As of  "
+        + rt::formatDate(platform::clock().today(), shared::DateStyle == "OTHER" ? "dd mmmm yyyy" : "mmmm dd, yyyy");
     // The list always has at least its first row, empty when the month has no entries.
     const QList<MonthReportRow> listed = rows.isEmpty() ? QList<MonthReportRow>{MonthReportRow{}} : rows;
 
@@ -148,8 +147,8 @@ void printDayHead(PageWriter& w, const QDate& date, std::initializer_list<std::p
         printCentred(w, text, centre);
     }
     w.currentY += 10;
-    w.font.underline = Common1::PrintFontUnderline.toBool();
-    w.font.strikethrough = Common1::PrintFontStrikethru.toBool();
+    w.font.underline = shared::PrintFontUnderline.toBool();
+    w.font.strikethrough = shared::PrintFontStrikethru.toBool();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The planner's three reports: the month list as a framed, paged report, and the day sheet in one or
 // two columns. They take the rows as plain values, so they run without the window.
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "print/page_writer.h"
 
 #include <QDate>
@@ -22,8 +22,7 @@ struct MonthReportRow {
 // The month list of `month` (1-12) in `year` under a title, an "As of" line and column heads on every
 // page. An empty list prints one empty row. `noGridLines` 0 draws the frame and rules; any other value
 // draws no line at all.
-void BuildMonthReport(PageWriter& VSPrinter1, const QList<MonthReportRow>& rows, int month, int year,
-                      Common1::Integer noGridLines);
+void BuildMonthReport(PageWriter& preview, const QList<MonthReportRow>& rows, int month, int year, qint16 noGridLines);
 
 // The day sheet's fourteen rows: the time boxes and the entry boxes, texts as they stand.
 inline constexpr int DaySheetRows = 14;
@@ -34,9 +33,9 @@ struct DaySheet {
 
 // The filled rows of the day one under the other under the title with `date`. A row counts as filled
 // when its time or its entry is not the empty string (blanks count). No page is started and no line drawn.
-void BuildDayReportOneColumn(PageWriter& VSPrinter1, const DaySheet& sheet, const QDate& date);
+void BuildDayReportOneColumn(PageWriter& preview, const DaySheet& sheet, const QDate& date);
 // Rows 0 to 6 on the left, rows 7 to 13 beside them; a pair whose four boxes are all empty is left out.
-void BuildDayReportTwoColumns(PageWriter& VSPrinter1, const DaySheet& sheet, const QDate& date);
+void BuildDayReportTwoColumns(PageWriter& preview, const DaySheet& sheet, const QDate& date);
 
 // The day label in its field of 25 places.
 QString dayField(const QString& label);

@@ -1,7 +1,7 @@
 #include "print/print_options_panel.h"
 
 #include "appearance/backdrop.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
@@ -45,78 +45,78 @@ PrintOptionsPanel::PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget*
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
-    Labe5 = new QLabel("Print Options", this);
-    QFont titleFont = Labe5->font();
+    titleLabel = new QLabel("Print Options", this);
+    QFont titleFont = titleLabel->font();
     titleFont.setBold(true);
-    Labe5->setFont(titleFont);
-    VSPrinter1 = new PrintPreview(this);
+    titleLabel->setFont(titleFont);
+    preview = new PrintPreview(this);
 
     auto* fontBox = new QWidget(this);
     fontBox->setObjectName("fontBox");
     auto* fontLayout = new QVBoxLayout(fontBox);
     fontLayout->setContentsMargins(0, 0, 0, 0);
     fontLayout->addWidget(new QLabel("Printer Font:", fontBox));
-    fontLayout->addWidget(Panel3D80[0] = valueBox(fontBox));
+    fontLayout->addWidget(fontInfoLabels[0] = valueBox(fontBox));
     fontLayout->addWidget(new QLabel("Font Size:", fontBox));
-    fontLayout->addWidget(Panel3D80[1] = valueBox(fontBox));
-    auto* sampleFrame = SampleFrame = new QGroupBox("Sample", fontBox);
+    fontLayout->addWidget(fontInfoLabels[1] = valueBox(fontBox));
+    sampleFrame = new QGroupBox("Sample", fontBox);
     auto* sampleLayout = new QVBoxLayout(sampleFrame);
-    Panel3d82 = new QLabel("AaBbYyZz", sampleFrame);
-    Panel3d82->setAlignment(Qt::AlignCenter);
-    Panel3d82->setMinimumHeight(48);
-    sampleLayout->addWidget(Panel3d82);
+    sampleLabel = new QLabel("AaBbYyZz", sampleFrame);
+    sampleLabel->setAlignment(Qt::AlignCenter);
+    sampleLabel->setMinimumHeight(48);
+    sampleLayout->addWidget(sampleLabel);
     fontLayout->addWidget(sampleFrame);
 
-    Frame80 = new QGroupBox("Print Options", fontBox);
-    auto* printLayout = new QVBoxLayout(Frame80);
+    printOptionsFrame = new QGroupBox("Print Options", fontBox);
+    auto* printLayout = new QVBoxLayout(printOptionsFrame);
     if (kind_ == Kind::Planner) {
-        Option83[0] = new QRadioButton("One Column Output", Frame80);
-        Option83[1] = new QRadioButton("Two Column Output", Frame80);
-        Check83 = new QCheckBox("Print Grid Lines", Frame80);
-        for (QWidget* w : {static_cast<QWidget*>(Option83[0]), static_cast<QWidget*>(Option83[1]),
-                           static_cast<QWidget*>(Check83)})
+        columnOptions[0] = new QRadioButton("One Column Output", printOptionsFrame);
+        columnOptions[1] = new QRadioButton("Two Column Output", printOptionsFrame);
+        plannerGridLinesBox = new QCheckBox("Print Grid Lines", printOptionsFrame);
+        for (QWidget* w : {static_cast<QWidget*>(columnOptions[0]), static_cast<QWidget*>(columnOptions[1]),
+                           static_cast<QWidget*>(plannerGridLinesBox)})
             printLayout->addWidget(w);
         for (int i = 0; i < 2; ++i)
-            connect(Option83[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-                if (on && Common1::ScratchNum != Common1::LoadingMarker) host_.columnsChanged(i);
+            connect(columnOptions[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on && shared::ScratchNum != shared::LoadingMarker) host_.columnsChanged(i);
             });
-        connect(Check83, &QCheckBox::toggled, this, [this] { SetPrintGridLines(); });
+        connect(plannerGridLinesBox, &QCheckBox::toggled, this, [this] { setPrintGridLines(); });
     } else {
-        SSCheck80 = new QCheckBox("Print Grid Lines", Frame80);
-        SSCheck81 = new QCheckBox("Print 'As of' date on each page", Frame80);
-        printLayout->addWidget(SSCheck80);
-        printLayout->addWidget(SSCheck81);
-        connect(SSCheck80, &QCheckBox::toggled, this, [this] { SetPrintGridLines(); });
-        connect(SSCheck81, &QCheckBox::toggled, this, [this] { SetAsOfLine(); });
+        toDoGridLinesBox = new QCheckBox("Print Grid Lines", printOptionsFrame);
+        asOfLineBox = new QCheckBox("Print 'As of' date on each page", printOptionsFrame);
+        printLayout->addWidget(toDoGridLinesBox);
+        printLayout->addWidget(asOfLineBox);
+        connect(toDoGridLinesBox, &QCheckBox::toggled, this, [this] { setPrintGridLines(); });
+        connect(asOfLineBox, &QCheckBox::toggled, this, [this] { setAsOfLine(); });
     }
-    fontLayout->addWidget(Frame80);
+    fontLayout->addWidget(printOptionsFrame);
 
-    DisplayFrame = new QGroupBox("Display Options", fontBox);
-    auto* displayLayout = new QVBoxLayout(DisplayFrame);
-    displayLayout->addWidget(new QLabel("Orientation:", DisplayFrame));
-    displayLayout->addWidget(Panel3D80[2] = valueBox(DisplayFrame));
-    Option82[0] = new QRadioButton("Do Not Display Guide Lines", DisplayFrame);
-    Option82[1] = new QRadioButton("Display Guide Lines", DisplayFrame);
+    displayFrame = new QGroupBox("Display Options", fontBox);
+    auto* displayLayout = new QVBoxLayout(displayFrame);
+    displayLayout->addWidget(new QLabel("Orientation:", displayFrame));
+    displayLayout->addWidget(fontInfoLabels[2] = valueBox(displayFrame));
+    guideLineOptions[0] = new QRadioButton("Do Not Display Guide Lines", displayFrame);
+    guideLineOptions[1] = new QRadioButton("Display Guide Lines", displayFrame);
     for (int i = 0; i < 2; ++i) {
-        displayLayout->addWidget(Option82[size_t(i)]);
-        connect(Option82[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) SetGuideLines(i);
+        displayLayout->addWidget(guideLineOptions[size_t(i)]);
+        connect(guideLineOptions[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) setGuideLines(i);
         });
     }
-    fontLayout->addWidget(DisplayFrame);
+    fontLayout->addWidget(displayFrame);
 
     const char* captions[5] = {"Printer &Font", "&Page Setup", "&Exit Print Options", "C&opy Current Page", "&Print"};
     for (int i = 0; i < 5; ++i) {
-        SSCommand80[size_t(i)] = new QPushButton(captions[i], fontBox);
-        fontLayout->addWidget(SSCommand80[size_t(i)]);
-        connect(SSCommand80[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand80_Click(i); });
+        commandButtons[size_t(i)] = new QPushButton(captions[i], fontBox);
+        fontLayout->addWidget(commandButtons[size_t(i)]);
+        connect(commandButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { onCommandButtonClicked(i); });
     }
     fontLayout->addStretch();
 
-    SSCommand1 = new QPushButton("Enlarge", this);
-    SSCommand2 = new QPushButton("Auto Size", this);
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { TogglePreviewSize(); });
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { AutoSizePrintFont(); });
+    enlargeButton = new QPushButton("Enlarge", this);
+    autoSizeButton = new QPushButton("Auto Size", this);
+    connect(enlargeButton, &QPushButton::clicked, this, [this] { togglePreviewSize(); });
+    connect(autoSizeButton, &QPushButton::clicked, this, [this] { autoSizePrintFont(); });
     hide();
 }
 
@@ -124,13 +124,13 @@ void PrintOptionsPanel::layoutControls()
 {
     QWidget* column = findChild<QWidget*>("fontBox");
     const int columnWidth = qMax(column->sizeHint().width(), 230);
-    const int titleHeight = Labe5->sizeHint().height();
-    Labe5->setGeometry(Spacing, Spacing, width() - 2 * Spacing, titleHeight);
+    const int titleHeight = titleLabel->sizeHint().height();
+    titleLabel->setGeometry(Spacing, Spacing, width() - 2 * Spacing, titleHeight);
     const int top = Spacing + titleHeight + Spacing;
     const int normalWidth = qMax(100, width() - columnWidth - 3 * Spacing);
     column->setGeometry(width() - columnWidth - Spacing, top, columnWidth, height() - top - Spacing);
     const int previewWidth = enlarged_ ? qMax(100, width() - twipsToPixels(75)) : normalWidth;
-    VSPrinter1->setGeometry(Spacing, top, previewWidth, height() - top - Spacing);
+    preview->setGeometry(Spacing, top, previewWidth, height() - top - Spacing);
     raiseSizeButtons();
 }
 
@@ -138,20 +138,20 @@ QSize PrintOptionsPanel::minimumSizeHint() const
 {
     const QWidget* column = findChild<QWidget*>("fontBox");
     const int columnWidth = qMax(column->sizeHint().width(), 230);
-    const int height = Spacing + Labe5->sizeHint().height() + Spacing + column->sizeHint().height() + Spacing;
+    const int height = Spacing + titleLabel->sizeHint().height() + Spacing + column->sizeHint().height() + Spacing;
     return {columnWidth + 3 * Spacing + 200, height};
 }
 
 void PrintOptionsPanel::raiseSizeButtons()
 {
-    const QRect p = VSPrinter1->geometry();
-    const int h = qMax(SSCommand1->sizeHint().height(), qRound(p.height() * 0.03));
-    const int w1 = SSCommand1->sizeHint().width(), w2 = SSCommand2->sizeHint().width();
-    SSCommand1->setGeometry(p.left() + 4, p.top(), w1, h);
-    SSCommand2->setGeometry(p.left() + 8 + w1, p.top(), w2, h);
-    VSPrinter1->raise();
-    SSCommand1->raise();
-    SSCommand2->raise();
+    const QRect p = preview->geometry();
+    const int h = qMax(enlargeButton->sizeHint().height(), qRound(p.height() * 0.03));
+    const int w1 = enlargeButton->sizeHint().width(), w2 = autoSizeButton->sizeHint().width();
+    enlargeButton->setGeometry(p.left() + 4, p.top(), w1, h);
+    autoSizeButton->setGeometry(p.left() + 8 + w1, p.top(), w2, h);
+    preview->raise();
+    enlargeButton->raise();
+    autoSizeButton->raise();
 }
 
 void PrintOptionsPanel::resizeEvent(QResizeEvent* event)
@@ -170,51 +170,53 @@ void PrintOptionsPanel::recordNormalSize()
     // A panel not shown yet has had no resize event: its preview is laid out here first.
     layoutControls();
     const double tpp = qMax(1, platform::screen().twipsPerPixelX());
-    Common1::PreviewNormalWidth = Common1::Integer(qMin(32767.0, std::round(VSPrinter1->width() * tpp)));
-    Common1::PreviewNormalLeft = Common1::Integer(qMin(32767.0, std::round(VSPrinter1->x() * tpp)));
+    shared::PreviewNormalWidth = qint16(qMin(32767.0, std::round(preview->width() * tpp)));
+    shared::PreviewNormalLeft = qint16(qMin(32767.0, std::round(preview->x() * tpp)));
     raiseSizeButtons();
 }
 
 void PrintOptionsPanel::loadOptions()
 {
-    Common1::ScratchNum = Common1::LoadingMarker;
+    shared::ScratchNum = shared::LoadingMarker;
     if (kind_ == Kind::ToDo) {
-        SSCheck80->setChecked(true);
-        SSCheck81->setChecked(true);
-        NoGridLines = 0;
-        Common1::PrintAsOfDateOff = 0;
+        toDoGridLinesBox->setChecked(true);
+        asOfLineBox->setChecked(true);
+        noGridLines = 0;
+        shared::PrintAsOfDateOff = 0;
     }
     QString stored;
     std::ignore = settings::ReadSettingString(host_.guideLinesRecord(), stored);  // unreadable: option 0
     const int index = stored.trimmed() == "1" ? 1 : 0;
     // The option's handling ends the load marker, also when the option is already the one chosen.
-    if (Option82[size_t(index)]->isChecked()) SetGuideLines(index);
-    else Option82[size_t(index)]->setChecked(true);
-    VSPrinter1->writer().setOrientation(platform::Orientation::Portrait);
-    Panel3D80[2]->setText(" Portrait");
+    if (guideLineOptions[size_t(index)]->isChecked())
+        setGuideLines(index);
+    else
+        guideLineOptions[size_t(index)]->setChecked(true);
+    preview->writer().setOrientation(platform::Orientation::Portrait);
+    fontInfoLabels[2]->setText(" Portrait");
 }
 
-void PrintOptionsPanel::LoadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec,
+void PrintOptionsPanel::loadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec,
                                         int defaultSize)
 {
-    Common1::PrintFontSize = StoredVariant::fromInteger(qint16(defaultSize));
+    shared::PrintFontSize = StoredVariant::fromInteger(qint16(defaultSize));
     {
         settings::SettingsAccess file(nameRec.file);
-        StoredVariant name = Common1::PrintFontName;
-        if (file.readVariant(nameRec.record, name)) Common1::PrintFontName = name;
-        StoredVariant size = Common1::PrintFontSize;
-        if (file.readVariant(sizeRec.record, size)) Common1::PrintFontSize = size;
+        StoredVariant name = shared::PrintFontName;
+        if (file.readVariant(nameRec.record, name)) shared::PrintFontName = name;
+        StoredVariant size = shared::PrintFontSize;
+        if (file.readVariant(sizeRec.record, size)) shared::PrintFontSize = size;
     }
-    const StoredVariant& size = Common1::PrintFontSize;
+    const StoredVariant& size = shared::PrintFontSize;
     const bool numeric = size.isNumber() || (size.isString() && !size.toString().trimmed().isEmpty());
     // Written as "inside the range" so that a NaN size counts as outside it.
     if (size.isEmpty() || !numeric || !(size.toNumber() >= MinFontSize && size.toNumber() <= MaxFontSize))
-        Common1::PrintFontSize = StoredVariant::fromInteger(qint16(defaultSize));
+        shared::PrintFontSize = StoredVariant::fromInteger(qint16(defaultSize));
     platform::letPendingEventsRun();
-    if (Common1::PrintFontName.toString().trimmed().isEmpty()) FontFallback();
+    if (shared::PrintFontName.toString().trimmed().isEmpty()) useFallbackFont();
 }
 
-void PrintOptionsPanel::FontFallback()
+void PrintOptionsPanel::useFallbackFont()
 {
     platform::Printer& printer = platform::printer();
     const QString family = host_.entryBoxFont().family();
@@ -223,9 +225,9 @@ void PrintOptionsPanel::FontFallback()
     const bool screenFont = family == "MS Sans Serif" || family == "MS Serif" || family == QApplication::font().family();
     bool ok = printer.selectFont(screenFont ? QString("Times New Roman") : family);
     if (!ok) ok = printer.selectFont("Times New Roman");
-    if (!ok) Common1::PrintFontName = StoredVariant::fromString("Courier");
+    if (!ok) shared::PrintFontName = StoredVariant::fromString("Courier");
     if (const std::optional<QString> used = printer.selectedFontName())
-        Common1::PrintFontName = StoredVariant::fromString(*used);
+        shared::PrintFontName = StoredVariant::fromString(*used);
 }
 
 void PrintOptionsPanel::worksheetFont()
@@ -235,83 +237,83 @@ void PrintOptionsPanel::worksheetFont()
     const bool screenFont = family == "MS Sans Serif" || family == "MS Serif" || family == QApplication::font().family();
     bool ok = printer.selectFont(screenFont ? QString("Times New Roman") : family);
     if (!ok) ok = printer.selectFont("Times New Roman");
-    if (!ok) Common1::PrintFontName = StoredVariant::fromString("Courier");
-    Common1::PrintFontSize = StoredVariant::fromString("18");
+    if (!ok) shared::PrintFontName = StoredVariant::fromString("Courier");
+    shared::PrintFontSize = StoredVariant::fromString("18");
     if (const std::optional<QString> used = printer.selectedFontName())
-        Common1::PrintFontName = StoredVariant::fromString(*used);
+        shared::PrintFontName = StoredVariant::fromString(*used);
 }
 
 void PrintOptionsPanel::showFontCaptions()
 {
-    Panel3D80[0]->setText(" " + Common1::PrintFontName.toString());
-    Panel3D80[1]->setText(" " + Common1::PrintFontSize.toString());
+    fontInfoLabels[0]->setText(" " + shared::PrintFontName.toString());
+    fontInfoLabels[1]->setText(" " + shared::PrintFontSize.toString());
 }
 
 void PrintOptionsPanel::showFontInUse()
 {
     showFontCaptions();
-    QFont f(Common1::PrintFontName.toString());
-    f.setPointSizeF(qMax(1.0, Common1::PrintFontSize.toNumber()));
-    f.setBold(Common1::PrintFontBold.toBool());
-    f.setItalic(Common1::PrintFontItalic.toBool());
-    f.setUnderline(Common1::PrintFontUnderline.toBool());
-    f.setStrikeOut(Common1::PrintFontStrikethru.toBool());
-    Panel3d82->setFont(f);
-    QPalette p = Panel3d82->palette();
+    QFont f(shared::PrintFontName.toString());
+    f.setPointSizeF(qMax(1.0, shared::PrintFontSize.toNumber()));
+    f.setBold(shared::PrintFontBold.toBool());
+    f.setItalic(shared::PrintFontItalic.toBool());
+    f.setUnderline(shared::PrintFontUnderline.toBool());
+    f.setStrikeOut(shared::PrintFontStrikethru.toBool());
+    sampleLabel->setFont(f);
+    QPalette p = sampleLabel->palette();
     p.setColor(QPalette::WindowText,
-               appearance::colorFromNumber(Common1::PrintFontColor.toNumber()).value_or(QColor(Qt::black)));
-    Panel3d82->setPalette(p);
+               appearance::colorFromNumber(shared::PrintFontColor.toNumber()).value_or(QColor(Qt::black)));
+    sampleLabel->setPalette(p);
 }
 
-void PrintOptionsPanel::ChoosePrinterFont()
+void PrintOptionsPanel::choosePrinterFont()
 {
     platform::FontChoice start;
-    start.name = Common1::PrintFontName.toString();
-    start.size = float(Common1::PrintFontSize.toNumber());
-    start.bold = Common1::PrintFontBold.toBool();
-    start.italic = Common1::PrintFontItalic.toBool();
-    start.underline = Common1::PrintFontUnderline.toBool();
-    start.strikethrough = Common1::PrintFontStrikethru.toBool();
-    start.color = appearance::colorFromNumber(Common1::PrintFontColor.toNumber()).value_or(QColor(Qt::black));
+    start.name = shared::PrintFontName.toString();
+    start.size = float(shared::PrintFontSize.toNumber());
+    start.bold = shared::PrintFontBold.toBool();
+    start.italic = shared::PrintFontItalic.toBool();
+    start.underline = shared::PrintFontUnderline.toBool();
+    start.strikethrough = shared::PrintFontStrikethru.toBool();
+    start.color = appearance::colorFromNumber(shared::PrintFontColor.toNumber()).value_or(QColor(Qt::black));
     const std::optional<platform::FontChoice> chosen = platform::dialogs().chooseFont(start);
     if (!chosen) return;
-    Common1::PrintFontName = StoredVariant::fromString(chosen->name);
-    Common1::PrintFontSize = StoredVariant::fromSingle(float(chosen->size));
-    Common1::PrintFontBold = StoredVariant::fromBoolean(chosen->bold);
-    Common1::PrintFontItalic = StoredVariant::fromBoolean(chosen->italic);
-    Common1::PrintFontUnderline = StoredVariant::fromBoolean(chosen->underline);
-    Common1::PrintFontStrikethru = StoredVariant::fromBoolean(chosen->strikethrough);
-    Common1::PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(chosen->color));
+    shared::PrintFontName = StoredVariant::fromString(chosen->name);
+    shared::PrintFontSize = StoredVariant::fromSingle(float(chosen->size));
+    shared::PrintFontBold = StoredVariant::fromBoolean(chosen->bold);
+    shared::PrintFontItalic = StoredVariant::fromBoolean(chosen->italic);
+    shared::PrintFontUnderline = StoredVariant::fromBoolean(chosen->underline);
+    shared::PrintFontStrikethru = StoredVariant::fromBoolean(chosen->strikethrough);
+    shared::PrintFontColor = StoredVariant::fromLong(appearance::numberFromColor(chosen->color));
     showFontInUse();
-    host_.RedrawPreview();
+    host_.redrawPreview();
 }
 
-void PrintOptionsPanel::ShowPageSetup()
+void PrintOptionsPanel::showPageSetup()
 {
-    std::ignore = VSPrinter1->action(ActionPageSetup);  // a cancelled setup keeps the page as it was
-    Panel3D80[2]->setText(VSPrinter1->writer().orientation() == platform::Orientation::Landscape ? " Landscape"
-                                                                                                : " Portrait");
+    std::ignore = preview->action(ActionPageSetup);  // a cancelled setup keeps the page as it was
+    fontInfoLabels[2]->setText(preview->writer().orientation() == platform::Orientation::Landscape ? " Landscape"
+                                                                                                   : " Portrait");
     platform::letPendingEventsRun();
-    host_.RedrawPreview();
+    host_.redrawPreview();
 }
 
-void PrintOptionsPanel::ClosePrintOptions()
+void PrintOptionsPanel::closePrintOptions()
 {
     hide();
     {
         settings::SettingsAccess file(host_.fontNameRecord().file);
         // A name too long for its record keeps the record's previous name; the size is stored apart.
-        std::ignore = file.writeVariant(host_.fontNameRecord().record, Common1::PrintFontName);
-        std::ignore = file.writeVariant(host_.fontSizeRecord().record, Common1::PrintFontSize);
+        std::ignore = file.writeVariant(host_.fontNameRecord().record, shared::PrintFontName);
+        std::ignore = file.writeVariant(host_.fontSizeRecord().record, shared::PrintFontSize);
     }
     platform::letPendingEventsRun();
-    if (SSCheck81) SSCheck81->setEnabled(true);
+    if (asOfLineBox) asOfLineBox->setEnabled(true);
     host_.printOptionsClosed();
 }
 
-void PrintOptionsPanel::CopyPreviewPage()
+void PrintOptionsPanel::copyPreviewPage()
 {
-    const ActionResult copied = VSPrinter1->action(ActionCopyPage);
+    const ActionResult copied = preview->action(ActionCopyPage);
     if (copied == ActionResult::Done) {
         platform::dialogs().message({"Current Page has been copied to the Windows Clipboard.", "Copy Option",
                                      platform::Buttons::OKOnly, platform::Icon::Information});
@@ -320,99 +322,99 @@ void PrintOptionsPanel::CopyPreviewPage()
                                      "try Copy again.",
                                      "Copy Option", platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
-    SSCommand80[2]->setFocus();
+    commandButtons[2]->setFocus();
 }
 
-void PrintOptionsPanel::PrintPreviewDocument()
+void PrintOptionsPanel::printDocument()
 {
-    if (VSPrinter1->action(ActionPrintAll) == ActionResult::Failed) {
+    if (preview->action(ActionPrintAll) == ActionResult::Failed) {
         platform::dialogs().message({"The report could not be printed.\rThe preview is unchanged; check the "
                                      "printer and try again.",
                                      "Print", platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }
 }
 
-void PrintOptionsPanel::SSCommand80_Click(int index)
+void PrintOptionsPanel::onCommandButtonClicked(int index)
 {
     switch (index) {
-    case 0: ChoosePrinterFont(); break;
-    case 1: ShowPageSetup(); break;
-    case 2: ClosePrintOptions(); break;
-    case 3: CopyPreviewPage(); break;
-    case 4: PrintPreviewDocument(); break;
+    case 0: choosePrinterFont(); break;
+    case 1: showPageSetup(); break;
+    case 2: closePrintOptions(); break;
+    case 3: copyPreviewPage(); break;
+    case 4: printDocument(); break;
     default: break;
     }
 }
 
-void PrintOptionsPanel::SetPrintGridLines()
+void PrintOptionsPanel::setPrintGridLines()
 {
-    const QCheckBox* box = kind_ == Kind::Planner ? Check83 : SSCheck80;
-    NoGridLines = box->isChecked() ? 0 : 1;
-    if (Common1::ScratchNum == Common1::LoadingMarker) return;
+    const QCheckBox* box = kind_ == Kind::Planner ? plannerGridLinesBox : toDoGridLinesBox;
+    noGridLines = box->isChecked() ? 0 : 1;
+    if (shared::ScratchNum == shared::LoadingMarker) return;
     platform::letPendingEventsRun();
     host_.gridLinesChanged();
 }
 
-void PrintOptionsPanel::SetAsOfLine()
+void PrintOptionsPanel::setAsOfLine()
 {
-    Common1::PrintAsOfDateOff = SSCheck81->isChecked() ? 0 : 1;
-    if (Common1::ScratchNum == Common1::LoadingMarker) return;
+    shared::PrintAsOfDateOff = asOfLineBox->isChecked() ? 0 : 1;
+    if (shared::ScratchNum == shared::LoadingMarker) return;
     platform::letPendingEventsRun();
     host_.asOfChanged();
 }
 
-void PrintOptionsPanel::SetGuideLines(int index)
+void PrintOptionsPanel::setGuideLines(int index)
 {
-    VSPrinter1->setGuideLines(index != 0);
-    if (Common1::ScratchNum == Common1::LoadingMarker) {
-        Common1::ScratchNum = 0;
+    preview->setGuideLines(index != 0);
+    if (shared::ScratchNum == shared::LoadingMarker) {
+        shared::ScratchNum = 0;
         return;
     }
     // A choice that cannot be stored stays in force for this window.
     std::ignore = settings::WriteSettingString(host_.guideLinesRecord(), index != 0 ? "1" : "0");
 }
 
-void PrintOptionsPanel::TogglePreviewSize()
+void PrintOptionsPanel::togglePreviewSize()
 {
-    if (SSCommand1->text() == "Enlarge") {
-        SSCommand1->setText("Normal");
+    if (enlargeButton->text() == "Enlarge") {
+        enlargeButton->setText("Normal");
         enlarged_ = true;
-        VSPrinter1->resize(qMax(100, width() - twipsToPixels(75)), VSPrinter1->height());
-        VSPrinter1->setZoom(PrintPreview::ZoomPageWidth);
+        preview->resize(qMax(100, width() - twipsToPixels(75)), preview->height());
+        preview->setZoom(PrintPreview::ZoomPageWidth);
         raiseSizeButtons();
     } else {
-        SSCommand1->setText("Enlarge");
+        enlargeButton->setText("Enlarge");
         enlarged_ = false;
-        VSPrinter1->resize(qMax(100, twipsToPixels(Common1::PreviewNormalWidth)), VSPrinter1->height());
-        VSPrinter1->setZoom(PrintPreview::ZoomWholePage);
+        preview->resize(qMax(100, twipsToPixels(shared::PreviewNormalWidth)), preview->height());
+        preview->setZoom(PrintPreview::ZoomWholePage);
         raiseSizeButtons();
-        SSCommand80[2]->setFocus();
+        commandButtons[2]->setFocus();
     }
     platform::letPendingEventsRun();
 }
 
-void PrintOptionsPanel::AutoSizePrintFont()
+void PrintOptionsPanel::autoSizePrintFont()
 {
-    const float size = autoSizeFont(VSPrinter1->writer(), host_.autoSizeRun(), [] { platform::letPendingEventsRun(); });
-    Common1::PrintFontSize = StoredVariant::fromSingle(size);
-    Panel3D80[1]->setText(" " + Common1::PrintFontSize.toString());
-    QFont f = Panel3d82->font();
+    const float size = autoSizeFont(preview->writer(), host_.autoSizeRun(), [] { platform::letPendingEventsRun(); });
+    shared::PrintFontSize = StoredVariant::fromSingle(size);
+    fontInfoLabels[1]->setText(" " + shared::PrintFontSize.toString());
+    QFont f = sampleLabel->font();
     f.setPointSizeF(qMax(1.0f, size));
-    Panel3d82->setFont(f);
+    sampleLabel->setFont(f);
     raiseSizeButtons();
-    SSCommand80[2]->setFocus();
-    host_.RedrawPreview();
+    commandButtons[2]->setFocus();
+    host_.redrawPreview();
 }
 
 PrintOptionsPanel* PrintOptionsPanel::createOver(Kind kind, PrintOptionsHost& host, QWidget& form,
                                                 const QWidget& mainPanel)
 {
     auto* panel = new PrintOptionsPanel(kind, host, &form);
-    panel->setObjectName("SSPanel80");
+    panel->setObjectName("printOptions");
     panel->setGeometry(mainPanel.geometry());
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
         appearance::setBackColor(*panel, *face);
-    panel->SSCommand1->setObjectName("SSCommand1");
+    panel->enlargeButton->setObjectName("enlargeButton");
     return panel;
 }
 
@@ -438,13 +440,13 @@ void PrintOptionsPanel::setCompactColumn(bool compact)
 {
     auto* column = findChild<QWidget*>("fontBox");
     column->layout()->setSpacing(compact ? 1 : -1);
-    for (QGroupBox* group : {SampleFrame, Frame80, DisplayFrame}) {
+    for (QGroupBox* group : {sampleFrame, printOptionsFrame, displayFrame}) {
         QLayout* inside = group->layout();
         // -1: the style's own margins and spacing.
         inside->setContentsMargins(compact ? QMargins(6, 2, 6, 2) : QMargins(-1, -1, -1, -1));
         inside->setSpacing(compact ? 1 : -1);
     }
-    Panel3d82->setMinimumHeight(compact ? 30 : 48);
+    sampleLabel->setMinimumHeight(compact ? 30 : 48);
     column->layout()->activate();
 }
 

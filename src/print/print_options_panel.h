@@ -22,7 +22,7 @@ class PrintOptionsHost {
 public:
     virtual ~PrintOptionsHost() = default;
     // Rebuilds the report shown (page setup, font, Auto Size).
-    virtual void RedrawPreview() = 0;
+    virtual void redrawPreview() = 0;
     // The grid-line box changed (the planner redraws its month list, the to-do window its report).
     virtual void gridLinesChanged() = 0;
     // The to-do window's "As of" box changed.
@@ -49,48 +49,48 @@ public:
     PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget* parent = nullptr);
 
     // ---- Controls ----
-    QLabel* Labe5;
-    PrintPreview* VSPrinter1;
-    std::array<QLabel*, 3> Panel3D80{};  // font name, font size, orientation
-    QLabel* Panel3d82;                    // the sample
-    QGroupBox* SampleFrame;               // the sample's frame; it takes the window's panel colour
-    QGroupBox* Frame80;                   // "Print Options"
-    QGroupBox* DisplayFrame;              // "Display Options"
-    std::array<QRadioButton*, 2> Option83{};  // planner: one or two columns
-    QCheckBox* Check83 = nullptr;             // planner: grid lines
-    QCheckBox* SSCheck80 = nullptr;           // to-do: grid lines
-    QCheckBox* SSCheck81 = nullptr;           // to-do: "As of" line
-    std::array<QRadioButton*, 2> Option82{};  // guide lines off, on
-    QPushButton* SSCommand1;                  // "Enlarge" / "Normal"
-    QPushButton* SSCommand2;                  // "Auto Size"
-    std::array<QPushButton*, 5> SSCommand80{};
+    QLabel* titleLabel;
+    PrintPreview* preview;
+    std::array<QLabel*, 3> fontInfoLabels{};          // font name, font size, orientation
+    QLabel* sampleLabel;                              // the sample
+    QGroupBox* sampleFrame;                           // the sample's frame; it takes the window's panel colour
+    QGroupBox* printOptionsFrame;                     // "Print Options"
+    QGroupBox* displayFrame;                          // "Display Options"
+    std::array<QRadioButton*, 2> columnOptions{};     // planner: one or two columns
+    QCheckBox* plannerGridLinesBox = nullptr;         // planner: grid lines
+    QCheckBox* toDoGridLinesBox = nullptr;            // to-do: grid lines
+    QCheckBox* asOfLineBox = nullptr;                 // to-do: "As of" line
+    std::array<QRadioButton*, 2> guideLineOptions{};  // guide lines off, on
+    QPushButton* enlargeButton;                       // "Enlarge" / "Normal"
+    QPushButton* autoSizeButton;                      // "Auto Size"
+    std::array<QPushButton*, 5> commandButtons{};
 
     // ---- State the host and the report builders read ----
-    qint16 NoGridLines = 0;
-    qint16 WorksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
+    qint16 noGridLines = 0;
+    qint16 worksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
     static constexpr qint16 WorksheetShownMark = 99;
-    qint16 PrintMode = 0;       // planner: 0 month list, 2 day in one column, 22 in two
-    qint16 LineHeight = 0;      // to-do: the worksheet's line height
+    qint16 printMode = 0;   // planner: 0 month list, 2 day in one column, 22 in two
+    qint16 lineHeight = 0;  // to-do: the worksheet's line height
 
     // ---- Operations ----
-    void LoadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec, int defaultSize);
-    void FontFallback();
-    // The worksheet's font: FontFallback whatever the name holds, then the size "18".
+    void loadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec, int defaultSize);
+    void useFallbackFont();
+    // The worksheet's font: useFallbackFont whatever the name holds, then the size "18".
     void worksheetFont();
     // Font captions and the sample, from the report-font variables.
     void showFontInUse();
     void showFontCaptions();
-    void ChoosePrinterFont();
-    void ShowPageSetup();
-    void ClosePrintOptions();
-    void CopyPreviewPage();
-    void PrintPreviewDocument();
-    void SSCommand80_Click(int index);
-    void SetPrintGridLines();
-    void SetAsOfLine();
-    void SetGuideLines(int index);
-    void TogglePreviewSize();
-    void AutoSizePrintFont();
+    void choosePrinterFont();
+    void showPageSetup();
+    void closePrintOptions();
+    void copyPreviewPage();
+    void printDocument();
+    void onCommandButtonClicked(int index);
+    void setPrintGridLines();
+    void setAsOfLine();
+    void setGuideLines(int index);
+    void togglePreviewSize();
+    void autoSizePrintFont();
     // The window's load: options as new, guide lines from the record (ending the load marker), portrait.
     void loadOptions();
     // The window's activation: the normal size is recorded (kept while enlarged) and the two buttons set on

@@ -1,21 +1,21 @@
 #include "print/report_font.h"
 
 #include "appearance/backdrop.h"
-#include "common/common1.h"
+#include "common/shared.h"
 
 namespace print {
 
-double reportFontSize() { return Common1::PrintFontSize.toNumber(); }
+double reportFontSize() { return shared::PrintFontSize.toNumber(); }
 
 void applyReportFont(PageWriter& writer)
 {
-    writer.font.name = Common1::PrintFontName.toString();
+    writer.font.name = shared::PrintFontName.toString();
     writer.setFontSize(reportFontSize());
-    writer.font.bold = Common1::PrintFontBold.toBool();
-    writer.font.italic = Common1::PrintFontItalic.toBool();
-    writer.font.underline = Common1::PrintFontUnderline.toBool();
-    writer.font.strikethrough = Common1::PrintFontStrikethru.toBool();
-    const std::optional<QColor> color = appearance::colorFromNumber(Common1::PrintFontColor.toNumber());
+    writer.font.bold = shared::PrintFontBold.toBool();
+    writer.font.italic = shared::PrintFontItalic.toBool();
+    writer.font.underline = shared::PrintFontUnderline.toBool();
+    writer.font.strikethrough = shared::PrintFontStrikethru.toBool();
+    const std::optional<QColor> color = appearance::colorFromNumber(shared::PrintFontColor.toNumber());
     writer.textColor = color.value_or(Qt::black);
     writer.penColor = writer.textColor;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The report font of Common1 (name, size, four flags, colour) handed to a page writer.
+// The report font of shared (name, size, four flags, colour) handed to a page writer.
 
 #include "print/page_writer.h"
 

@@ -14,9 +14,9 @@ constexpr int ItemFieldWidth = 25;
 
 void printCentred(PageWriter& w, const QString& text, double centre)
 {
-    Common1::PrintText = text;
+    shared::PrintText = text;
     const double x = centre - w.textWidth(text) / 2;
-    Common1::PrintPosX = QString::number(x, 'g', 10);
+    shared::PrintPosX = QString::number(x, 'g', 10);
     w.currentX = x;
     w.print(text);
 }
@@ -28,14 +28,14 @@ QString itemField(const QString& item) { return item.leftJustified(ItemFieldWidt
 void PrintAsOfLine(PageWriter& w)
 {
     w.setFontSize(reportFontSize() - 2);
-    if (Common1::PrintAsOfDateOff == 1) {
+    if (shared::PrintAsOfDateOff == 1) {
         w.print("");
         return;
     }
     printCentred(w, "As of  " + rt::formatDate(platform::clock().today(), "Long Date"), w.pageWidth() / 2);
 }
 
-void BuildToDoListReport(PageWriter& w, ReportGrid& grid, Common1::Integer noGridLines, Common1::Integer& worksheetShown)
+void BuildToDoListReport(PageWriter& w, ReportGrid& grid, qint16 noGridLines, qint16& worksheetShown)
 {
     worksheetShown = 0;
     const double pfs = reportFontSize();
@@ -49,7 +49,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, Common1::Integer noGri
     bool pageHasRow = false;
 
     for (int r = 1; r <= ToDoReportRows; ++r) {
-        Common1::ScratchNum = r;
+        shared::ScratchNum = r;
         const double b = w.pageHeight() - w.marginBottom;
         const double f = b - 2 * w.textWidth("P");
         const double y0 = w.marginTop + 300;
@@ -65,7 +65,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, Common1::Integer noGri
             }
             w.textColor = w.penColor;
             w.setFontSize(pfs + 2);
-            printCentred(w, (Common1::FamilyName.isEmpty() ? QString() : Common1::FamilyName + " ") + "To Do List",
+            printCentred(w, (shared::FamilyName.isEmpty() ? QString() : shared::FamilyName + " ") + "To Do List",
                          pw / 2);
             PrintAsOfLine(w);
             const double y1 = w.currentY;
@@ -76,7 +76,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, Common1::Integer noGri
             }
             w.currentY += 30;
             w.setFontSize(pfs);
-            Common1::ScratchInt = Common1::Integer(qBound(-32768.0, std::round(w.currentY), 32767.0));
+            shared::ScratchInt = qint16(qBound(-32768.0, std::round(w.currentY), 32767.0));
             const double headY = w.currentY;
             printCentred(w, "To Do Item", pw / 5.2);
             w.currentY = headY;
@@ -114,17 +114,17 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, Common1::Integer noGri
             const QString text = grid.text();
             w.currentY = rowY;
             const double x = (c == 2 ? pw / 1.9 : pw / 1.2) - w.textWidth(text) / 2;
-            Common1::PrintPosX = QString::number(x, 'g', 10);
+            shared::PrintPosX = QString::number(x, 'g', 10);
             w.currentX = x;
             w.print(text.trimmed().isEmpty() ? QString() : text);
         }
     }
-    Common1::ScratchNum = ToDoReportRows + 1;
+    shared::ScratchNum = ToDoReportRows + 1;
     w.endDoc();
     platform::pointer().set(platform::PointerKind::Default);
 }
 
-void BuildWorksheetReport(PageWriter& w, Common1::Integer noGridLines, Common1::Integer& lineHeight)
+void BuildWorksheetReport(PageWriter& w, qint16 noGridLines, qint16& lineHeight)
 {
     const double pfs = reportFontSize();
     const bool lines = noGridLines == 0;
@@ -133,7 +133,7 @@ void BuildWorksheetReport(PageWriter& w, Common1::Integer noGridLines, Common1::
     w.startDoc("To Do Worksheet");
     const double pw = w.pageWidth();
     w.currentY = 360;
-    lineHeight = Common1::Integer(std::round(w.textHeight("P") + 10));
+    lineHeight = qint16(std::round(w.textHeight("P") + 10));
     const double limit = w.pageHeight() - lineHeight - 300;
     if (lines) w.drawLine(2, w.currentY, pw - 8, w.currentY);
     const double topY = w.currentY;
@@ -149,7 +149,7 @@ void BuildWorksheetReport(PageWriter& w, Common1::Integer noGridLines, Common1::
         w.currentY = headY;
         printCentred(w, text, centre);
     }
-    Common1::PrintText = "To Do Item Worksheet";
+    shared::PrintText = "To Do Item Worksheet";
     w.currentY += 20;
     if (lines) w.drawLine(2, w.currentY, pw - 10, w.currentY);
     w.currentY += 100;

@@ -2,7 +2,7 @@
 // The to-do window's two reports: the to-do list and the blank worksheet. They read the grid
 // through ReportGrid, so they run without the window.
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "print/page_writer.h"
 
 namespace print {
@@ -21,14 +21,13 @@ inline constexpr int ToDoReportRows = 500;
 
 // The to-do list report: title, "As of" line, heads and frame on every page, then one line per
 // row with an item. `noGridLines` 0 draws the frame and rules. Sets `worksheetShown` to 0.
-void BuildToDoListReport(PageWriter& VSPrinter1, ReportGrid& grid, Common1::Integer noGridLines,
-                         Common1::Integer& worksheetShown);
+void BuildToDoListReport(PageWriter& preview, ReportGrid& grid, qint16 noGridLines, qint16& worksheetShown);
 // The "As of" line at the current Y, at the report size less 2 (left so for the caller).
-void PrintAsOfLine(PageWriter& VSPrinter1);
+void PrintAsOfLine(PageWriter& preview);
 
 // The worksheet: one page of empty ruled rows under four heads. Sets `lineHeight`. The page shown
 // is the first; the host writes the font captions and shows its panel before calling.
-void BuildWorksheetReport(PageWriter& VSPrinter1, Common1::Integer noGridLines, Common1::Integer& lineHeight);
+void BuildWorksheetReport(PageWriter& preview, qint16 noGridLines, qint16& lineHeight);
 
 // The item text in its field of 25 places: a shorter text filled with blanks, a longer one whole.
 QString itemField(const QString& item);

@@ -1,13 +1,13 @@
 #pragma once
-// A window seen as Common1's MainWindowFrame: its state and outer size in twips.
+// A window seen as shared's MainWindowFrame: its state and outer size in twips.
 
-#include "common/common1.h"
+#include "common/shared.h"
 
 class QWidget;
 
 namespace windows {
 
-class WidgetFrame : public Common1::MainWindowFrame {
+class WidgetFrame : public shared::MainWindowFrame {
 public:
     explicit WidgetFrame(QWidget& window) : window_(window) {}
     bool isMaximized() const override;

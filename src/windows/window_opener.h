@@ -7,18 +7,18 @@
 
 namespace windows {
 
-enum class FormId { Startfrm, Zcalandar1, ToDo1, Calendar, Backup1, About1 };
+enum class WindowId { MainMenu, Planner, ToDo, CalendarMaker, Backup, About };
 
 class WindowOpener {
 public:
     virtual ~WindowOpener() = default;
     // Shows the window modeless (loading it first when it is not loaded).
-    virtual void show(FormId form) = 0;
+    virtual void show(WindowId form) = 0;
     // Shows the window modally and returns when it has closed, with its result code. The
-    // windows also hand values back through Common1's variables (the backup codes).
-    virtual int showModal(FormId form) = 0;
+    // windows also hand values back through shared's variables (the backup codes).
+    virtual int showModal(WindowId form) = 0;
     // True while the window is loaded (opened and not yet closed).
-    virtual bool isLoaded(FormId form) const = 0;
+    virtual bool isLoaded(WindowId form) const = 0;
 };
 
 // The opener in force. Asking before one was installed is a programming error.

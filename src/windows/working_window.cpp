@@ -2,7 +2,7 @@
 
 #include "appearance/backdrop.h"
 #include "appearance/toolbars.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
 #include "platform/widgets/window_keys.h"
@@ -28,7 +28,7 @@ QPointer<QWidget>& mainRef()
 void setMainWindow(QWidget* window) { mainRef() = window; }
 QWidget* mainWindow() { return mainRef().data(); }
 
-bool noteFormActivated(const QWidget* form)
+bool noteWindowActivated(const QWidget* form)
 {
     static QPointer<const QWidget> last;
     const bool returned = last.data() != form;
@@ -39,8 +39,8 @@ bool noteFormActivated(const QWidget* form)
 void placeAtWindowedSize(QWidget& window)
 {
     const platform::Screen& screen = platform::screen();
-    const int height = qMax(int(Common1::WinHeight), int(Common1::MinWindowHeight));
-    const int width = qMax(int(Common1::WinWidth), int(Common1::MinWindowWidth));
+    const int height = qMax(int(shared::WinHeight), int(shared::MinWindowHeight));
+    const int width = qMax(int(shared::WinWidth), int(shared::MinWindowWidth));
     platform::setHeightTwips(window, height);
     platform::setWidthTwips(window, width);
     platform::moveTwips(window, screen.widthTwips() / 2 - width / 2, screen.heightTwips() / 2 - height / 2);
@@ -68,10 +68,10 @@ bool ActivationHook::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
         if (event->type() == QEvent::Show) {
-            placement::noteFormActivated(window_);
+            placement::noteWindowActivated(window_);
             queue();
-        } else if (event->type() == QEvent::ActivationChange && window_->isActiveWindow() &&
-                   placement::noteFormActivated(window_)) {
+        } else if (event->type() == QEvent::ActivationChange && window_->isActiveWindow()
+                   && placement::noteWindowActivated(window_)) {
             queue();
         }
     }
@@ -92,7 +92,7 @@ WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent)
     platform::watchAccessKeys(this);
     new ActivationHook(this, [this] {
         hideMainWindow();
-        Form_Activate();
+        onActivate();
     });
 }
 
@@ -113,12 +113,12 @@ bool WorkingWindow::closeAll()
     return true;
 }
 
-void WorkingWindow::Show()
+void WorkingWindow::loadAndShow()
 {
     if (!loaded_) {
         loaded_ = true;
         placeOverMainWindow();
-        Form_Load();
+        onLoad();
     }
     if (windowState() & Qt::WindowMaximized)
         showMaximized();
@@ -131,7 +131,7 @@ void WorkingWindow::Show()
 void WorkingWindow::placeOverMainWindow()
 {
     QWidget* main = placement::mainWindow();
-    if (Common1::SmallScreenMode == Common1::FullScreenDisplay || !main) {
+    if (shared::SmallScreenMode == shared::FullScreenDisplay || !main) {
         if (!(windowState() & Qt::WindowMaximized)) placement::placeAtWindowedSize(*this);
         setWindowState(Qt::WindowMaximized);
         return;
@@ -180,11 +180,11 @@ void WorkingWindow::showEvent(QShowEvent* event)
 
 void WorkingWindow::closeEvent(QCloseEvent* event)
 {
-    if (!Form_QueryUnload()) {
+    if (!confirmClose()) {
         event->ignore();
         return;
     }
-    Form_Unload();
+    onUnload();
     loaded_ = false;
     event->accept();
     // The style keeps pictures of controls drawn in this window's own colours, under keys that no
@@ -201,16 +201,16 @@ QSize WorkingWindow::mainWindowArea() const
     return main ? main->size() : size();
 }
 
-void WorkingWindow::buildFormArea()
+void WorkingWindow::buildClientArea()
 {
-    FormArea = new QWidget(this);
-    setCentralWidget(FormArea);
-    Image1 = new QLabel(FormArea);
-    Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
-    Image1->hide();
-    Label2 = new QLabel(FormArea);
-    Label2->hide();
+    clientArea = new QWidget(this);
+    setCentralWidget(clientArea);
+    backdropImage = new QLabel(clientArea);
+    backdropImage->setObjectName("backdropImage");
+    backdropImage->setScaledContents(true);
+    backdropImage->hide();
+    defaultColorReference = new QLabel(clientArea);
+    defaultColorReference->hide();
     statusBar()->hide();
     appearance::addRestorePanels(*statusBar());
 }

@@ -20,7 +20,7 @@ QWidget* mainWindow();
 // The program's windows (not its message boxes) note here when they become the active window.
 // True when the user comes from another of the program's windows (or none), which is when a
 // window's activation runs; false when it only gets the focus back from one of its own boxes.
-bool noteFormActivated(const QWidget* form);
+bool noteWindowActivated(const QWidget* form);
 
 // Gives a window that is about to be maximised the program's windowed size (never below the
 // minimum), centred on the screen: the size and place its restore button gives back.
@@ -53,7 +53,7 @@ public:
     ~WorkingWindow() override;
 
     // Runs the load the first time (and again after an unload), then shows the window.
-    void Show();
+    void loadAndShow();
     bool isLoaded() const { return loaded_; }
 
     // The closing has run and the window is gone from the screen; its owner deletes it (a closed
@@ -67,23 +67,23 @@ public:
 
     // The window's area under its panels, the backdrop picture laid on it (hidden until the
     // backdrop is a wallpaper) and the hidden label whose back colour is the window's default colour.
-    QWidget* FormArea = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QWidget* clientArea = nullptr;
+    QLabel* backdropImage = nullptr;
+    QLabel* defaultColorReference = nullptr;
 
 protected:
     // Load: the placement by the display mode is done before it runs.
-    virtual void Form_Load() {}
+    virtual void onLoad() {}
     // Activation: runs when the window is shown and when the user returns to it from another
     // window of the program. The main window is hidden before it runs.
-    virtual void Form_Activate() {}
+    virtual void onActivate() {}
     // The closing; returns false to keep the window open (a cancelled save question).
-    virtual bool Form_QueryUnload() { return true; }
-    virtual void Form_Unload() {}
+    virtual bool confirmClose() { return true; }
+    virtual void onUnload() {}
 
-    // Makes FormArea the central widget with Image1 and Label2 on it, and gives the status bar,
+    // Makes clientArea the central widget with backdropImage and defaultColorReference on it, and gives the status bar,
     // hidden in every window's layout, its restore panels. Constructors call it first.
-    void buildFormArea();
+    void buildClientArea();
     // A raised 3D panel of the window's layout, in the default panel colour (panels never show the
     // backdrop through).
     static QFrame* makePanel(QWidget* parent, const char* name);

@@ -1,14 +1,14 @@
 // Every label and caption of the main, reminder, about and splash windows shows its whole text at
 // the fonts used, also with the longest texts the program puts in them.
 
-#include "app/about1.h"
-#include "app/forms.h"
-#include "app/splash1.h"
-#include "app/startfrm.h"
-#include "common/common1.h"
+#include "support/text_fit.h"
+#include "app/about_box.h"
+#include "app/main_menu_window.h"
+#include "app/program_windows.h"
+#include "app/splash_screen.h"
+#include "common/shared.h"
 #include "platform/runtime.h"
 #include "support/fixture.h"
-#include "support/text_fit.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,9 +24,9 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::SplashShown = Common1::SplashWasShown;
-        Forms::installOpener();
+        shared::ResetAll();
+        shared::SplashShown = shared::SplashWasShown;
+        program_windows::installOpener();
     }
 
     // Every label and button under `root` fits its own text.
@@ -55,16 +55,16 @@ TEST_F(TextFitTest, TheHelperTellsCutTextFromWholeText)
 
 TEST_F(TextFitTest, MainWindowAndReminderShowTheirWholeTexts)
 {
-    Startfrm w;
-    w.Show();
+    MainMenuWindow w;
+    w.loadAndShow();
     settle();
     expectOwnTextsFit(w);
 }
 
 TEST_F(TextFitTest, ReminderFitsTheLongestDatesAndTimes)
 {
-    Startfrm w;
-    w.Show();
+    MainMenuWindow w;
+    w.loadAndShow();
     settle();
     for (const char* locale : {"en_US", "en_GB"}) {
         setLocale(locale);
@@ -72,25 +72,25 @@ TEST_F(TextFitTest, ReminderFitsTheLongestDatesAndTimes)
             const QDate date(2026, month, QDate(2026, month, 1).daysInMonth());
             for (const char* pattern : {"mmmm d, yyyy", "d mmmm yyyy"}) {
                 const QString text = rt::formatDate(date, pattern);
-                EXPECT_TRUE(textFits(*w.Label2, text)) << locale << ": " << text.toStdString();
+                EXPECT_TRUE(textFits(*w.reminderDateLabel, text)) << locale << ": " << text.toStdString();
             }
         }
     }
-    EXPECT_TRUE(textFits(*w.Label2, "September 30, 2026"));
-    EXPECT_TRUE(textFits(*w.Label2, "30 September 2026"));
+    EXPECT_TRUE(textFits(*w.reminderDateLabel, "September 30, 2026"));
+    EXPECT_TRUE(textFits(*w.reminderDateLabel, "30 September 2026"));
     for (int minute = 0; minute < 24 * 60; ++minute) {
         const QDateTime at(QDate(2026, 12, 12), QTime(minute / 60, minute % 60));
         const QString text = rt::formatDate(at, "h:nn AM/PM");
-        ASSERT_TRUE(textFits(*w.Label4, text)) << text.toStdString();
+        ASSERT_TRUE(textFits(*w.reminderClock, text)) << text.toStdString();
     }
 }
 
 TEST_F(TextFitTest, AboutAndSplashShowTheirWholeTexts)
 {
-    About1 about;
-    about.Form_Load();
+    AboutBox about;
+    about.onLoad();
     expectOwnTextsFit(about);
-    Splash1 splash;
+    SplashScreen splash;
     expectOwnTextsFit(splash);
 }
 

@@ -4,19 +4,19 @@
 // child process of this test program with LANG and LC_ALL set, so that QLocale::system() is
 // really that locale (the fixture otherwise pins en_US for every test).
 
-#include "app/forms.h"
-#include "app/startfrm.h"
+#include "app/main_menu_window.h"
+#include "app/program_windows.h"
 #include "calendar/month_import.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "data/month_file.h"
 #include "data/time_sort.h"
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 #include "platform/runtime.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
-#include "todo/todo1.h"
+#include "todo/todo_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -62,9 +62,9 @@ protected:
         ProgramTest::SetUp();
         // The locale the environment gives, not the fixture's.
         QLocale::setDefault(QLocale::system());
-        Common1::ResetAll();
-        Common1::SplashShown = Common1::SplashWasShown;
-        Forms::installOpener();
+        shared::ResetAll();
+        shared::SplashShown = shared::SplashWasShown;
+        program_windows::installOpener();
     }
     void TearDown() override
     {
@@ -73,7 +73,7 @@ protected:
         start_.reset();
         ProgramTest::TearDown();
     }
-    std::unique_ptr<Startfrm> start_;
+    std::unique_ptr<MainMenuWindow> start_;
 };
 
 QByteArray toDoFileBytes(const QList<QStringList>& rows)
@@ -105,18 +105,18 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     const LocaleCase& c = Cases[qEnvironmentVariableIntValue(CaseVariable)];
     ASSERT_EQ(QLocale::system().name(), QString::fromLatin1(c.locale));
 
-    start_ = std::make_unique<Startfrm>();
-    start_->Show();
+    start_ = std::make_unique<MainMenuWindow>();
+    start_->loadAndShow();
     settle();
-    EXPECT_EQ(Common1::DateStyle, c.dateStyle);
+    EXPECT_EQ(shared::DateStyle, c.dateStyle);
 
     writeFile(
         "TODOActv.FIL",
         toDoFileBytes({{"Alpha", c.sorted[2], ""}, {"Gamma", c.sorted[0], ""}, {"Beta", c.sorted[1], c.sorted[1]}}));
-    start_->SSCommand1[2]->click();
+    start_->menuButtons[2]->click();
     settle();
-    ToDo1& todo = Forms::ToDo1();
-    platform::Grid& grid = *todo.VSGd1;
+    ToDoWindow& todo = program_windows::toDoWindow();
+    platform::Grid& grid = *todo.toDoGrid;
     ASSERT_EQ(grid.textAt(1, 2), c.sorted[2]);
 
     // A user's click on the To Do Date header: ascending, undated rows first, then by date.
@@ -133,7 +133,7 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     EXPECT_EQ(grid.textAt(2, 3).toStdString(), c.sorted[1].toStdString());  // the row moved whole
     EXPECT_EQ(grid.rows(), 501);
 
-    ASSERT_TRUE(todo.SaveToDoFile());
+    ASSERT_TRUE(todo.saveToDoFile());
     EXPECT_EQ(
         fileBytes("TODOActv.FIL"),
         toDoFileBytes({{"Gamma", c.sorted[0], ""}, {"Beta", c.sorted[1], c.sorted[1]}, {"Alpha", c.sorted[2], ""}}));
@@ -150,13 +150,13 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     EXPECT_EQ(month.text[23][0], "Beta");
 
     // The planner's import from its shown day on.
-    start_->mFP->trigger();
+    start_->plannerAction->trigger();
     settle();
-    Zcalandar1& planner = Forms::Zcalandar1();
-    planner.MonthView1->setValue(QDate(2026, 12, 1));
-    planner.LoadDay();
+    PlannerWindow& planner = program_windows::plannerWindow();
+    planner.datePicker->setValue(QDate(2026, 12, 1));
+    planner.loadDay();
     dialogs().expectMessage(platform::Yes);
-    planner.mToDo->trigger();
+    planner.importToDoAction->trigger();
     settle();
     EXPECT_EQ(storedTexts(QDate(2026, 12, 1)), QStringList({"Gamma"}));
     EXPECT_EQ(storedTexts(QDate(2026, 12, 24)), QStringList({"Beta"}));

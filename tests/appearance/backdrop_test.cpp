@@ -1,6 +1,6 @@
 #include "appearance/backdrop.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "support/fixture.h"
 
 #include <QBuffer>
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
+        shared::ResetAll();
     }
     void TearDown() override
     {
@@ -142,7 +142,7 @@ TEST_F(BackdropTest, WorkingWindowShowsAWallpaperOnlyOnActivation)
     image1.show();
     const QColor before = window.palette().color(QPalette::Window);
 
-    Common1::BackdropSetting = StoredVariant::fromString("WP4");
+    shared::BackdropSetting = StoredVariant::fromString("WP4");
     appearance::applyBackdropOnLoad(window, image1, QSize(300, 200));
     EXPECT_EQ(image1.geometry(), QRect(0, 0, 300, 200));
     EXPECT_FALSE(image1.pixmap().isNull());
@@ -157,7 +157,7 @@ TEST_F(BackdropTest, WorkingWindowTakesAColourSetting)
     QWidget window;
     window.resize(120, 90);
     QLabel image1(&window);
-    Common1::BackdropSetting = StoredVariant::fromLong(255);
+    shared::BackdropSetting = StoredVariant::fromLong(255);
     appearance::applyBackdropOnLoad(window, image1, window.size());
     EXPECT_EQ(image1.geometry(), QRect(0, 0, 120, 90));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -166,7 +166,7 @@ TEST_F(BackdropTest, WorkingWindowTakesAColourSetting)
     EXPECT_TRUE(image1.isHidden());
 
     // A setting that is no colour leaves the window's colour as it was.
-    Common1::BackdropSetting = StoredVariant::fromString("def");
+    shared::BackdropSetting = StoredVariant::fromString("def");
     appearance::applyBackdropOnLoad(window, image1, window.size());
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));
 }

@@ -1,8 +1,8 @@
 #include "appearance/window_colors.h"
 
 #include "appearance/backdrop.h"
-#include "common/common1.h"
 #include "common/settings_store.h"
+#include "common/shared.h"
 #include "platform/file_faults.h"
 #include "support/fixture.h"
 
@@ -22,7 +22,7 @@ QColor resolved(qint32 number) { return *appearance::colorFromNumber(number); }
 
 // A window's colour controls built from plain widgets, shaped like the planner, the to-do list or
 // the calendar maker: a main panel and one more panel target, a row box and a grid (a text box
-// here) for the text colour, the grid's reference box and Label2.
+// here) for the text colour, the grid's reference box and the default colour reference.
 struct ColourWindow {
     explicit ColourWindow(ColorWindow kind)
     {
@@ -105,8 +105,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::CurrentPanelColor = "Default";
+        shared::ResetAll();
+        shared::CurrentPanelColor = "Default";
     }
     void writeRecord(const settings::SettingKey& key, const QString& value)
     {
@@ -172,7 +172,7 @@ TEST_F(WindowColorsTest, CalendarShapedLoadFallsBackToTheDefaultColour)
         if (c.value) writeRecord(settings::CalendarPanelColorRec, c.value);
         ColourWindow w(ColorWindow::Calendar);
         std::ignore = ColorTarget::back(w.panel).take(255);  // a designed colour the load replaces
-        w.colors->LoadColorSettings();
+        w.colors->loadColorSettings();
         EXPECT_EQ(w.panelNumber(), c.panel) << (c.value ? c.value : "none");
         EXPECT_EQ(w.otherNumber(), c.panel) << (c.value ? c.value : "none");
     }
@@ -275,10 +275,10 @@ TEST_F(WindowColorsTest, PanelQuestionAndDialogStart)
 TEST_F(WindowColorsTest, CalendarShapedSaveAsksItsOwnQuestionAndWritesRecord100)
 {
     ColourWindow w(ColorWindow::Calendar);
-    w.colors->LoadColorSettings();
+    w.colors->loadColorSettings();
     w.panelColorDefault = 1;
     dialogs().expectMessage(platform::Yes);
-    EXPECT_EQ(w.colors->AskSaveColorChanges(), platform::Yes);
+    EXPECT_EQ(w.colors->askSaveColorChanges(), platform::Yes);
     const platform::MessageBox& box = dialogs().shown().at(0).message;
     EXPECT_EQ(box.text, "Save changes made to Panel Color?");
     EXPECT_EQ(box.title, "Panel Color Changes");
@@ -297,12 +297,12 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     ASSERT_EQ(records.size(), 37u);
 
     for (int answer : {platform::No, platform::Cancel}) {
-        Common1::PendingPanelColor = "32768";
+        shared::PendingPanelColor = "32768";
         dialogs().expectMessage(answer);
-        EXPECT_EQ(appearance::SavePanelColorForAll(), answer);
+        EXPECT_EQ(appearance::savePanelColorForAll(), answer);
         EXPECT_FALSE(fileExists("GColor1.Fil") || fileExists("GColor2.Fil") || fileExists("GColor3.Fil"));
-        EXPECT_EQ(Common1::CurrentPanelColor, "Default");
-        EXPECT_EQ(Common1::PendingPanelColor, "32768");
+        EXPECT_EQ(shared::CurrentPanelColor, "Default");
+        EXPECT_EQ(shared::PendingPanelColor, "32768");
     }
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Save Panel Color Changes for ALL of the Program Functions?");
@@ -314,23 +314,23 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     // A neighbouring setting stays as it was.
     ASSERT_TRUE(settings::WriteSettingString(settings::PlannerTextColorRec, "255"));
     dialogs().expectMessage(platform::Yes);
-    EXPECT_EQ(appearance::SavePanelColorForAll(), platform::Yes);
+    EXPECT_EQ(appearance::savePanelColorForAll(), platform::Yes);
     for (const settings::SettingKey& key : records)
         EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768"))
             << key.file.name << " " << key.record;
     EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("255"));
-    EXPECT_EQ(Common1::CurrentPanelColor, "32768");
-    EXPECT_TRUE(Common1::PendingPanelColor.isEmpty());
+    EXPECT_EQ(shared::CurrentPanelColor, "32768");
+    EXPECT_TRUE(shared::PendingPanelColor.isEmpty());
 
     // One write fails: one message, the others are written, the colour in force stays.
-    Common1::PendingPanelColor = "255";
+    shared::PendingPanelColor = "255";
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     platform::FileFaults::failNext(platform::FileFaults::Write, 1, 20);
-    appearance::SavePanelColorForAll();
+    appearance::savePanelColorForAll();
     EXPECT_EQ(dialogs().lastMessage().title, "Complete Program Panel Color Update Option");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
-    EXPECT_EQ(Common1::CurrentPanelColor, "32768");
+    EXPECT_EQ(shared::CurrentPanelColor, "32768");
     EXPECT_EQ(settingRecord("GColor3.Fil", 105), storedSetting("255"));
 }
 

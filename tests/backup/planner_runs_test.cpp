@@ -2,7 +2,7 @@
 
 #include "backup/disk_descriptor.h"
 #include "backup_fixture.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "platform/file_faults.h"
 
 #include <QRandomGenerator>
@@ -190,7 +190,7 @@ TEST_F(PlannerRuns, FirstDiskThatTakesNothing)
     setCapacity(1, 0);
     dialogs().expectMessage(platform::Cancel);
     EXPECT_EQ(backupPlannerYear(Year, target(), view), BackupResult::GaveUp);
-    EXPECT_EQ(Common1::ScratchNum, 2);
+    EXPECT_EQ(shared::ScratchNum, 2);
     EXPECT_FALSE(diskHas(1, DataName));
     EXPECT_FALSE(diskHas(1, DescName));
     const platform::MessageBox& box = dialogs().lastMessage();

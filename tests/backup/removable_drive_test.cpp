@@ -2,9 +2,9 @@
 // disk images taking turns on one loop device, mounted at one mount point, as disks swapped in one
 // drive are. Needs root.
 
-#include "backup/backup1.h"
+#include "backup/backup_window.h"
 #include "backup/runs.h"
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/file_names.h"
 #include "data/todo_file.h"
 #include "platform/volumes.h"
@@ -202,16 +202,16 @@ protected:
     }
 
     // Opens the backup window for a request as the planner does, on the drive the user picks.
-    std::unique_ptr<Backup1> openWindow(int code, const QString& drive)
+    std::unique_ptr<BackupWindow> openWindow(int code, const QString& drive)
     {
-        Common1::BackupFileCode = qint16(code);
-        Common1::BackupMode = code % 2 ? Common1::BackupModeRestore : Common1::BackupModeBackup;
-        Common1::ScratchNum = 2026;
-        auto w = std::make_unique<Backup1>();
-        w->Form_Load();
-        EXPECT_TRUE(w->Drive1->setDrive(drive));
-        EXPECT_EQ(w->Label5->text(), drive);
-        EXPECT_TRUE(w->SSCommand2->isEnabled());
+        shared::BackupFileCode = qint16(code);
+        shared::BackupMode = code % 2 ? shared::BackupModeRestore : shared::BackupModeBackup;
+        shared::ScratchNum = 2026;
+        auto w = std::make_unique<BackupWindow>();
+        w->onLoad();
+        EXPECT_TRUE(w->driveList->setDrive(drive));
+        EXPECT_EQ(w->pathLabel->text(), drive);
+        EXPECT_TRUE(w->runButton->isEnabled());
         return w;
     }
 };
@@ -258,10 +258,10 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     };
     for (int answer : {platform::Yes, platform::OK, platform::OK}) dialogs().expectMessage(answer);
     {
-        std::unique_ptr<Backup1> w = openWindow(family.backupCode, mountPoint);
-        w->SSCommand2->click();
-        EXPECT_EQ(w->SSPanel2->text().toStdString(), "Backup Complete");
-        w->mOE_Click();
+        std::unique_ptr<BackupWindow> w = openWindow(family.backupCode, mountPoint);
+        w->runButton->click();
+        EXPECT_EQ(w->statusPanel->text().toStdString(), "Backup Complete");
+        w->onExitTriggered();
     }
     ASSERT_EQ(dialogs().shown().size(), 3);
     EXPECT_TRUE(dialogs().shown()[1].message.text.startsWith("Disk is Full.\rPlease Insert Backup Disk #2\r"));
@@ -291,10 +291,10 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     {
-        std::unique_ptr<Backup1> w = openWindow(family.restoreCode, mountPoint);
-        w->SSCommand2->click();
-        EXPECT_EQ(w->SSPanel2->text().toStdString(), "Restoration Completed");
-        w->mOE_Click();
+        std::unique_ptr<BackupWindow> w = openWindow(family.restoreCode, mountPoint);
+        w->runButton->click();
+        EXPECT_EQ(w->statusPanel->text().toStdString(), "Restoration Completed");
+        w->onExitTriggered();
     }
     ASSERT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(dialogs().shown()[1].message.text, "Please insert Backup Disk #2");

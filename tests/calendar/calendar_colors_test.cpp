@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         CalendarTest::SetUp();
-        Common1::CurrentPanelColor = "Default";
+        shared::CurrentPanelColor = "Default";
     }
     QByteArray record100() const { return settingRecord("GColor3.Fil", 100); }
 };
@@ -42,12 +42,12 @@ TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
         if (c.value) {
             ASSERT_TRUE(settings::WriteSettingString(settings::CalendarPanelColorRec, c.value));
         }
-        Calendar& w = open();
-        EXPECT_EQ(ColorTarget::back(w.Panel3D1).number(), c.panel);
+        CalendarMakerWindow& w = open();
+        EXPECT_EQ(ColorTarget::back(w.mainPanel).number(), c.panel);
         const QColor shown = *appearance::colorFromNumber(c.panel);
-        EXPECT_EQ(w.vp->displayBackColor(), shown);
-        EXPECT_EQ(w.vp->displayShadowColor(), shown);
-        EXPECT_EQ(ColorTarget::back(w.MonthView1).color(), shown);
+        EXPECT_EQ(w.pagePreview->displayBackColor(), shown);
+        EXPECT_EQ(w.pagePreview->displayShadowColor(), shown);
+        EXPECT_EQ(ColorTarget::back(w.datePicker).color(), shown);
         w.close();
         settle();
     }
@@ -55,13 +55,13 @@ TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
 
 TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
 {
-    Calendar& w = open();
-    ASSERT_TRUE(w.mOC->isEnabled());
+    CalendarMakerWindow& w = open();
+    ASSERT_TRUE(w.panelColorAction->isEnabled());
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    w.mOC->trigger();
-    EXPECT_EQ(ColorTarget::back(w.Panel3D1).number(), 32768);
-    EXPECT_EQ(w.ColorsChanged, 1);
+    w.panelColorAction->trigger();
+    EXPECT_EQ(ColorTarget::back(w.mainPanel).number(), 32768);
+    EXPECT_EQ(w.colorsChanged_, 1);
     EXPECT_EQ(w.statusText(), "Panel Color");  // the calendar maker leaves it there
 
     // No writes nothing; the next opening shows the stored colour again.
@@ -72,11 +72,11 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     EXPECT_EQ(dialogs().lastMessage().title, "Panel Color Changes");
     EXPECT_EQ(record100().count(char(0)), record100().size());  // nothing written
 
-    Calendar& again = open();
-    EXPECT_EQ(ColorTarget::back(again.Panel3D1).number(), Face);
+    CalendarMakerWindow& again = open();
+    EXPECT_EQ(ColorTarget::back(again.mainPanel).number(), Face);
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    again.mOC->trigger();
+    again.panelColorAction->trigger();
     dialogs().expectMessage(platform::Yes);  // save
     dialogs().expectMessage(platform::No);   // not for every window
     again.close();
@@ -86,12 +86,12 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
 
     // The default colour by No is saved as "Default", the same text as the colour in force: no
     // question for every window.
-    Calendar& third = open();
-    EXPECT_EQ(ColorTarget::back(third.Panel3D1).number(), 32768);
+    CalendarMakerWindow& third = open();
+    EXPECT_EQ(ColorTarget::back(third.mainPanel).number(), 32768);
     dialogs().expectMessage(platform::No);
-    third.mOC->trigger();
-    EXPECT_EQ(ColorTarget::back(third.Panel3D1).number(), Face);
-    EXPECT_EQ(third.PanelColorDefault, 1);
+    third.panelColorAction->trigger();
+    EXPECT_EQ(ColorTarget::back(third.mainPanel).number(), Face);
+    EXPECT_EQ(third.panelColorDefault_, 1);
     dialogs().expectMessage(platform::Yes);
     third.close();
     settle();

@@ -3,7 +3,7 @@
 
 #include "calendar_fixture.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -42,21 +42,21 @@ TEST_F(CalendarTest, DamagedFontSizesAndColoursReadAsBlankAndAreSavedSo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         writeFile("202612.Fil", dataFile(c.file));
-        Calendar& calendar = open();
-        EXPECT_EQ(Common1::PrintFontSize.toNumber(), c.size);
-        EXPECT_EQ(Common1::PrintFontColor.toNumber(), -2147483640.0);
+        CalendarMakerWindow& calendar = open();
+        EXPECT_EQ(shared::PrintFontSize.toNumber(), c.size);
+        EXPECT_EQ(shared::PrintFontColor.toNumber(), -2147483640.0);
 
         // The selected day's line is on the page in the font read, in the window's text colour.
         const std::optional<print::TextRun> line = run(calendar, "9:00 Dentist");
         ASSERT_TRUE(line);
         EXPECT_EQ(line->font.size, c.size);
-        const QColor text = calendar.Text1[0]->palette().color(QPalette::Text);
+        const QColor text = calendar.lineBoxes[0]->palette().color(QPalette::Text);
         EXPECT_EQ(line->color, text);
-        EXPECT_EQ(text, calendar.Text2->palette().color(QPalette::Text));
-        EXPECT_EQ(calendar.Text1[0]->text(), "9:00 Dentist");
-        EXPECT_FALSE(calendar.vp->grab().isNull());  // the page paints
+        EXPECT_EQ(text, calendar.boxColorReference->palette().color(QPalette::Text));
+        EXPECT_EQ(calendar.lineBoxes[0]->text(), "9:00 Dentist");
+        EXPECT_FALSE(calendar.pagePreview->grab().isNull());  // the page paints
 
-        ASSERT_TRUE(calendar.SaveMonthFile());
+        ASSERT_TRUE(calendar.saveMonthFile());
         QByteArrayList lines = fileBytes("202612.Fil").split('\n');
         ASSERT_EQ(lines.size(), 318);
         lines = lines.mid(310, 7);

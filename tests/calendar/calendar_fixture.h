@@ -2,7 +2,7 @@
 // A calendar maker window opened over a plain main window, as the main menu would open it, and
 // readers of the month page it draws.
 
-#include "calendar/calendar.h"
+#include "calendar/calendar_maker_window.h"
 #include "platform/widgets/month_view.h"
 #include "print/print_preview.h"
 #include "support/window_fixture.h"
@@ -11,12 +11,12 @@
 
 #include <optional>
 
-class CalendarTest : public testing_support::WorkingWindowTest<Calendar> {
+class CalendarTest : public testing_support::WorkingWindowTest<CalendarMakerWindow> {
 protected:
-    void forgetUnsavedChanges(Calendar& calendar) override
+    void forgetUnsavedChanges(CalendarMakerWindow& calendar) override
     {
-        calendar.EntriesChanged = 0;
-        calendar.ColorsChanged = 0;
+        calendar.entriesChanged_ = 0;
+        calendar.colorsChanged_ = 0;
     }
 
     // A month file: lines (day, line, text), the rest empty, then `font` lines (none, or the seven).
@@ -35,21 +35,21 @@ protected:
     }
 
     // The page the preview holds.
-    static const print::Document& page(const Calendar& c) { return c.vp->writer().document(); }
-    static QList<print::TextRun> runs(const Calendar& c)
+    static const print::Document& page(const CalendarMakerWindow& c) { return c.pagePreview->writer().document(); }
+    static QList<print::TextRun> runs(const CalendarMakerWindow& c)
     {
         QList<print::TextRun> out;
         for (const print::Item& item : page(c).pages.at(0).items)
             if (const auto* run = std::get_if<print::TextRun>(&item)) out.append(*run);
         return out;
     }
-    static std::optional<print::TextRun> run(const Calendar& c, const QString& text)
+    static std::optional<print::TextRun> run(const CalendarMakerWindow& c, const QString& text)
     {
         for (const print::TextRun& r : runs(c))
             if (r.text == text) return r;
         return std::nullopt;
     }
-    static QList<print::Cell> cells(const Calendar& c)
+    static QList<print::Cell> cells(const CalendarMakerWindow& c)
     {
         QList<print::Cell> out;
         for (const print::Item& item : page(c).pages.at(0).items)
@@ -57,13 +57,13 @@ protected:
         return out;
     }
     // The cell whose text is `text` (a day number or a head).
-    static std::optional<print::Cell> cell(const Calendar& c, const QString& text)
+    static std::optional<print::Cell> cell(const CalendarMakerWindow& c, const QString& text)
     {
         for (const print::Cell& cell : cells(c))
             if (cell.text.text == text) return cell;
         return std::nullopt;
     }
-    static double tableTop(const Calendar& c)
+    static double tableTop(const CalendarMakerWindow& c)
     {
         double top = 1e9;
         for (const print::Cell& cell : cells(c)) top = qMin(top, cell.rect.top());
@@ -71,9 +71,9 @@ protected:
     }
 
     // Shows another date as the user's choice in the picker would.
-    static void pick(Calendar& c, const QDate& date)
+    static void pick(CalendarMakerWindow& c, const QDate& date)
     {
-        c.MonthView1->setValue(date);
-        c.MonthView1_SelChange(date);
+        c.datePicker->setValue(date);
+        c.onDateSelected(date);
     }
 };

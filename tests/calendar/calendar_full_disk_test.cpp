@@ -35,16 +35,16 @@ TEST_F(CalendarFullDiskTest, MonthSaveOnAFullDiskIsToldAndTheFileIsByteIdentical
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(old), old.size());
     }
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     ASSERT_TRUE(fs.fill());
-    c.Text1[0]->setText("new");
+    c.lineBoxes[0]->setText("new");
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(c.Command2, Qt::LeftButton);  // Save
+    QTest::mouseClick(c.saveButton, Qt::LeftButton);  // Save
     EXPECT_EQ(dialogs().lastMessage().title, "Save Option");
     EXPECT_EQ(dialogs().lastMessage().text,
               "The calendar for December 2026 could not be saved.\rThe file 202612.Fil "
               "is unchanged and your lines are kept; try Save again.");
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.entriesChanged_, 1);
     QFile file(fs.filePath("202612.Fil"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);

@@ -40,12 +40,12 @@ constexpr int ToDoIndex = 4;
 class CalendarImportTest : public CalendarTest {
 protected:
     // Chooses item `index` as the user does: the list drops down (and is rebuilt), an item is picked.
-    static void choose(Calendar& c, int index)
+    static void choose(CalendarMakerWindow& c, int index)
     {
-        c.Combo1->showPopup();
-        c.Combo1->hidePopup();
-        c.Combo1->setCurrentIndex(index);
-        emit c.Combo1->activated(index);
+        c.importChooser->showPopup();
+        c.importChooser->hidePopup();
+        c.importChooser->setCurrentIndex(index);
+        emit c.importChooser->activated(index);
     }
     // The message boxes shown, as "title: text".
     QStringList shownMessages() const
@@ -55,7 +55,7 @@ protected:
             if (!s.isInput) out << s.message.title + ": " + s.message.text;
         return out;
     }
-    static QStringList pageTexts(const Calendar& c)
+    static QStringList pageTexts(const CalendarMakerWindow& c)
     {
         QStringList out;
         for (const print::TextRun& r : runs(c)) out << r.text;
@@ -70,13 +70,13 @@ TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
     const QByteArray before =
         monthFile({{12, 1, "Lunch"}}, {"\"Arial\"", "12", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"});
     writeFile("202612.Fil", before);
-    Calendar& c = open();
-    c.MaxLineChars = 20;
+    CalendarMakerWindow& c = open();
+    c.maxLineChars_ = 20;
     const QStringList page = pageTexts(c);
 
     dialogs().expectMessage(platform::Cancel);
-    c.Combo1->setCurrentIndex(0);
-    c.Combo1_Click(0);  // a design-time item: the question starts with its two blanks
+    c.importChooser->setCurrentIndex(0);
+    c.runImport(0);  // a design-time item: the question starts with its two blanks
 
     ASSERT_EQ(dialogs().shown().size(), 1);
     const platform::MessageBox& box = dialogs().lastMessage();
@@ -90,30 +90,30 @@ TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
     EXPECT_EQ(fileBytes("202612.Fil"), before);
     EXPECT_EQ(pageTexts(c), page);
     EXPECT_EQ(c.monthLine(12, 1), "Lunch");
-    EXPECT_EQ(c.MaxLineChars, 0);
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 8);
-    EXPECT_EQ(c.EntriesChanged, 0);
-    EXPECT_EQ(c.TrimAnswer, 0);
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    EXPECT_EQ(c.maxLineChars_, 0);
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 8);
+    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.trimAnswer_, 0);
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 }
 
 TEST_F(CalendarImportTest, TheFirstDownKeyPicksTheFirstItem)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     for (bool droppedDown : {false, true}) {
         SCOPED_TRACE(droppedDown);
         if (droppedDown) {
-            c.Combo1->showPopup();
-            c.Combo1->hidePopup();
+            c.importChooser->showPopup();
+            c.importChooser->hidePopup();
         }
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(c.Combo1, &focusIn);
+        QApplication::sendEvent(c.importChooser, &focusIn);
         dialogs().expectMessage(platform::Cancel);
-        QTest::keyClick(c.Combo1, Qt::Key_Down);
+        QTest::keyClick(c.importChooser, Qt::Key_Down);
         ASSERT_EQ(dialogs().shown().size(), 1);
         EXPECT_EQ(dialogs().lastMessage().text.section('\r', 0, 0),
                   droppedDown ? "December 12, 2026 With Times" : "  Current Date w/Times");
-        EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+        EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
         dialogs().clear();
     }
 }
@@ -123,19 +123,19 @@ TEST_F(CalendarImportTest, TheWheelOverTheClosedChooserStartsNoImport)
     // The to-do import asks no question: a turn of the wheel over the chooser must not run it, nor
     // put a planner import's question up.
     writeToDo({{"Dentist", "Monday - 12/14/2026", ""}});
-    Calendar& c = open();
-    c.Combo1->showPopup();
-    c.Combo1->hidePopup();
+    CalendarMakerWindow& c = open();
+    c.importChooser->showPopup();
+    c.importChooser->hidePopup();
     for (int from : {-1, ToDoIndex - 1}) {
         SCOPED_TRACE(from);
         {
-            const QSignalBlocker quiet(c.Combo1);
-            c.Combo1->setCurrentIndex(from);
+            const QSignalBlocker quiet(c.importChooser);
+            c.importChooser->setCurrentIndex(from);
         }
-        const QPointF at(c.Combo1->width() / 2.0, c.Combo1->height() / 2.0);
-        QWheelEvent wheel(at, c.Combo1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        const QPointF at(c.importChooser->width() / 2.0, c.importChooser->height() / 2.0);
+        QWheelEvent wheel(at, c.importChooser->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(c.Combo1, &wheel);
+        QApplication::sendEvent(c.importChooser, &wheel);
         EXPECT_TRUE(dialogs().shown().isEmpty());
         EXPECT_FALSE(fileExists("202612.Fil"));
         EXPECT_EQ(c.monthLine(14, 1), "");
@@ -157,7 +157,7 @@ TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         if (k.yearFile) storePlannerDay(QDate(2026, 11, 12), {{"", "November only"}});
-        Calendar& c = open();
+        CalendarMakerWindow& c = open();
         dialogs().expectMessage(platform::No);
         dialogs().expectMessage(platform::OK);
         choose(c, k.index);
@@ -165,7 +165,7 @@ TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
         EXPECT_EQ(shownMessages().last(), noEntries());
         EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
         EXPECT_EQ(dialogs().lastMessage().buttons, platform::Buttons::OKOnly);
-        EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+        EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
         c.close();
         settle();
         dialogs().clear();
@@ -176,8 +176,8 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
 {
     storePlannerDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}, {"", "Call home"}});
     writeFile("202612.Fil", monthFile({{12, 1, "Dentist"}, {3, 1, "Other day"}}, defaultFontLines()));
-    Calendar& c = open();
-    ASSERT_EQ(c.Text1[0]->text(), "Dentist");
+    CalendarMakerWindow& c = open();
+    ASSERT_EQ(c.lineBoxes[0]->text(), "Dentist");
 
     // With times: the untimed twin takes its time, the page and the entry lines come from the file.
     dialogs().expectMessage(platform::No);
@@ -186,13 +186,13 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
     EXPECT_EQ(dialogs().shown().size(), 1);             // found: no other message
     EXPECT_EQ(c.monthLine(12, 1), "10:00 AM Dentist");  // Sort Time First
     EXPECT_EQ(c.monthLine(12, 2), "Call home");
-    EXPECT_EQ(c.Text1[0]->text(), "10:00 AM Dentist");
+    EXPECT_EQ(c.lineBoxes[0]->text(), "10:00 AM Dentist");
     EXPECT_TRUE(run(c, "10:00 AM Dentist"));
     EXPECT_EQ(fileBytes("202612.Fil"),
               monthFile({{12, 1, "10:00 AM Dentist"}, {12, 2, "Call home"}, {3, 1, "Other day"}}, defaultFontLines()));
-    EXPECT_EQ(c.EntriesChanged, 0);  // emptying the entry lines after the save marks nothing
-    EXPECT_EQ(c.MaxLineChars, Calendar::DefaultLineChars);
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    EXPECT_EQ(c.entriesChanged_, 0);  // emptying the entry lines after the save marks nothing
+    EXPECT_EQ(c.maxLineChars_, CalendarMakerWindow::DefaultLineChars);
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // The same day again with Yes: nothing new, no message, and Auto Size fits the page.
     const QByteArray saved = fileBytes("202612.Fil");
@@ -200,17 +200,17 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
     choose(c, 0);
     EXPECT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(fileBytes("202612.Fil"), saved);
-    EXPECT_GT(c.MaxLineChars, 0);
-    EXPECT_LT(c.MaxLineChars, Calendar::DefaultLineChars);  // Auto Size's fitted line length
-    EXPECT_EQ(c.EntriesChanged, 0);
-    EXPECT_EQ(c.TrimAnswer, 0);
+    EXPECT_GT(c.maxLineChars_, 0);
+    EXPECT_LT(c.maxLineChars_, CalendarMakerWindow::DefaultLineChars);  // Auto Size's fitted line length
+    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.trimAnswer_, 0);
 
     // Without times the timed line turns back into the entry alone.
     dialogs().expectMessage(platform::No);
     choose(c, 1);
     EXPECT_EQ(c.monthLine(12, 1), "Call home");
     EXPECT_EQ(c.monthLine(12, 2), "Dentist");
-    EXPECT_EQ(c.EntriesChanged, 0);
+    EXPECT_EQ(c.entriesChanged_, 0);
 }
 
 TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
@@ -218,17 +218,17 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
     storePlannerDay(QDate(2026, 2, 3), {{"9:00 AM", "February entry"}});
     storePlannerDay(QDate(2026, 5, 3), {{"9:00 AM", "May entry"}});
     writeToDo({{"February item", "Tuesday - Feb 3, 26", {}}, {"May item", "Sunday - May 3, 26", {}}});
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 2, 3));
-    c.MonthView1->setValue(QDate(2026, 5, 3));  // the picker shows another month than the page
-    ASSERT_EQ(c.MonthKey, "202602");
+    c.datePicker->setValue(QDate(2026, 5, 3));  // the picker shows another month than the page
+    ASSERT_EQ(c.monthKey_, "202602");
 
-    c.Combo1_DropDown();
-    EXPECT_EQ(c.Combo1->count(), 5);
-    EXPECT_EQ(c.Combo1->itemText(0), "February 3, 2026 With Times");
-    EXPECT_EQ(c.Combo1->itemText(3), "Month: February 2026 WithOut Times");
-    EXPECT_EQ(c.Combo1->itemText(4), "To Do List Items: February 2026");
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    c.fillImportChooser();
+    EXPECT_EQ(c.importChooser->count(), 5);
+    EXPECT_EQ(c.importChooser->itemText(0), "February 3, 2026 With Times");
+    EXPECT_EQ(c.importChooser->itemText(3), "Month: February 2026 WithOut Times");
+    EXPECT_EQ(c.importChooser->itemText(4), "To Do List Items: February 2026");
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     for (int index : {0, 2}) {
         SCOPED_TRACE(index);
@@ -241,8 +241,8 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(c.monthLine(3, 1), "9:00 AM February entry");
     EXPECT_EQ(c.monthLine(3, 2), "February item");
-    EXPECT_EQ(c.MonthKey, "202602");
-    EXPECT_EQ(c.ShownDate.date(), QDate(2026, 2, 3));
+    EXPECT_EQ(c.monthKey_, "202602");
+    EXPECT_EQ(c.shownDate_.date(), QDate(2026, 2, 3));
     EXPECT_EQ(fileBytes("202602.Fil"),
               monthFile({{3, 1, "9:00 AM February entry"}, {3, 2, "February item"}}, defaultFontLines()));
     EXPECT_FALSE(fileExists("202605.Fil"));
@@ -251,14 +251,14 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
 TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
 {
     // No to-do file at all: the import ends untold and nothing changes.
-    Calendar& c = open();
-    c.Text1[0]->setText("typed");
+    CalendarMakerWindow& c = open();
+    c.lineBoxes[0]->setText("typed");
     choose(c, ToDoIndex);
     EXPECT_TRUE(dialogs().shown().isEmpty());
     EXPECT_FALSE(fileExists("202612.Fil"));
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.entriesChanged_, 1);
     EXPECT_EQ(c.monthLine(12, 1), "typed");
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // No item of the month: only that message; the file is not written and typed lines stay marked.
     writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
@@ -268,8 +268,8 @@ TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
               QStringList{"Import To Do List Items: No To Do List Items for this month have been found!"});
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
     EXPECT_FALSE(fileExists("202612.Fil"));
-    EXPECT_EQ(c.EntriesChanged, 1);
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // Items of the month: saved with the typed line, reloaded, told; the month is unmarked.
     dialogs().clear();
@@ -282,10 +282,10 @@ TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
                                            "found, entered and saved!"});
     EXPECT_EQ(fileBytes("202612.Fil"),
               monthFile({{3, 1, "Dentist"}, {12, 1, "Party"}, {12, 2, "typed"}}, defaultFontLines()));
-    EXPECT_EQ(c.Text1[0]->text(), "Party");
-    EXPECT_EQ(c.Text1[1]->text(), "typed");
-    EXPECT_EQ(c.EntriesChanged, 0);
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    EXPECT_EQ(c.lineBoxes[0]->text(), "Party");
+    EXPECT_EQ(c.lineBoxes[1]->text(), "typed");
+    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 }
 
 TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
@@ -306,7 +306,7 @@ TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         writeFile("202612.Fil", before);
-        Calendar& c = open();
+        CalendarMakerWindow& c = open();
         if (k.index != ToDoIndex) dialogs().expectMessage(platform::No);
         dialogs().expectMessage(platform::OK);  // the save's own message, and no other
         FileFaults::failNext(FileFaults::Commit);
@@ -324,15 +324,15 @@ TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
                   "Save Option: The calendar for December 2026 could not be saved.\rThe "
                   "file 202612.Fil is unchanged and your lines are kept; try Save again.");
         EXPECT_EQ(fileBytes("202612.Fil"), before);
-        EXPECT_EQ(c.EntriesChanged, 1);
+        EXPECT_EQ(c.entriesChanged_, 1);
         EXPECT_TRUE(c.monthLine(12, 1) == k.line || c.monthLine(12, 2) == k.line);
         EXPECT_TRUE(run(c, k.line));  // on the page, not reloaded from the file
-        EXPECT_TRUE(c.Text1[0]->text() == k.line || c.Text1[1]->text() == k.line);
+        EXPECT_TRUE(c.lineBoxes[0]->text() == k.line || c.lineBoxes[1]->text() == k.line);
 
         // Saved again, the file holds them.
         FileFaults::disarm();
-        c.Command2_Click();
-        EXPECT_EQ(c.EntriesChanged, 0);
+        c.saveMonth();
+        EXPECT_EQ(c.entriesChanged_, 0);
         EXPECT_TRUE(fileBytes("202612.Fil").contains(QByteArray("\"") + k.line + "\""));
         c.close();
         settle();
@@ -343,7 +343,7 @@ TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
 TEST_F(CalendarImportTest, NothingElseStartsWhileAnImportRuns)
 {
     writeToDo({{"Party", "Saturday - Dec 12, 26", {}}});
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     bool tried = false;
     // The closing message still belongs to the import: a date change, a close and a second import
     // tried there all do nothing.
@@ -352,15 +352,15 @@ TEST_F(CalendarImportTest, NothingElseStartsWhileAnImportRuns)
         tried = true;
         pick(c, QDate(2027, 1, 5));
         c.close();
-        c.Combo1_Click(ToDoIndex);
+        c.runImport(ToDoIndex);
     };
     dialogs().expectMessage(platform::OK);
     choose(c, ToDoIndex);
     dialogs().afterMessage = nullptr;
     EXPECT_TRUE(tried);
     EXPECT_EQ(dialogs().shown().size(), 1);
-    EXPECT_EQ(c.MonthKey, "202612");
-    EXPECT_EQ(c.MonthView1->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(c.monthKey_, "202612");
+    EXPECT_EQ(c.datePicker->value(), QDate(2026, 12, 12));
     EXPECT_TRUE(c.isVisible());
     EXPECT_EQ(c.monthLine(12, 1), "Party");
     EXPECT_EQ(c.monthLine(12, 2), "");

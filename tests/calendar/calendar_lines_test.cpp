@@ -21,22 +21,22 @@
 
 TEST_F(CalendarTest, OpensOnTodayWithAnEmptyMonthAndTheDefaultFont)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     EXPECT_EQ(c.windowTitle(), "Calendar Maker");
-    EXPECT_EQ(c.MonthKey, "202612");
-    EXPECT_EQ(c.SelDayIndex, 12);
-    EXPECT_EQ(c.RenderFlag, Calendar::Rendered);
-    EXPECT_EQ(c.EntriesChanged, 0);
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Times New Roman");
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 8);
-    EXPECT_EQ(qint32(Common1::PrintFontColor.toNumber()), data::WindowTextColor);
-    EXPECT_FALSE(c.Toolbar1.buttonEnabled(appearance::CalendarOwnButton));
-    EXPECT_TRUE(c.mOC->isEnabled());
-    EXPECT_FALSE(c.mOPrtSet->isVisible());
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
-    EXPECT_EQ(c.Combo1->count(), 4);
-    EXPECT_EQ(c.Combo1->itemText(0), "  Current Date w/Times");
-    EXPECT_EQ(c.Combo1->itemText(3), "  Current Month wo/Times");
+    EXPECT_EQ(c.monthKey_, "202612");
+    EXPECT_EQ(c.selectedDayIndex_, 12);
+    EXPECT_EQ(c.renderFlag_, CalendarMakerWindow::Rendered);
+    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(shared::PrintFontName.toString(), "Times New Roman");
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 8);
+    EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), data::WindowTextColor);
+    EXPECT_FALSE(c.launcher_.buttonEnabled(appearance::CalendarOwnButton));
+    EXPECT_TRUE(c.panelColorAction->isEnabled());
+    EXPECT_FALSE(c.printerSetupAction->isVisible());
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(c.importChooser->count(), 4);
+    EXPECT_EQ(c.importChooser->itemText(0), "  Current Date w/Times");
+    EXPECT_EQ(c.importChooser->itemText(3), "  Current Month wo/Times");
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
     EXPECT_FALSE(fileExists("202612.Fil"));
 }
@@ -44,19 +44,19 @@ TEST_F(CalendarTest, OpensOnTodayWithAnEmptyMonthAndTheDefaultFont)
 TEST_F(CalendarTest, EntryLinesFocusEnterAndReload)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "one"}}, defaultFontLines()));
-    Calendar& c = open();
-    EXPECT_EQ(c.EntriesChanged, 0);  // filling the lines at load edits nothing
-    c.Text1[8]->setFocus();
+    CalendarMakerWindow& c = open();
+    EXPECT_EQ(c.entriesChanged_, 0);  // filling the lines at load edits nothing
+    c.lineBoxes[8]->setFocus();
     settle();
-    EXPECT_EQ(c.Text1[8]->palette().color(QPalette::Base), QColor(255, 255, 0));
-    QTest::keyClick(c.Text1[8], Qt::Key_Return);
-    EXPECT_TRUE(c.Text1[9]->hasFocus());
-    QTest::keyClick(c.Text1[9], Qt::Key_Return);
-    EXPECT_TRUE(c.Text1[0]->hasFocus());
+    EXPECT_EQ(c.lineBoxes[8]->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QTest::keyClick(c.lineBoxes[8], Qt::Key_Return);
+    EXPECT_TRUE(c.lineBoxes[9]->hasFocus());
+    QTest::keyClick(c.lineBoxes[9], Qt::Key_Return);
+    EXPECT_TRUE(c.lineBoxes[0]->hasFocus());
     settle();
-    for (int i = 1; i < 10; ++i) EXPECT_NE(c.Text1[i]->palette().color(QPalette::Base), QColor(255, 255, 0)) << i;
-    EXPECT_EQ(c.Text1[0]->text(), "one");  // Enter inserts nothing
-    EXPECT_EQ(c.EntriesChanged, 0);
+    for (int i = 1; i < 10; ++i) EXPECT_NE(c.lineBoxes[i]->palette().color(QPalette::Base), QColor(255, 255, 0)) << i;
+    EXPECT_EQ(c.lineBoxes[0]->text(), "one");  // Enter inserts nothing
+    EXPECT_EQ(c.entriesChanged_, 0);
 }
 
 TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)
@@ -68,27 +68,27 @@ TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)
     };
     ASSERT_TRUE(settings::WriteSettingString(settings::CalendarSortTimeRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
-    Calendar& c = open();
-    EXPECT_TRUE(c.SSOption2[1]->isChecked());
+    CalendarMakerWindow& c = open();
+    EXPECT_TRUE(c.sortTimeOptions[1]->isChecked());
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
-    EXPECT_EQ(c.Command5->text(), Calendar::sortButtonCaption(true).replace('\r', '\n'));
+    EXPECT_EQ(c.sortTimeButton->text(), CalendarMakerWindow::sortButtonCaption(true).replace('\r', '\n'));
 
-    QTest::mouseClick(c.SSOption2[0], Qt::LeftButton);
+    QTest::mouseClick(c.sortTimeOptions[0], Qt::LeftButton);
     EXPECT_EQ(stored(), "0");
-    EXPECT_EQ(Calendar::sortButtonCaption(false).split('\r'),
+    EXPECT_EQ(CalendarMakerWindow::sortButtonCaption(false).split('\r'),
               QStringList({"S", "o", "r", "t", "", "T", "i", "m", "e", " ", "F", "i", "r", "s", "t"}));
-    EXPECT_EQ(Calendar::sortButtonCaption(true).split('\r').mid(10), QStringList({"L", "a", "s", "t"}));
-    QTest::mouseClick(c.SSOption2[1], Qt::LeftButton);
+    EXPECT_EQ(CalendarMakerWindow::sortButtonCaption(true).split('\r').mid(10), QStringList({"L", "a", "s", "t"}));
+    QTest::mouseClick(c.sortTimeOptions[1], Qt::LeftButton);
     EXPECT_EQ(stored(), "1");
 
     // A choice that cannot be stored is told once and still used.
     platform::FileFaults::failNext(platform::FileFaults::OpenForWriting);
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(c.SSOption2[0], Qt::LeftButton);
+    QTest::mouseClick(c.sortTimeOptions[0], Qt::LeftButton);
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(dialogs().lastMessage().title, "Sort Time");
     EXPECT_EQ(stored(), "1");
-    EXPECT_EQ(c.Command5->text(), Calendar::sortButtonCaption(false).replace('\r', '\n'));
+    EXPECT_EQ(c.sortTimeButton->text(), CalendarMakerWindow::sortButtonCaption(false).replace('\r', '\n'));
 }
 
 TEST_F(CalendarTest, SortButtonOrdersTheDayLines)
@@ -106,26 +106,26 @@ TEST_F(CalendarTest, SortButtonOrdersTheDayLines)
          {"Lunch", "9:30 AM Meeting", "12:00 PM Review", "10:15 pm Call"}},
         {0, {"Lunch", "", "9:00 AM Meeting"}, {"9:00 AM Meeting", "Lunch"}},
     };
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines.join(", ").toStdString());
-        c.SSOption2[k.option]->setChecked(true);
-        for (int i = 0; i < 10; ++i) c.Text1[i]->setText(k.lines.value(i));
-        c.EntriesChanged = 0;
-        QTest::mouseClick(c.Command5, Qt::LeftButton);
+        c.sortTimeOptions[k.option]->setChecked(true);
+        for (int i = 0; i < 10; ++i) c.lineBoxes[i]->setText(k.lines.value(i));
+        c.entriesChanged_ = 0;
+        QTest::mouseClick(c.sortTimeButton, Qt::LeftButton);
         for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(c.Text1[i]->text(), k.sorted.value(i)) << i;
+            EXPECT_EQ(c.lineBoxes[i]->text(), k.sorted.value(i)) << i;
             EXPECT_EQ(c.monthLine(12, i + 1), k.sorted.value(i)) << i;
         }
-        EXPECT_EQ(c.EntriesChanged, 1);
+        EXPECT_EQ(c.entriesChanged_, 1);
     }
 
     // The imports' sort works on the stored lines of the day they name.
     c.setMonthLine(3, 1, "Lunch");
     c.setMonthLine(3, 4, "8:00 am Walk");
-    c.ImportDayIndex = 3;
-    c.SSOption2[0]->setChecked(true);
-    c.SortCellLinesByTime();
+    c.importDayIndex_ = 3;
+    c.sortTimeOptions[0]->setChecked(true);
+    c.sortCellLinesByTime();
     EXPECT_EQ(c.monthLine(3, 1), "8:00 am Walk");
     EXPECT_EQ(c.monthLine(3, 2), "Lunch");
     EXPECT_EQ(c.monthLine(3, 4), "");
@@ -137,49 +137,49 @@ TEST_F(CalendarTest, SortButtonKeepsTheWholeOfLinesTheEntryLinesShowCut)
     // cut text over the whole line. A line typed into a box is sorted as typed.
     const QString longLine = "Lunch with the whole team at the harbour restaurant downtown";
     writeFile("202612.Fil", monthFile({{12, 1, longLine}, {12, 2, "9:00 AM Meeting"}}, defaultFontLines()));
-    Calendar& c = open();
-    ASSERT_EQ(c.Text1[0]->text(), longLine.left(45));
-    QTest::mouseClick(c.SSCommand2, Qt::LeftButton);  // Auto Size prints fewer characters still
-    ASSERT_LT(c.MaxLineChars, 45);
-    c.Text1[2]->setText("8:00 AM Walk");
-    QTest::mouseClick(c.Command5, Qt::LeftButton);
+    CalendarMakerWindow& c = open();
+    ASSERT_EQ(c.lineBoxes[0]->text(), longLine.left(45));
+    QTest::mouseClick(c.autoSizeButton, Qt::LeftButton);  // Auto Size prints fewer characters still
+    ASSERT_LT(c.maxLineChars_, 45);
+    c.lineBoxes[2]->setText("8:00 AM Walk");
+    QTest::mouseClick(c.sortTimeButton, Qt::LeftButton);
     EXPECT_EQ(c.monthLine(12, 1), "8:00 AM Walk");
     EXPECT_EQ(c.monthLine(12, 2), "9:00 AM Meeting");
     EXPECT_EQ(c.monthLine(12, 3), longLine);
-    EXPECT_EQ(c.Text1[2]->text(), longLine);  // the day's lines go back into the boxes whole
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.lineBoxes[2]->text(), longLine);  // the day's lines go back into the boxes whole
+    EXPECT_EQ(c.entriesChanged_, 1);
 }
 
 TEST_F(CalendarTest, ChooserShowsItsIdleTextAgain)
 {
-    Calendar& c = open();
-    c.Combo1->setCurrentIndex(2);
-    EXPECT_EQ(c.Combo1->currentText(), "  Current Month w/Times");
-    emit c.vp->pointerMoved(QPointF(100, 100));
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
+    CalendarMakerWindow& c = open();
+    c.importChooser->setCurrentIndex(2);
+    EXPECT_EQ(c.importChooser->currentText(), "  Current Month w/Times");
+    emit c.pagePreview->pointerMoved(QPointF(100, 100));
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // Another box's text stays; losing the focus resets the chooser too.
-    c.Text1[0]->setText("mine");
-    emit c.vp->pointerMoved(QPointF(200, 100));
-    EXPECT_EQ(c.Text1[0]->text(), "mine");
-    c.Combo1->setFocus();
-    c.Combo1->setCurrentIndex(1);
-    c.Text1[1]->setFocus();
+    c.lineBoxes[0]->setText("mine");
+    emit c.pagePreview->pointerMoved(QPointF(200, 100));
+    EXPECT_EQ(c.lineBoxes[0]->text(), "mine");
+    c.importChooser->setFocus();
+    c.importChooser->setCurrentIndex(1);
+    c.lineBoxes[1]->setFocus();
     settle();
-    EXPECT_EQ(c.Combo1->currentText(), Calendar::ChooserIdleText);
-    EXPECT_EQ(c.EntriesChanged, 1);  // only the typed line, nothing imported
+    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(c.entriesChanged_, 1);  // only the typed line, nothing imported
 }
 
 TEST_F(CalendarTest, HelpAndEscape)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     QTest::keyClick(&c, Qt::Key_F1);
-    c.mH_Click();
+    c.showHelp();
     EXPECT_EQ(help().topics, QList<int>({3080, 3080}));
 
-    c.SSCommand1_Click();  // enlarged: Esc only returns to normal size
+    c.toggleEnlarged();  // enlarged: Esc only returns to normal size
     QTest::keyClick(&c, Qt::Key_Escape);
-    EXPECT_EQ(c.SSCommand1->text(), "Enlarge");
+    EXPECT_EQ(c.enlargeButton->text(), "Enlarge");
     ASSERT_TRUE(forms.existing());
     QTest::keyClick(&c, Qt::Key_Escape);
     settle();
@@ -209,40 +209,40 @@ bool popupOver(QWidget* control, QMenu* options)
 
 TEST_F(CalendarTest, RightButtonOpensOptionsOverItsControlsOnly)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     const struct {
         const char* name;
         QWidget* control;
         bool offered;
     } cases[] = {
-        {"Print", c.cmdPrint, true},
-        {"Exit", c.Command1, true},
-        {"Save", c.Command2, true},
-        {"Data Font", c.Command3, true},
-        {"Enter Data", c.Command4, true},
-        {"Enlarge", c.SSCommand1, true},
-        {"Auto Size", c.SSCommand2, true},
-        {"the date picker", c.MonthView1, true},
-        {"Left", c.SSOption1[0], true},
-        {"an entry line", c.Text1[0], false},
-        {"the sort button", c.Command5, false},
-        {"Last", c.SSOption2[1], false},
-        {"the caption", c.Label3, false},
+        {"Print", c.printButton, true},
+        {"Exit", c.exitButton, true},
+        {"Save", c.saveButton, true},
+        {"Data Font", c.dataFontButton, true},
+        {"Enter Data", c.enterDataButton, true},
+        {"Enlarge", c.enlargeButton, true},
+        {"Auto Size", c.autoSizeButton, true},
+        {"the date picker", c.datePicker, true},
+        {"Left", c.numberAlignOptions[0], true},
+        {"an entry line", c.lineBoxes[0], false},
+        {"the sort button", c.sortTimeButton, false},
+        {"Last", c.sortTimeOptions[1], false},
+        {"the caption", c.dayCaption, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(popupOver(k.control, c.mO), k.offered);
+        EXPECT_EQ(popupOver(k.control, c.optionsMenu), k.offered);
     }
 }
 
 // Esc on the open import chooser closes the list, and only the list.
 TEST_F(CalendarTest, EscOnTheOpenImportListClosesOnlyTheList)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     c.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
-    c.Combo1->setFocus();
-    c.Combo1->showPopup();
+    c.importChooser->setFocus();
+    c.importChooser->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
     settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -258,11 +258,11 @@ TEST_F(CalendarTest, EscOnTheOpenImportListClosesOnlyTheList)
 // and no two usable captions share a letter.
 TEST_F(CalendarTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     for (const char* state : {"normal preview", "enlarged preview"}) {
         SCOPED_TRACE(state);
         testing_support::expectAccessKeysReachOnlyUsableControls(&c);
-        c.SSCommand1_Click();
+        c.toggleEnlarged();
         settle();
     }
 }

@@ -29,15 +29,15 @@ QList<QByteArray> fileLines(const QByteArray& bytes)
 
 TEST_F(CalendarTest, TypedLineIsSavedAsTheMonthFile)
 {
-    Calendar& c = open();
-    c.Text1[0]->setFocus();
-    QTest::keyClicks(c.Text1[0], "Call Ann");
+    CalendarMakerWindow& c = open();
+    c.lineBoxes[0]->setFocus();
+    QTest::keyClicks(c.lineBoxes[0], "Call Ann");
     EXPECT_EQ(c.monthLine(12, 1), "Call Ann");  // at every keystroke
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.entriesChanged_, 1);
     EXPECT_FALSE(run(c, "Call Ann"));  // the page shows it at Enter Data
 
-    QTest::mouseClick(c.Command2, Qt::LeftButton);
-    EXPECT_EQ(c.EntriesChanged, 0);
+    QTest::mouseClick(c.saveButton, Qt::LeftButton);
+    EXPECT_EQ(c.entriesChanged_, 0);
     const QByteArray bytes = fileBytes("202612.Fil");
     EXPECT_EQ(bytes.size(), 1319);
     const QList<QByteArray> lines = fileLines(bytes);
@@ -45,7 +45,7 @@ TEST_F(CalendarTest, TypedLineIsSavedAsTheMonthFile)
     EXPECT_EQ(lines[110], "\"Call Ann\"");
     EXPECT_EQ(lines.mid(310), defaultFontLines());
 
-    QTest::mouseClick(c.Command4, Qt::LeftButton);
+    QTest::mouseClick(c.enterDataButton, Qt::LeftButton);
     EXPECT_TRUE(run(c, "Call Ann"));
 }
 
@@ -56,25 +56,25 @@ TEST_F(CalendarTest, FontLinesAndQuotesReadBack)
                                       {"\"Arial\"", "12", "#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "255"}));
     writeFile("202701.Fil", monthFile({{5, 1, "short file"}}));
     writeFile("202702.Fil", monthFile({}, {"\"\"", "0", "", "", "", "", ""}));
-    Calendar& c = open();
-    EXPECT_EQ(c.Text1[0]->text(), "Say \"hi\" now");
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Arial");
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 12);
+    CalendarMakerWindow& c = open();
+    EXPECT_EQ(c.lineBoxes[0]->text(), "Say \"hi\" now");
+    EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 12);
 
     pick(c, QDate(2027, 1, 5));  // no font lines: the font in force stays
-    EXPECT_EQ(c.Text1[0]->text(), "short file");
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Arial");
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 12);
-    EXPECT_TRUE(Common1::PrintFontBold.toBool());
+    EXPECT_EQ(c.lineBoxes[0]->text(), "short file");
+    EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 12);
+    EXPECT_TRUE(shared::PrintFontBold.toBool());
 
     pick(c, QDate(2027, 2, 5));  // blank values take the defaults
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Times New Roman");
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 8);
+    EXPECT_EQ(shared::PrintFontName.toString(), "Times New Roman");
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 8);
 
     // A line holding double quotes comes back as typed; CR and LF never reach the file.
     pick(c, QDate(2026, 12, 12));
     c.setMonthLine(12, 2, "a\r\nb");
-    EXPECT_TRUE(c.SaveMonthFile());
+    EXPECT_TRUE(c.saveMonthFile());
     const QList<QByteArray> lines = fileLines(fileBytes("202612.Fil"));
     ASSERT_EQ(lines.size(), 317);
     EXPECT_EQ(lines[110], "\"Say \"hi\" now\"");
@@ -102,8 +102,8 @@ TEST_F(CalendarTest, DateChangeQuestions)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         if (fileExists("202612.Fil")) QFile::remove(path("202612.Fil"));
-        Calendar& c = open();
-        c.Text1[2]->setText("edit");
+        CalendarMakerWindow& c = open();
+        c.lineBoxes[2]->setText("edit");
         dialogs().expectMessage(k.first);
         if (k.second) dialogs().expectMessage(k.second);
         pick(c, QDate(2027, 1, 5));
@@ -113,15 +113,15 @@ TEST_F(CalendarTest, DateChangeQuestions)
         EXPECT_EQ(dialogs().lastMessage().buttons, platform::Buttons::YesNoCancel);
         EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Question);
         EXPECT_EQ(dialogs().lastMessage().defaultButton, 1);
-        EXPECT_EQ(c.MonthKey, k.shownKey);
+        EXPECT_EQ(c.monthKey_, k.shownKey);
         EXPECT_EQ(c.monthLine(12, 3) == "edit" || c.monthLine(5, 3) == "edit", k.editsKept);
-        EXPECT_EQ(c.EntriesChanged, k.editsKept ? 1 : 0);
+        EXPECT_EQ(c.entriesChanged_, k.editsKept ? 1 : 0);
         EXPECT_EQ(fileExists("202612.Fil"), k.decemberSaved);
         EXPECT_FALSE(fileExists("202701.Fil"));
         // The picker goes back to the page's date when the page stays.
-        EXPECT_EQ(c.MonthView1->value(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
-        EXPECT_EQ(c.ShownDate.date(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
-        c.EntriesChanged = 0;
+        EXPECT_EQ(c.datePicker->value(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
+        EXPECT_EQ(c.shownDate_.date(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
+        c.entriesChanged_ = 0;
         c.close();
         settle();
         dialogs().clear();
@@ -131,49 +131,49 @@ TEST_F(CalendarTest, DateChangeQuestions)
 TEST_F(CalendarTest, DateChangesWithoutEditsOrWithinTheMonth)
 {
     writeFile("202612.Fil", monthFile({{20, 1, "Party"}}, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 12, 20));  // no edits: no question
-    EXPECT_EQ(c.Text1[0]->text(), "Party");
-    EXPECT_EQ(c.SelDayIndex, 20);
-    EXPECT_EQ(c.EntriesChanged, 0);
+    EXPECT_EQ(c.lineBoxes[0]->text(), "Party");
+    EXPECT_EQ(c.selectedDayIndex_, 20);
+    EXPECT_EQ(c.entriesChanged_, 0);
 
     // Cancel within the shown month keeps the page, the day and the edits.
-    c.Text1[1]->setText("Cake");
+    c.lineBoxes[1]->setText("Cake");
     dialogs().expectMessage(platform::Cancel);
     pick(c, QDate(2026, 12, 24));
     EXPECT_EQ(dialogs().pendingCount(), 0);
-    EXPECT_EQ(c.SelDayIndex, 20);
-    EXPECT_EQ(c.Text1[1]->text(), "Cake");
+    EXPECT_EQ(c.selectedDayIndex_, 20);
+    EXPECT_EQ(c.lineBoxes[1]->text(), "Cake");
     EXPECT_EQ(c.monthLine(20, 2), "Cake");
-    EXPECT_EQ(c.EntriesChanged, 1);
-    EXPECT_EQ(c.MonthView1->value(), QDate(2026, 12, 20));
+    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.datePicker->value(), QDate(2026, 12, 20));
 }
 
 TEST_F(CalendarTest, ClosingAsksOnceAndCancelKeepsTheWindow)
 {
-    Calendar& c = open();
-    c.Text1[0]->setText("keep me");
+    CalendarMakerWindow& c = open();
+    c.lineBoxes[0]->setText("keep me");
 
     // The Exit button asks; Cancel keeps the window with its lines.
     dialogs().expectMessage(platform::Cancel);
-    QTest::mouseClick(c.Command1, Qt::LeftButton);
+    QTest::mouseClick(c.exitButton, Qt::LeftButton);
     settle();
     ASSERT_TRUE(forms.existing());
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.entriesChanged_, 1);
     // The close box and Esc ask once each; Cancel keeps the window open however it is closed.
     dialogs().expectMessage(platform::Cancel);
     c.close();
     settle();
     ASSERT_TRUE(forms.existing());
     dialogs().expectMessage(platform::Cancel);
-    c.HandleEscapeKey();
+    c.handleEscapeKey();
     settle();
     ASSERT_TRUE(forms.existing());
     EXPECT_EQ(dialogs().shown().size(), 3);
 
     // Exit with Yes saves once and closes without a second question.
     dialogs().expectMessage(platform::Yes);
-    QTest::mouseClick(c.Command1, Qt::LeftButton);
+    QTest::mouseClick(c.exitButton, Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms.existing());
     EXPECT_EQ(dialogs().shown().size(), 4);
@@ -183,10 +183,10 @@ TEST_F(CalendarTest, ClosingAsksOnceAndCancelKeepsTheWindow)
 TEST_F(CalendarTest, DeleteRemovesTheFileWhateverItsCase)
 {
     writeFile("202612.FIL", monthFile({{12, 1, "Dentist"}}, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     ASSERT_TRUE(run(c, "Dentist"));
     dialogs().expectMessage(platform::No);
-    c.mODel_Click();
+    c.deleteMonth();
     EXPECT_TRUE(fileExists("202612.FIL"));
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Delete December 2026 calendar entries and file?");
@@ -196,15 +196,15 @@ TEST_F(CalendarTest, DeleteRemovesTheFileWhateverItsCase)
     EXPECT_EQ(box.icon, platform::Icon::Question);
 
     dialogs().expectMessage(platform::Yes);
-    c.mODel_Click();
+    c.deleteMonth();
     EXPECT_FALSE(fileExists("202612.FIL"));
     EXPECT_FALSE(run(c, "Dentist"));
     EXPECT_TRUE(cell(c, "12"));
-    EXPECT_EQ(c.Text1[0]->text(), "");
+    EXPECT_EQ(c.lineBoxes[0]->text(), "");
     EXPECT_EQ(c.monthLine(12, 1), "");
-    EXPECT_EQ(c.RenderFlag, Calendar::MonthDeleted);
-    EXPECT_EQ(c.EntriesChanged, 0);
-    c.Text1[0]->setText("new");  // stored again at once
+    EXPECT_EQ(c.renderFlag_, CalendarMakerWindow::MonthDeleted);
+    EXPECT_EQ(c.entriesChanged_, 0);
+    c.lineBoxes[0]->setText("new");  // stored again at once
     EXPECT_EQ(c.monthLine(12, 1), "new");
 }
 
@@ -212,13 +212,13 @@ TEST_F(CalendarTest, FailedSaveIsToldAndLosesNothing)
 {
     const QByteArray old = monthFile({{12, 1, "old"}}, defaultFontLines());
     writeFile("202612.Fil", old);
-    Calendar& c = open();
-    c.Text1[0]->setText("new");
+    CalendarMakerWindow& c = open();
+    c.lineBoxes[0]->setText("new");
     FileFaults::failNext(FileFaults::OpenForWriting);
     dialogs().expectMessage(platform::OK);
-    EXPECT_FALSE(c.SaveMonthFile());
+    EXPECT_FALSE(c.saveMonthFile());
     EXPECT_EQ(dialogs().lastMessage().title, "Save Option");
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.entriesChanged_, 1);
     EXPECT_EQ(fileBytes("202612.Fil"), old);
 
     // Closing: Yes whose save fails keeps the window open with its lines.
@@ -236,17 +236,17 @@ TEST_F(CalendarTest, UnreadableMonthIsToldAndNeverOverwritten)
 {
     const QByteArray old = monthFile({{5, 1, "precious"}}, defaultFontLines());
     writeFile("202701.Fil", old);
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     FileFaults::failNext(FileFaults::Read);
     dialogs().expectMessage(platform::OK);
     pick(c, QDate(2027, 1, 5));
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(dialogs().lastMessage().title, "Calendar File");
-    EXPECT_EQ(c.Text1[0]->text(), "");
-    c.Text1[0]->setText("typed");
+    EXPECT_EQ(c.lineBoxes[0]->text(), "");
+    c.lineBoxes[0]->setText("typed");
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(c.Command4, Qt::LeftButton);
+    QTest::mouseClick(c.enterDataButton, Qt::LeftButton);
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(fileBytes("202701.Fil"), old);
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.entriesChanged_, 1);
 }

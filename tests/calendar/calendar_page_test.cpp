@@ -24,8 +24,8 @@ TEST_F(CalendarTest, DecemberPageHasFiveWeekRowsAndTextAtPageFractions)
     writeFile("202612.Fil",
               monthFile({{1, 1, "w1"}, {6, 1, "w2"}, {13, 1, "w3"}, {20, 1, "w4"}, {27, 1, "w5"}, {12, 1, "Sat"}},
                         defaultFontLines()));
-    Calendar& c = open();
-    EXPECT_EQ(c.WeekRows, 5);
+    CalendarMakerWindow& c = open();
+    EXPECT_EQ(c.weekRows_, 5);
     EXPECT_DOUBLE_EQ(tableTop(c), 2000);
     const double rows[] = {3187.1, 5406.1, 7652.2, 9881.5, 12124.0};
     const char* texts[] = {"w1", "w2", "w3", "w4", "w5"};
@@ -58,7 +58,7 @@ TEST_F(CalendarTest, DecemberPageHasFiveWeekRowsAndTextAtPageFractions)
     EXPECT_EQ(title.font.size, 26);
     EXPECT_TRUE(title.font.bold && title.font.italic);
     EXPECT_LT(title.top + platform::lineHeightTwips(title.font.font()), 1100);
-    EXPECT_EQ(c.Label3->text(), "Saturday - December 12, 2026");
+    EXPECT_EQ(c.dayCaption->text(), "Saturday - December 12, 2026");
 }
 
 TEST_F(CalendarTest, WeekRowsSetTableTopAndRowPositions)
@@ -75,11 +75,11 @@ TEST_F(CalendarTest, WeekRowsSetTableTopAndRowPositions)
                           {QDate(2026, 5, 10), 6, 1100, 1, 31, 2272.6, 13446.5}};
     writeFile("202602.Fil", monthFile({{1, 1, "first"}, {22, 1, "last"}}, defaultFontLines()));
     writeFile("202605.Fil", monthFile({{1, 1, "first"}, {31, 1, "last"}}, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.date.toString().toStdString());
         pick(c, k.date);
-        EXPECT_EQ(c.WeekRows, k.weeks);
+        EXPECT_EQ(c.weekRows_, k.weeks);
         EXPECT_DOUBLE_EQ(tableTop(c), k.top);
         ASSERT_TRUE(run(c, "first") && run(c, "last"));
         EXPECT_NEAR(run(c, "first")->top, k.firstY, 0.1);
@@ -101,11 +101,11 @@ TEST_F(CalendarTest, DayNumbersClearTheFirstLineOfTheirDay)
                 lines.append({d.day(), 1, QString("line %1").arg(d.day())});
         writeFile(month.toString("yyyyMM") + ".Fil", monthFile(lines, defaultFontLines()));
     }
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     for (const QDate& month : {QDate(2026, 2, 1), QDate(2026, 12, 1), QDate(2026, 5, 1)}) {
         pick(c, month.addDays(9));
         for (int side : {0, 1}) {  // numbers on the left, then on the right
-            c.SSOption1[side]->setChecked(true);
+            c.numberAlignOptions[side]->setChecked(true);
             for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
                 if (d.day() != 1 && d.dayOfWeek() != Qt::Sunday) continue;
                 SCOPED_TRACE(d.toString().toStdString());
@@ -123,15 +123,15 @@ TEST_F(CalendarTest, DayNumbersClearTheFirstLineOfTheirDay)
 
 TEST_F(CalendarTest, SelectedSundayAndRightAlignedNumbers)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 12, 13));
     EXPECT_EQ(cell(c, "13")->background, bgr(0xC0FFC0));
     EXPECT_EQ(cell(c, "20")->background, bgr(0xC0E0FF));
 
     const print::Cell headBefore = *cell(c, "Wed");
     const print::Cell dayBefore = *cell(c, "16");
-    c.SSOption1[1]->setChecked(true);  // "Right"
-    EXPECT_EQ(c.NumberAlign, 1);
+    c.numberAlignOptions[1]->setChecked(true);  // "Right"
+    EXPECT_EQ(c.numberAlign_, 1);
     const print::Cell dayAfter = *cell(c, "16");
     EXPECT_GT(dayAfter.text.x, dayBefore.text.x);
     EXPECT_NEAR(dayAfter.text.x + dayAfter.text.width, dayAfter.rect.right() - print::PageWriter::CellPadding, 0.5);
@@ -143,17 +143,17 @@ TEST_F(CalendarTest, BlankLineKeepsItsSlotAndLongLinesAreCutNotStored)
     const QString longLine = QString(60, u'x');
     writeFile("202612.Fil",
               monthFile({{12, 1, "one"}, {12, 2, "   "}, {12, 3, "three"}, {12, 4, longLine}}, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     const double step = run(c, "three")->top - run(c, "one")->top;
-    const double line = c.vp->writer().textHeight("x");
+    const double line = c.pagePreview->writer().textHeight("x");
     EXPECT_NEAR(step, 2 * line, 0.01);
 
-    // MaxLineChars 0 prints 45 characters and becomes 45; the entry line is cut, the month's line not.
-    EXPECT_EQ(c.MaxLineChars, 45);
+    // maxLineChars_ 0 prints 45 characters and becomes 45; the entry line is cut, the month's line not.
+    EXPECT_EQ(c.maxLineChars_, 45);
     EXPECT_TRUE(run(c, QString(45, u'x')));
-    EXPECT_EQ(c.Text1[3]->text(), QString(45, u'x'));
+    EXPECT_EQ(c.lineBoxes[3]->text(), QString(45, u'x'));
     EXPECT_EQ(c.monthLine(12, 4), longLine);
-    EXPECT_EQ(c.EntriesChanged, 0);
+    EXPECT_EQ(c.entriesChanged_, 0);
 }
 
 TEST_F(CalendarTest, SixWeekMonthWithTenLinesInItsLastDaysIsOnePage)
@@ -162,13 +162,13 @@ TEST_F(CalendarTest, SixWeekMonthWithTenLinesInItsLastDaysIsOnePage)
     for (int day = 29; day <= 31; ++day)
         for (int k = 1; k <= 10; ++k) lines.append({day, k, QString("Line %1 of day %2").arg(k).arg(day)});
     writeFile("202605.Fil", monthFile(lines, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 5, 31));
-    EXPECT_EQ(c.WeekRows, 6);
+    EXPECT_EQ(c.weekRows_, 6);
     ASSERT_EQ(page(c).pages.size(), 1u);
     const auto last = run(c, "Line 10 of day 31");
     ASSERT_TRUE(last);
-    EXPECT_LE(last->top + c.vp->writer().textHeight("x"), 15840 - c.vp->writer().marginBottom);
+    EXPECT_LE(last->top + c.pagePreview->writer().textHeight("x"), 15840 - c.pagePreview->writer().marginBottom);
 }
 
 TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
@@ -178,18 +178,18 @@ TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
     const QByteArray zone = qgetenv("TZ");
     qputenv("TZ", "America/Havana");
     tzset();
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 3, 20));
-    EXPECT_EQ(c.SelDayIndex, 20);
-    EXPECT_EQ(c.Label3->text(), "Friday - March 20, 2026");
+    EXPECT_EQ(c.selectedDayIndex_, 20);
+    EXPECT_EQ(c.dayCaption->text(), "Friday - March 20, 2026");
     EXPECT_TRUE(cell(c, "1") && cell(c, "8") && cell(c, "31"));
-    EXPECT_EQ(c.WeekRows, 5);
-    c.Text1[0]->setText("Dentist");
+    EXPECT_EQ(c.weekRows_, 5);
+    c.lineBoxes[0]->setText("Dentist");
     EXPECT_EQ(c.monthLine(20, 1), "Dentist");
-    c.EntriesChanged = 0;
+    c.entriesChanged_ = 0;
     pick(c, QDate(2026, 3, 8));  // the day without a midnight itself
-    EXPECT_EQ(c.SelDayIndex, 8);
-    EXPECT_EQ(c.Label3->text(), "Sunday - March 8, 2026");
+    EXPECT_EQ(c.selectedDayIndex_, 8);
+    EXPECT_EQ(c.dayCaption->text(), "Sunday - March 8, 2026");
     if (zone.isNull())
         qunsetenv("TZ");
     else

@@ -33,10 +33,10 @@ int expectedFit(print::PageWriter w)
 TEST_F(CalendarTest, PrintsTheOnePageThroughThePrinterDialog)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "Call Ann"}}, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     const QString pdf = path("calendar.pdf");
     printer().expectPrint({platform::PrintOutcome::Printed, pdf});
-    c.cmdPrint_Click();
+    c.printPage();
     EXPECT_EQ(printer().pendingCount(), 0);
     ASSERT_EQ(printer().jobs.size(), 1);
     EXPECT_EQ(printer().jobs[0].pageCount, 1);
@@ -49,15 +49,15 @@ TEST_F(CalendarTest, PrintsTheOnePageThroughThePrinterDialog)
 
     printer().expectPrint({platform::PrintOutcome::Failed, {}});
     dialogs().expectMessage(platform::OK);
-    c.mOprint->trigger();
+    c.printAction->trigger();
     EXPECT_EQ(dialogs().lastMessage().title, "Print");
 }
 
 TEST_F(CalendarTest, CopyTellsOnlyAfterThePageReachedTheClipboard)
 {
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     dialogs().expectMessage(platform::OK);
-    c.mOCopy_Click();
+    c.copyPage();
     EXPECT_FALSE(clipboard().image().isNull());
     const platform::MessageBox box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Current Calendar has been copied to the Windows Clipboard.");
@@ -65,9 +65,9 @@ TEST_F(CalendarTest, CopyTellsOnlyAfterThePageReachedTheClipboard)
     EXPECT_EQ(box.icon, platform::Icon::Information);
 
     // A copy that fails never claims success.
-    c.vp->writer().clear();
+    c.pagePreview->writer().clear();
     dialogs().expectMessage(platform::OK);
-    c.mOCopy_Click();
+    c.copyPage();
     EXPECT_NE(dialogs().lastMessage().text, box.text);
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
 }
@@ -75,59 +75,59 @@ TEST_F(CalendarTest, CopyTellsOnlyAfterThePageReachedTheClipboard)
 TEST_F(CalendarTest, DataFontCancelChangesNothingAndOkMarksTheMonthChanged)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "Call Ann"}}, defaultFontLines()));
-    Calendar& c = open();
-    const int boxSize = c.Text1[0]->font().pointSize();
+    CalendarMakerWindow& c = open();
+    const int boxSize = c.lineBoxes[0]->font().pointSize();
     dialogs().expectFont(std::nullopt);
-    c.Command3_Click();
-    EXPECT_EQ(c.EntriesChanged, 0);
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Times New Roman");
-    EXPECT_EQ(qint32(Common1::PrintFontColor.toNumber()), data::WindowTextColor);
+    c.chooseDataFont();
+    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(shared::PrintFontName.toString(), "Times New Roman");
+    EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), data::WindowTextColor);
 
     platform::FontChoice chosen{"Arial", 14, true, false, false, false, Qt::black};
     chosen.color = dialogs().shown().last().fontStart.color;  // the colour left as it was
     dialogs().expectFont(chosen);
-    c.Command3_Click();
-    EXPECT_EQ(c.EntriesChanged, 1);
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Arial");
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 14);
-    EXPECT_EQ(qint32(Common1::PrintFontColor.toNumber()), data::WindowTextColor);
-    EXPECT_EQ(c.Text1[0]->font().pointSize(), boxSize);
-    EXPECT_TRUE(c.Text1[0]->font().bold());
+    c.chooseDataFont();
+    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 14);
+    EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), data::WindowTextColor);
+    EXPECT_EQ(c.lineBoxes[0]->font().pointSize(), boxSize);
+    EXPECT_TRUE(c.lineBoxes[0]->font().bold());
     EXPECT_EQ(run(c, "Call Ann")->font.name, "Arial");
     EXPECT_EQ(run(c, "Call Ann")->font.size, 14);
 
     chosen.color = QColor(255, 0, 0);
     dialogs().expectFont(chosen);
-    c.Command3_Click();
-    EXPECT_EQ(qint32(Common1::PrintFontColor.toNumber()), 255);
+    c.chooseDataFont();
+    EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), 255);
     EXPECT_EQ(run(c, "Call Ann")->color, QColor(255, 0, 0));
 }
 
 TEST_F(CalendarTest, EnlargeAndNormalRestoreThePreview)
 {
-    Calendar& c = open();
-    const int width = platform::widthTwips(*c.vp);
-    const int left = platform::leftTwips(*c.vp);
-    EXPECT_NEAR(Common1::PreviewNormalWidth, width, 15);
-    c.SSCommand1_Click();
-    EXPECT_EQ(c.SSCommand1->text(), "Normal");
-    EXPECT_NEAR(platform::leftTwips(*c.vp), 115, 15);
-    EXPECT_NEAR(platform::widthTwips(*c.vp), platform::widthTwips(*c.Panel3D1) - 190, 15);
-    EXPECT_EQ(c.vp->zoom(), print::PrintPreview::ZoomPageWidth);
-    EXPECT_TRUE(c.Combo1->isHidden());
-    EXPECT_TRUE(c.MonthView1->isHidden());
+    CalendarMakerWindow& c = open();
+    const int width = platform::widthTwips(*c.pagePreview);
+    const int left = platform::leftTwips(*c.pagePreview);
+    EXPECT_NEAR(shared::PreviewNormalWidth, width, 15);
+    c.toggleEnlarged();
+    EXPECT_EQ(c.enlargeButton->text(), "Normal");
+    EXPECT_NEAR(platform::leftTwips(*c.pagePreview), 115, 15);
+    EXPECT_NEAR(platform::widthTwips(*c.pagePreview), platform::widthTwips(*c.mainPanel) - 190, 15);
+    EXPECT_EQ(c.pagePreview->zoom(), print::PrintPreview::ZoomPageWidth);
+    EXPECT_TRUE(c.importChooser->isHidden());
+    EXPECT_TRUE(c.datePicker->isHidden());
 
     // Auto Size while enlarged leaves the chooser hidden.
-    c.SSCommand2_Click();
-    EXPECT_TRUE(c.Combo1->isHidden());
+    c.autoSize();
+    EXPECT_TRUE(c.importChooser->isHidden());
 
-    c.SSCommand1_Click();
-    EXPECT_EQ(c.SSCommand1->text(), "Enlarge");
-    EXPECT_NEAR(platform::widthTwips(*c.vp), width, 15);
-    EXPECT_NEAR(platform::leftTwips(*c.vp), left, 15);
-    EXPECT_EQ(c.vp->zoom(), print::PrintPreview::ZoomWholePage);
-    EXPECT_FALSE(c.Combo1->isHidden());
-    EXPECT_FALSE(c.MonthView1->isHidden());
+    c.toggleEnlarged();
+    EXPECT_EQ(c.enlargeButton->text(), "Enlarge");
+    EXPECT_NEAR(platform::widthTwips(*c.pagePreview), width, 15);
+    EXPECT_NEAR(platform::leftTwips(*c.pagePreview), left, 15);
+    EXPECT_EQ(c.pagePreview->zoom(), print::PrintPreview::ZoomWholePage);
+    EXPECT_FALSE(c.importChooser->isHidden());
+    EXPECT_FALSE(c.datePicker->isHidden());
 }
 
 TEST_F(CalendarTest, AutoSizeFitsEighteenLettersToADayColumn)
@@ -137,15 +137,15 @@ TEST_F(CalendarTest, AutoSizeFitsEighteenLettersToADayColumn)
         writeFile("202612.Fil",
                   monthFile({{12, 1, "Call Ann"}}, {"\"Times New Roman\"", QByteArray::number(start), "#FALSE#",
                                                     "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"}));
-        Calendar& c = open();
-        ASSERT_EQ(Common1::PrintFontSize.toNumber(), start);
-        c.SSCommand2_Click();
-        EXPECT_EQ(Common1::PrintFontSize.toNumber(), expectedFit(c.vp->writer()));
-        EXPECT_EQ(c.MaxLineChars, 18);
-        EXPECT_EQ(c.EntriesChanged, 1);  // the fitted size is saved with the month
-        EXPECT_EQ(run(c, "Call Ann")->font.size, Common1::PrintFontSize.toNumber());
-        EXPECT_FALSE(c.Combo1->isHidden());
-        c.EntriesChanged = 0;
+        CalendarMakerWindow& c = open();
+        ASSERT_EQ(shared::PrintFontSize.toNumber(), start);
+        c.autoSize();
+        EXPECT_EQ(shared::PrintFontSize.toNumber(), expectedFit(c.pagePreview->writer()));
+        EXPECT_EQ(c.maxLineChars_, 18);
+        EXPECT_EQ(c.entriesChanged_, 1);  // the fitted size is saved with the month
+        EXPECT_EQ(run(c, "Call Ann")->font.size, shared::PrintFontSize.toNumber());
+        EXPECT_FALSE(c.importChooser->isHidden());
+        c.entriesChanged_ = 0;
         c.close();
         settle();
     }
@@ -154,21 +154,21 @@ TEST_F(CalendarTest, AutoSizeFitsEighteenLettersToADayColumn)
 TEST_F(CalendarTest, AutoSizeNeverReplacesUnsavedLines)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "saved"}}, defaultFontLines()));
-    Calendar& c = open();
-    c.Text1[0]->setText("unsaved");
-    c.SSCommand2_Click();
+    CalendarMakerWindow& c = open();
+    c.lineBoxes[0]->setText("unsaved");
+    c.autoSize();
     EXPECT_EQ(c.monthLine(12, 1), "unsaved");
-    EXPECT_EQ(c.MaxLineChars, 18);
-    EXPECT_EQ(c.EntriesChanged, 1);
+    EXPECT_EQ(c.maxLineChars_, 18);
+    EXPECT_EQ(c.entriesChanged_, 1);
 }
 
 TEST_F(CalendarTest, AutoSizeOnAMonthNeverSavedChangesOnlyTheLineLength)
 {
-    Calendar& c = open();
-    c.MaxLineChars = 30;
-    const double size = Common1::PrintFontSize.toNumber();
-    c.SSCommand2_Click();
-    EXPECT_EQ(c.MaxLineChars, 0);
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), size);
-    EXPECT_EQ(c.EntriesChanged, 0);
+    CalendarMakerWindow& c = open();
+    c.maxLineChars_ = 30;
+    const double size = shared::PrintFontSize.toNumber();
+    c.autoSize();
+    EXPECT_EQ(c.maxLineChars_, 0);
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), size);
+    EXPECT_EQ(c.entriesChanged_, 0);
 }

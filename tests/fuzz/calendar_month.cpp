@@ -3,12 +3,12 @@
 
 #include "fuzz_support.h"
 
-#include "calendar/calendar.h"
-#include "common/common1.h"
+#include "calendar/calendar_maker_window.h"
+#include "common/shared.h"
 #include "data/month_file.h"
 #include "print/page_model.h"
 #include "print/print_preview.h"
-#include "windows/form_instance.h"
+#include "windows/window_instance.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -22,21 +22,21 @@ namespace {
 const QString Key = QStringLiteral("202612");
 const QString FileName = Key + QStringLiteral(".Fil");
 
-Calendar& calendar()
+CalendarMakerWindow& calendar()
 {
     struct Page {
         QMainWindow* main = nullptr;
-        windows::FormInstance<Calendar>* forms = nullptr;
+        windows::WindowInstance<CalendarMakerWindow>* forms = nullptr;
     };
     static Page page = [] {
-        Common1::ResetAll();
+        shared::ResetAll();
         Page p;
         p.main = new QMainWindow;
         p.main->setGeometry(100, 80, 1000, 760);
         placement::setMainWindow(p.main);
         p.main->show();
-        p.forms = new windows::FormInstance<Calendar>;
-        p.forms->get().Show();
+        p.forms = new windows::WindowInstance<CalendarMakerWindow>;
+        p.forms->get().loadAndShow();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         // The window repaints nothing by itself: each input's page is painted below, small, which
         // runs the same drawing at a fraction of the cost of a full-size repaint.
@@ -107,12 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The page: read from the file once more and drawn, text and font as the window shows them.
     fuzz::writeFile(FileName, bytes);
-    Calendar& c = calendar();
-    c.RenderFlag = Calendar::ReloadFromFile;
-    c.RenderCalendarPage();
+    CalendarMakerWindow& c = calendar();
+    c.renderFlag_ = CalendarMakerWindow::ReloadFromFile;
+    c.renderPage();
     // The window keeps its data font in the program-wide print-font values.
-    checkFontValues(Common1::PrintFontSize, Common1::PrintFontColor);
-    const print::Document& page = c.vp->writer().document();
+    checkFontValues(shared::PrintFontSize, shared::PrintFontColor);
+    const print::Document& page = c.pagePreview->writer().document();
     fuzz::check(page.pages.size() == 1, "the calendar page is not one sheet", QString::number(page.pages.size()));
     QImage sheet(170, 220, QImage::Format_RGB32);
     QPainter painter(&sheet);

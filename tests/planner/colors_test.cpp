@@ -32,14 +32,14 @@ protected:
     void SetUp() override
     {
         PlannerTest::SetUp();
-        Common1::CurrentPanelColor = "Default";
+        shared::CurrentPanelColor = "Default";
     }
-    void closeAndSettle(Zcalandar1& p)
+    void closeAndSettle(PlannerWindow& p)
     {
         p.close();
         settle();
     }
-    static qint32 panelNumber(Zcalandar1& p) { return ColorTarget::back(p.Panel3D1).number(); }
+    static qint32 panelNumber(PlannerWindow& p) { return ColorTarget::back(p.mainPanel).number(); }
     static qint32 textNumber(QLineEdit* box) { return ColorTarget::text(box).number(); }
 };
 
@@ -47,10 +47,10 @@ protected:
 TEST_F(PlannerColorsTest, LoadTable)
 {
     // The designed colours, from a first run with no settings file.
-    Zcalandar1& first = open();
+    PlannerWindow& first = open();
     const qint32 designedPanel = panelNumber(first);
-    const qint32 designedText = textNumber(first.Text1[0]);
-    const qint32 designedGrid = ColorTarget::gridBack(first.VSGd1).number();
+    const qint32 designedText = textNumber(first.timeBoxes[0]);
+    const qint32 designedGrid = ColorTarget::gridBack(first.monthList).number();
     EXPECT_EQ(designedGrid, WindowBack);  // the month list takes the default grid colour
     closeAndSettle(first);
 
@@ -76,39 +76,45 @@ TEST_F(PlannerColorsTest, LoadTable)
         if (c.value) {
             for (int r : {20, 21, 33}) ASSERT_TRUE(settings::WriteSettingString(settings::GColor2, r, c.value));
         }
-        Zcalandar1& p = open();
+        PlannerWindow& p = open();
         const qint32 panel = c.panel.value_or(designedPanel);
         EXPECT_EQ(panelNumber(p), panel);
-        const QWidget* targets[] = {
-            p.SSPanel1, p.SSPanel5, p.SSPanel80, p.Option2[13], p.Option5[6], p.Frame1[4], p.SSPanel80->SampleFrame};
+        const QWidget* targets[] = {p.dayPage,
+                                    p.clockLabel,
+                                    p.printOptions,
+                                    p.rowRecurrenceButtons[13],
+                                    p.weekdayOptions[6],
+                                    p.recurrenceFrames[4],
+                                    p.printOptions->sampleFrame};
         for (const QWidget* target : targets)
             EXPECT_EQ(ColorTarget::back(const_cast<QWidget*>(target)).number(), panel)
                 << target->objectName().toStdString();
         if (c.panel) {
             const QColor shown = *appearance::colorFromNumber(panel);
             // As the eye sees it: option buttons fill their background from a role of their own.
-            for (QWidget* option : std::initializer_list<QWidget*>{p.Option7[1], p.Option2[0], p.Option4[1]})
+            for (QWidget* option :
+                 std::initializer_list<QWidget*>{p.sortTimeOptions[1], p.rowRecurrenceButtons[0], p.rangeEndOptions[1]})
                 EXPECT_EQ(option->grab().toImage().pixelColor(0, 0), shown) << option->objectName().toStdString();
-            EXPECT_EQ(p.SSPanel80->VSPrinter1->displayBackColor(), shown);
-            EXPECT_EQ(p.SSPanel80->VSPrinter1->displayShadowColor(), shown);
+            EXPECT_EQ(p.printOptions->preview->displayBackColor(), shown);
+            EXPECT_EQ(p.printOptions->preview->displayShadowColor(), shown);
         }
         // The hidden panels keep the default colour.
-        EXPECT_EQ(p.MonthView1->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
+        EXPECT_EQ(p.datePicker->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
 
         const qint32 text = c.text.value_or(designedText);
-        EXPECT_EQ(textNumber(p.Text1[0]), text);
-        EXPECT_EQ(textNumber(p.Text2[13]), text);
+        EXPECT_EQ(textNumber(p.timeBoxes[0]), text);
+        EXPECT_EQ(textNumber(p.entryBoxes[13]), text);
         if (c.text) {
-            EXPECT_EQ(ColorTarget::gridText(p.VSGd1).number(), text);
+            EXPECT_EQ(ColorTarget::gridText(p.monthList).number(), text);
         }
-        EXPECT_EQ(Common1::PrintFontColor.toNumber(), ColorTarget::gridText(p.VSGd1).number());
+        EXPECT_EQ(shared::PrintFontColor.toNumber(), ColorTarget::gridText(p.monthList).number());
 
         if (c.grid) {
-            EXPECT_EQ(ColorTarget::gridBack(p.VSGd1).number(), *c.grid);
+            EXPECT_EQ(ColorTarget::gridBack(p.monthList).number(), *c.grid);
         }
-        EXPECT_EQ(p.GridBackground.toString(), c.background);
-        EXPECT_EQ(!p.VSGd1->wallpaper().isNull(), c.picture);
-        EXPECT_EQ(p.ColorsChanged, 0);
+        EXPECT_EQ(p.gridBackground_.toString(), c.background);
+        EXPECT_EQ(!p.monthList->wallpaper().isNull(), c.picture);
+        EXPECT_EQ(p.colorsChanged_, 0);
         closeAndSettle(p);
     }
 }
@@ -116,21 +122,21 @@ TEST_F(PlannerColorsTest, LoadTable)
 TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
 {
     ASSERT_TRUE(settings::WriteSettingString(settings::PlannerGridBackgroundRec, "WP3"));
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     // Panel from the dialog, through the menu item.
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    p.mOC->trigger();
+    p.panelColorAction->trigger();
     EXPECT_EQ(panelNumber(p), 32768);
-    EXPECT_EQ(p.ColorsChanged, 1);
-    EXPECT_EQ(p.PanelColorDefault, 0);
+    EXPECT_EQ(p.colorsChanged_, 1);
+    EXPECT_EQ(p.panelColorDefault_, 0);
     EXPECT_EQ(p.statusText(), p.windowTitle());
     // Text through the side button: no question, straight to the dialog on the current text colour.
     dialogs().expectColor(*appearance::colorFromNumber(255));
-    p.SideButtons[2]->trigger();
-    EXPECT_EQ(textNumber(p.Text2[5]), 255);
-    EXPECT_EQ(ColorTarget::gridText(p.VSGd1).number(), 255);
-    EXPECT_EQ(Common1::PrintFontColor.toNumber(), 255);
+    p.sideButtons[2]->trigger();
+    EXPECT_EQ(textNumber(p.entryBoxes[5]), 255);
+    EXPECT_EQ(ColorTarget::gridText(p.monthList).number(), 255);
+    EXPECT_EQ(shared::PrintFontColor.toNumber(), 255);
 
     dialogs().expectMessage(platform::Yes);  // the closing's question
     dialogs().expectMessage(platform::Yes);  // all windows
@@ -155,14 +161,14 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
     for (const settings::SettingKey& key : appearance::allPanelColorRecords())
         EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768"))
             << key.file.name << " " << key.record;
-    EXPECT_EQ(Common1::CurrentPanelColor, "32768");
+    EXPECT_EQ(shared::CurrentPanelColor, "32768");
 
     // Next visit: the stored colours come back; saving the same panel colour asks nothing more.
-    Zcalandar1& again = open();
+    PlannerWindow& again = open();
     EXPECT_EQ(panelNumber(again), 32768);
-    EXPECT_EQ(textNumber(again.Text1[0]), 255);
+    EXPECT_EQ(textNumber(again.timeBoxes[0]), 255);
     dialogs().expectColor(*appearance::colorFromNumber(65280));
-    again.mOTC->trigger();
+    again.textColorAction->trigger();
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
     EXPECT_EQ(dialogs().pendingCount(), 0);
@@ -174,9 +180,9 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
 TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
 {
     ASSERT_TRUE(settings::WriteSettingString(settings::PlannerPanelColorRec, "Default"));
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     dialogs().expectColor(*appearance::colorFromNumber(255));
-    p.mOTC_Click();
+    p.chooseTextColor();
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::No);
     closeAndSettle(p);
@@ -185,13 +191,13 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
     EXPECT_EQ(dialogs().lastMessage().defaultButton, 2);
     EXPECT_EQ(settingRecord("GColor1.Fil", 32), QByteArray());
     EXPECT_EQ(settingRecord("GColor3.Fil", 100), QByteArray());
-    EXPECT_EQ(Common1::CurrentPanelColor, "Default");
+    EXPECT_EQ(shared::CurrentPanelColor, "Default");
 
     // The default colour chosen through the question's No is saved as "Default": nothing to offer.
-    Zcalandar1& again = open();
+    PlannerWindow& again = open();
     dialogs().expectMessage(platform::No);
-    again.mOC_Click();
-    EXPECT_EQ(again.PanelColorDefault, 1);
+    again.choosePanelColor();
+    EXPECT_EQ(again.panelColorDefault_, 1);
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
     EXPECT_EQ(settingRecord("GColor2.Fil", 20), storedSetting("Default"));
@@ -202,15 +208,15 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
 // given to show, not the grey of the moment.
 TEST_F(PlannerColorsTest, LockedRowsSaveTheirOwnTextColour)
 {
-    Zcalandar1& p = open();
-    const qint32 text = appearance::numberFromColor(p.Text1[0]->palette().color(QPalette::Active, QPalette::Text));
+    PlannerWindow& p = open();
+    const qint32 text = appearance::numberFromColor(p.timeBoxes[0]->palette().color(QPalette::Active, QPalette::Text));
     dialogs().expectMessage(platform::OK);
-    p.LockEntryBoxes();
-    ASSERT_FALSE(p.Text1[0]->isEnabled());
-    ASSERT_NE(p.Text1[0]->palette().color(QPalette::Disabled, QPalette::Text),
-              p.Text1[0]->palette().color(QPalette::Active, QPalette::Text));
+    p.lockRowBoxes();
+    ASSERT_FALSE(p.timeBoxes[0]->isEnabled());
+    ASSERT_NE(p.timeBoxes[0]->palette().color(QPalette::Disabled, QPalette::Text),
+              p.timeBoxes[0]->palette().color(QPalette::Active, QPalette::Text));
     dialogs().expectMessage(platform::No);  // the default colour: no all-windows question follows
-    p.mOC_Click();
+    p.choosePanelColor();
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(p);
     EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting(QByteArray::number(text)));
@@ -219,26 +225,26 @@ TEST_F(PlannerColorsTest, LockedRowsSaveTheirOwnTextColour)
 
 TEST_F(PlannerColorsTest, CancelledCommandsChangeNothingAndClosingNoWritesNothing)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     const QByteArray before = fileBytes("GColor2.Fil");
-    const qint32 text = textNumber(p.Text1[0]);
+    const qint32 text = textNumber(p.timeBoxes[0]);
     dialogs().expectMessage(platform::Cancel);
-    p.SideButtons[1]->trigger();
+    p.sideButtons[1]->trigger();
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(std::nullopt);
-    p.mOC_Click();
-    Common1::PrintFontColor = settings::StoredVariant();
+    p.choosePanelColor();
+    shared::PrintFontColor = settings::StoredVariant();
     dialogs().expectColor(std::nullopt);
-    p.mOTC_Click();
+    p.chooseTextColor();
     // The reports take the grid's text colour after every text command, a cancelled one too.
-    EXPECT_EQ(Common1::PrintFontColor.toNumber(), ColorTarget::gridText(p.VSGd1).number());
-    EXPECT_EQ(p.ColorsChanged, 0);
-    EXPECT_EQ(textNumber(p.Text1[0]), text);
+    EXPECT_EQ(shared::PrintFontColor.toNumber(), ColorTarget::gridText(p.monthList).number());
+    EXPECT_EQ(p.colorsChanged_, 0);
+    EXPECT_EQ(textNumber(p.timeBoxes[0]), text);
     EXPECT_EQ(p.statusText(), p.windowTitle());
 
     dialogs().expectColor(*appearance::colorFromNumber(255));
-    p.mOTC_Click();
-    EXPECT_EQ(p.ColorsChanged, 1);
+    p.chooseTextColor();
+    EXPECT_EQ(p.colorsChanged_, 1);
     dialogs().expectMessage(platform::No);
     closeAndSettle(p);
     EXPECT_EQ(fileBytes("GColor2.Fil"), before);
@@ -250,8 +256,8 @@ TEST_F(PlannerColorsTest, CancelledCommandsChangeNothingAndClosingNoWritesNothin
 TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
 {
     const QByteArray junk = QByteArray::fromHex("ff7f41414141414141414141414141414141ffff");
-    Zcalandar1& clean = open();
-    const qint32 designedText = textNumber(clean.Text1[0]);
+    PlannerWindow& clean = open();
+    const qint32 designedText = textNumber(clean.timeBoxes[0]);
     closeAndSettle(clean);
     for (const QByteArray& text :
          {QByteArray("16777216"), QByteArray("-5"), QByteArray("99999999999"), QByteArray("WP/../x"), QByteArray()}) {
@@ -267,20 +273,20 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
         ASSERT_TRUE(image.save(path("x.jpg"), "JPG"));
-        Zcalandar1& p = open();
-        EXPECT_EQ(ColorTarget::back(p.Panel3D1).color(), *appearance::colorFromNumber(Face));
-        EXPECT_EQ(textNumber(p.Text1[0]), designedText);
-        EXPECT_TRUE(p.VSGd1->wallpaper().isNull());
+        PlannerWindow& p = open();
+        EXPECT_EQ(ColorTarget::back(p.mainPanel).color(), *appearance::colorFromNumber(Face));
+        EXPECT_EQ(textNumber(p.timeBoxes[0]), designedText);
+        EXPECT_TRUE(p.monthList->wallpaper().isNull());
         if (text != "WP/../x") {
-            EXPECT_EQ(ColorTarget::gridBack(p.VSGd1).number(), WindowBack);
+            EXPECT_EQ(ColorTarget::gridBack(p.monthList).number(), WindowBack);
         }
         closeAndSettle(p);
     }
     // A full save for all windows never writes the start-up's record 55 nor GKOLV1 record 10.
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     dialogs().expectMessage(platform::No);
-    p.mOC_Click();
-    Common1::CurrentPanelColor = "255";
+    p.choosePanelColor();
+    shared::CurrentPanelColor = "255";
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(p);
@@ -291,9 +297,9 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
 
 TEST_F(PlannerColorsTest, FailedWriteToldOnce)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     dialogs().expectColor(*appearance::colorFromNumber(255));
-    p.mOTC_Click();
+    p.chooseTextColor();
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);  // the failure
     dialogs().expectMessage(platform::No);  // all windows
@@ -308,7 +314,7 @@ TEST_F(PlannerColorsTest, FailedWriteToldOnce)
 
 TEST_F(PlannerColorsTest, TheImportPanelShowsThePanelColourNotTheBackdrop)
 {
-    Common1::BackdropSetting = settings::StoredVariant::fromLong(255);  // a red backdrop
+    shared::BackdropSetting = settings::StoredVariant::fromLong(255);  // a red backdrop
     const QColor red(255, 0, 0);
     for (const char* record : {static_cast<const char*>(nullptr), "32768"}) {
         SCOPED_TRACE(record ? record : "no panel record");
@@ -316,10 +322,10 @@ TEST_F(PlannerColorsTest, TheImportPanelShowsThePanelColourNotTheBackdrop)
         if (record) {
             ASSERT_TRUE(settings::WriteSettingString(settings::PlannerPanelColorRec, record));
         }
-        Zcalandar1& p = open();
-        ASSERT_EQ(p.FormArea->palette().color(QPalette::Window), red);
+        PlannerWindow& p = open();
+        ASSERT_EQ(p.clientArea->palette().color(QPalette::Window), red);
         // Inside the raised edge, left of the caption and the progress bar.
-        const QImage shown = p.SSPanel9->grab().toImage();
+        const QImage shown = p.importProgressPanel->grab().toImage();
         const QColor panel = appearance::colorFromNumber(panelNumber(p)).value();
         EXPECT_EQ(shown.pixelColor(4, shown.height() / 2), panel);
         EXPECT_NE(panel, red);

@@ -1,10 +1,10 @@
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 
-#include "common/common1.h"
 #include "common/settings_store.h"
+#include "common/shared.h"
 #include "data/day_record.h"
-#include "platform/widgets/month_view.h"
 #include "planner_fixture.h"
+#include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 #include "support/keys.h"
 
@@ -36,7 +36,7 @@ using platform::Icon;
 // Named as the planner window's friend, so the Utilities rule can be asked directly.
 class PlannerCommandsTest : public PlannerTest {
 protected:
-    static bool yearFileRule(const Zcalandar1& p) { return p.yearFileHoldsData(); }
+    static bool yearFileRule(const PlannerWindow& p) { return p.yearFileHoldsData(); }
 
     // Today (December 12, 2026) stored with one entry.
     static void saveToday(const QString& time, const QString& text)
@@ -104,63 +104,64 @@ QStringList captions(const QList<QAction*>& actions)
 
 TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     const QList<QAction*> bar = p.menuBar()->actions();
     ASSERT_EQ(captions(bar), QStringList({"&Options", "&Edit", "&Utilities", "&Help"}));
-    EXPECT_EQ(captions(p.mO->actions()),
+    EXPECT_EQ(captions(p.optionsMenu->actions()),
               QStringList({"Grid &Background Selector", "Panel C&olor", "&Text Color", "-", "&View Entire Month",
                            "Clear &Entries", "-", "&Copy", "&Print Options", "&Save", "Spelling Chec&k", "-",
                            "Calendar &Display Options", "-", "Import To Do List Items", "-", "E&xit"}));
-    EXPECT_EQ(captions(p.mE1->actions()),
+    EXPECT_EQ(captions(p.editMenu->actions()),
               QStringList({"&Copy", "-", "C&opy all entries for pasteing to another day",
                            "&Paste all entries from another day"}));
-    EXPECT_EQ(captions(p.mU->actions()),
+    EXPECT_EQ(captions(p.utilitiesMenu->actions()),
               QStringList({"&Backup Selected Year File to Disk", "&Restore Selected Year File from Disk"}));
-    EXPECT_EQ(bar[3], p.mH);
-    EXPECT_EQ(p.mH->menu(), nullptr);
+    EXPECT_EQ(bar[3], p.helpAction);
+    EXPECT_EQ(p.helpAction->menu(), nullptr);
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
-    EXPECT_FALSE(p.mOCopy->isVisible());
-    EXPECT_FALSE(p.mOGrid->isEnabled());  // waits for the month list
+    EXPECT_FALSE(p.optionsCopyAction->isVisible());
+    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());  // waits for the month list
 
     // Paste waits for a day to be copied.
-    EXPECT_FALSE(p.mEPaste->isEnabled());
-    for (QAction* built : {p.mOC, p.mOTC, p.mOV, p.mOCal, p.mToDo, p.mECopy, p.mECopyDay, p.mOSpell, p.mOP})
+    EXPECT_FALSE(p.pasteDayAction->isEnabled());
+    for (QAction* built : {p.panelColorAction, p.textColorAction, p.viewMonthAction, p.calendarOptionsAction,
+                           p.importToDoAction, p.copyAction, p.copyDayAction, p.spellingAction, p.printOptionsAction})
         EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
-    EXPECT_TRUE(p.mOS->isEnabled());
-    EXPECT_TRUE(p.mOE->isEnabled());
+    EXPECT_TRUE(p.saveAction->isEnabled());
+    EXPECT_TRUE(p.exitAction->isEnabled());
 
-    ASSERT_NE(p.Toolbar2, nullptr);
-    EXPECT_FALSE(p.Toolbar2->isVisible());
-    EXPECT_EQ(p.toolBarArea(p.Toolbar2), Qt::LeftToolBarArea);
-    EXPECT_EQ(captions(p.Toolbar2->actions()),
+    ASSERT_NE(p.leftToolbar, nullptr);
+    EXPECT_FALSE(p.leftToolbar->isVisible());
+    EXPECT_EQ(p.toolBarArea(p.leftToolbar), Qt::LeftToolBarArea);
+    EXPECT_EQ(captions(p.leftToolbar->actions()),
               QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
                            "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i], p.Toolbar2->actions()[i]);
-    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
-    for (int i : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.SideButtons[i]->isEnabled()) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.sideButtons[i], p.leftToolbar->actions()[i]);
+    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
+    for (int i : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.sideButtons[i]->isEnabled()) << i;
 }
 
 TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
 {
-    Zcalandar1& p = open();
-    p.SSPanel80->show();
-    p.SSPanel3->show();
-    p.SSPanel6->show();
+    PlannerWindow& p = open();
+    p.printOptions->show();
+    p.monthListPanel->show();
+    p.calendarOptionsPanel->show();
 
-    QTest::keyClick(p.Command2, Qt::Key_Escape);
-    EXPECT_TRUE(p.SSPanel80->isHidden());
-    EXPECT_FALSE(p.SSPanel3->isHidden());
-    QTest::keyClick(p.Command2, Qt::Key_Escape);
-    EXPECT_TRUE(p.SSPanel3->isHidden());
-    EXPECT_FALSE(p.SSPanel6->isHidden());
-    QTest::keyClick(p.Command2, Qt::Key_Escape);
-    EXPECT_TRUE(p.SSPanel6->isHidden());
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);
+    EXPECT_TRUE(p.printOptions->isHidden());
+    EXPECT_FALSE(p.monthListPanel->isHidden());
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);
+    EXPECT_TRUE(p.monthListPanel->isHidden());
+    EXPECT_FALSE(p.calendarOptionsPanel->isHidden());
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);
+    EXPECT_TRUE(p.calendarOptionsPanel->isHidden());
     EXPECT_TRUE(p.isVisible());
 
     // The recurrence panel is not among them: with nothing changed Exit closes without a question.
-    p.SSPanel8->show();
-    QTest::keyClick(p.Command2, Qt::Key_Escape);
+    p.recurrencePanel->show();
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);
     EXPECT_FALSE(p.isVisible());
     EXPECT_FALSE(p.isLoaded());
     EXPECT_TRUE(dialogs().shown().isEmpty());
@@ -168,22 +169,22 @@ TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
 
 TEST_F(PlannerCommandsTest, HelpOpensThePrintOptionsTopicWhileTheyShow)
 {
-    Zcalandar1& p = open();
-    QTest::keyClick(p.Command2, Qt::Key_F1);
-    p.mH->trigger();
-    p.SideButtons[8]->trigger();
+    PlannerWindow& p = open();
+    QTest::keyClick(p.exitButton, Qt::Key_F1);
+    p.helpAction->trigger();
+    p.sideButtons[8]->trigger();
     EXPECT_EQ(help().topics, QList<int>({2003, 2003, 2003}));
 
     help().topics.clear();
-    p.SSPanel80->show();
-    QTest::keyClick(p.Command2, Qt::Key_F1);
-    p.mH->trigger();
+    p.printOptions->show();
+    QTest::keyClick(p.exitButton, Qt::Key_F1);
+    p.helpAction->trigger();
     EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
     EXPECT_EQ(p.helpTopic(), 1014);
 
     // Over the print options the side toolbar only beeps: no help, no exit.
-    p.SideButtons[8]->trigger();
-    p.SideButtons[9]->trigger();
+    p.sideButtons[8]->trigger();
+    p.sideButtons[9]->trigger();
     EXPECT_EQ(help().topics.size(), 2);
     EXPECT_TRUE(p.isVisible());
 }
@@ -196,141 +197,142 @@ TEST_F(PlannerCommandsTest, UtilitiesOfferTheBackupOnlyForAYearFileWithData)
         bool offered;
     };
     const Case cases[] = {{"no file", 0, false}, {"empty file", 1, false}, {"saved day", 2, true}};
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path(" 2026.Cal"));
         if (c.state == 1) writeFile(" 2026.Cal", {});
         if (c.state == 2) saveToday("9:00 AM", "Dentist");
-        Q_EMIT p.mU->aboutToShow();
-        EXPECT_EQ(p.TmpStr, " 2026.Cal");
+        Q_EMIT p.utilitiesMenu->aboutToShow();
+        EXPECT_EQ(p.scratchText_, " 2026.Cal");
         EXPECT_EQ(yearFileRule(p), c.offered);
-        EXPECT_EQ(p.mUB->isEnabled(), c.offered);
-        EXPECT_TRUE(p.mUR->isEnabled());
+        EXPECT_EQ(p.backupAction->isEnabled(), c.offered);
+        EXPECT_TRUE(p.restoreAction->isEnabled());
     }
 }
 
 TEST_F(PlannerCommandsTest, BackupAsksToSaveHandsTheYearOverAndShowsTheDayAgain)
 {
     saveToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     // What the backup window finds when it opens, and what it does when it closes.
     QList<std::tuple<int, int, double>> handedOver;
-    opener().whileOpen = [&](windows::FormId) {
-        handedOver.append({Common1::BackupFileCode, Common1::BackupMode, Common1::ScratchNum});
-        Common1::BackupFileCode = Common1::BackupMode = 0;
+    opener().whileOpen = [&](windows::WindowId) {
+        handedOver.append({shared::BackupFileCode, shared::BackupMode, shared::ScratchNum});
+        shared::BackupFileCode = shared::BackupMode = 0;
         return 0;
     };
-    p.mUB_Click();  // nothing changed: no question
+    p.backupYearFileToDisk();  // nothing changed: no question
     ASSERT_EQ(opener().requests.size(), 1);
-    EXPECT_EQ(opener().requests[0].form, windows::FormId::Backup1);
+    EXPECT_EQ(opener().requests[0].form, windows::WindowId::Backup);
     EXPECT_TRUE(opener().requests[0].modal);
     EXPECT_EQ(handedOver.value(0), std::make_tuple(32, 0, 2026.0));
 
-    Common1::BackupFileCode = 0;
-    QTest::keyClicks(p.Text2[0], "!");
-    ASSERT_EQ(p.EntriesChanged, 1);
+    shared::BackupFileCode = 0;
+    QTest::keyClicks(p.entryBoxes[0], "!");
+    ASSERT_EQ(p.entriesChanged_, 1);
     dialogs().expectMessage(platform::No);
-    p.mUB_Click();
+    p.backupYearFileToDisk();
     expectMessage("Save changes/entries before next action?", "Quillory", Buttons::YesNo, Icon::Question);
     EXPECT_EQ(handedOver.value(1), std::make_tuple(32, 0, 2026.0));
-    EXPECT_EQ(p.EntriesChanged, 0);
-    EXPECT_EQ(p.Text2[0]->text(), "Dentist");
+    EXPECT_EQ(p.entriesChanged_, 0);
+    EXPECT_EQ(p.entryBoxes[0]->text(), "Dentist");
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
 }
 
 TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
 {
     saveToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
-    p.MonthView1->setValue(QDate(2026, 12, 20));
-    p.LoadDay();
-    QTest::keyClicks(p.Text2[0], "lost");
-    ASSERT_EQ(p.EntriesChanged, 1);
+    PlannerWindow& p = open();
+    p.datePicker->setValue(QDate(2026, 12, 20));
+    p.loadDay();
+    QTest::keyClicks(p.entryBoxes[0], "lost");
+    ASSERT_EQ(p.entriesChanged_, 1);
 
     int restoredCode = 0, restoredMode = 0;
-    opener().whileOpen = [&](windows::FormId form) {
-        EXPECT_EQ(form, windows::FormId::Backup1);
-        restoredCode = Common1::BackupFileCode;
-        restoredMode = Common1::BackupMode;
+    opener().whileOpen = [&](windows::WindowId form) {
+        EXPECT_EQ(form, windows::WindowId::Backup);
+        restoredCode = shared::BackupFileCode;
+        restoredMode = shared::BackupMode;
         return 1;  // the year file was replaced
     };
-    p.mUR_Click();
+    p.restoreYearFileFromDisk();
     EXPECT_TRUE(dialogs().shown().isEmpty());
     EXPECT_EQ(restoredCode, 33);
     EXPECT_EQ(restoredMode, 99);
-    EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
-    EXPECT_EQ(p.Text2[0]->text(), "Dentist");
-    EXPECT_EQ(p.EntriesChanged, 0);
-    EXPECT_TRUE(p.Command2->isEnabled());
+    EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(p.entryBoxes[0]->text(), "Dentist");
+    EXPECT_EQ(p.entriesChanged_, 0);
+    EXPECT_TRUE(p.exitButton->isEnabled());
 }
 
 TEST_F(PlannerCommandsTest, RestoreThatReplacedNothingKeepsTheSheet)
 {
     saveToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
-    p.MonthView1->setValue(QDate(2026, 12, 20));
-    p.LoadDay();
-    QTest::keyClicks(p.Text2[0], "kept");
-    opener().whileOpen = [](windows::FormId) { return 0; };  // declined, cancelled or refused
-    p.mUR_Click();
-    EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 20));
-    EXPECT_EQ(p.Text2[0]->text(), "kept");
-    EXPECT_EQ(p.EntriesChanged, 1);
-    EXPECT_TRUE(p.Command2->isEnabled());
+    PlannerWindow& p = open();
+    p.datePicker->setValue(QDate(2026, 12, 20));
+    p.loadDay();
+    QTest::keyClicks(p.entryBoxes[0], "kept");
+    opener().whileOpen = [](windows::WindowId) { return 0; };  // declined, cancelled or refused
+    p.restoreYearFileFromDisk();
+    EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 20));
+    EXPECT_EQ(p.entryBoxes[0]->text(), "kept");
+    EXPECT_EQ(p.entriesChanged_, 1);
+    EXPECT_TRUE(p.exitButton->isEnabled());
 }
 
 TEST_F(PlannerCommandsTest, RowBoxesLockWithOneMessageAndUnlockTogether)
 {
-    Zcalandar1& p = open();
-    p.SSPanel4->clear();  // no day selected
+    PlannerWindow& p = open();
+    p.dateCaption->clear();  // no day selected
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(p.Text1[3], Qt::LeftButton);
+    QTest::mouseClick(p.timeBoxes[3], Qt::LeftButton);
     expectMessage("Please select a Day before entering data!", "Data Entry", Buttons::OKOnly, Icon::Information);
-    for (int i = 0; i < Zcalandar1::Rows; ++i) {
-        EXPECT_FALSE(p.Text1[i]->isEnabled()) << i;
-        EXPECT_FALSE(p.Text2[i]->isEnabled()) << i;
+    for (int i = 0; i < PlannerWindow::Rows; ++i) {
+        EXPECT_FALSE(p.timeBoxes[i]->isEnabled()) << i;
+        EXPECT_FALSE(p.entryBoxes[i]->isEnabled()) << i;
     }
-    EXPECT_EQ(p.focusWidget(), p.Command2);
+    EXPECT_EQ(p.focusWidget(), p.exitButton);
 
-    p.LockEntryBoxes();  // already locked: no second message
+    p.lockRowBoxes();  // already locked: no second message
     EXPECT_EQ(dialogs().shown().size(), 1);
 
-    p.UnlockEntryBoxes();
-    for (int i = 0; i < Zcalandar1::Rows; ++i) {
-        EXPECT_TRUE(p.Text1[i]->isEnabled()) << i;
-        EXPECT_TRUE(p.Text2[i]->isEnabled()) << i;
+    p.unlockRowBoxes();
+    for (int i = 0; i < PlannerWindow::Rows; ++i) {
+        EXPECT_TRUE(p.timeBoxes[i]->isEnabled()) << i;
+        EXPECT_TRUE(p.entryBoxes[i]->isEnabled()) << i;
     }
-    EXPECT_EQ(p.focusWidget(), p.Command2);
+    EXPECT_EQ(p.focusWidget(), p.exitButton);
 
-    p.Text2[4]->setFocus();
-    p.UnlockEntryBoxes();  // already unlocked: nothing happens, the focus stays
-    EXPECT_EQ(p.focusWidget(), p.Text2[4]);
+    p.entryBoxes[4]->setFocus();
+    p.unlockRowBoxes();  // already unlocked: nothing happens, the focus stays
+    EXPECT_EQ(p.focusWidget(), p.entryBoxes[4]);
 }
 
 TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
 {
-    Zcalandar1& p = open();
-    p.DisableEditCommands();
-    EXPECT_FALSE(p.Command4->isEnabled());
-    EXPECT_FALSE(p.Command1->isEnabled());
-    EXPECT_FALSE(p.Command3->isEnabled());
-    for (QAction* a : {p.SideButtons[4], p.mOCopy, p.mECopy, p.mOClr, p.mOS, p.mOV})
+    PlannerWindow& p = open();
+    p.disableEditCommands();
+    EXPECT_FALSE(p.viewMonthButton->isEnabled());
+    EXPECT_FALSE(p.saveButton->isEnabled());
+    EXPECT_FALSE(p.clearButton->isEnabled());
+    for (QAction* a :
+         {p.sideButtons[4], p.optionsCopyAction, p.copyAction, p.clearEntriesAction, p.saveAction, p.viewMonthAction})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
-    p.EnableEditCommands();
-    EXPECT_TRUE(p.Command4->isEnabled());
-    EXPECT_TRUE(p.Command1->isEnabled());
-    EXPECT_TRUE(p.Command3->isEnabled());
+    p.enableEditCommands();
+    EXPECT_TRUE(p.viewMonthButton->isEnabled());
+    EXPECT_TRUE(p.saveButton->isEnabled());
+    EXPECT_TRUE(p.clearButton->isEnabled());
     // (The pop-up's Copy is hidden outside the pop-up, and a hidden action reads as disabled.)
-    for (QAction* a : {p.SideButtons[4], p.mECopy, p.mOClr, p.mOS, p.mOV})
+    for (QAction* a : {p.sideButtons[4], p.copyAction, p.clearEntriesAction, p.saveAction, p.viewMonthAction})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 
     // Typing in a row is what enables them in use.
-    p.DisableEditCommands();
-    QTest::keyClicks(p.Text2[0], "x");
-    EXPECT_TRUE(p.Command1->isEnabled());
-    EXPECT_TRUE(p.mOS->isEnabled());
+    p.disableEditCommands();
+    QTest::keyClicks(p.entryBoxes[0], "x");
+    EXPECT_TRUE(p.saveButton->isEnabled());
+    EXPECT_TRUE(p.saveAction->isEnabled());
 }
 
 TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnabled)
@@ -344,31 +346,31 @@ TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnab
     const Case cases[] = {{"right button, copy enabled", true, true, true},
                           {"right button, copy disabled", false, true, false},
                           {"no right button", true, false, false}};
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.mECopy->setEnabled(c.copyEnabled);
+        p.copyAction->setEnabled(c.copyEnabled);
         bool offered = false;
-        whileMenuOpen([&](QMenu*) { offered = p.mOCopy->isVisible(); });
+        whileMenuOpen([&](QMenu*) { offered = p.optionsCopyAction->isVisible(); });
         if (c.rightButton)
-            rightClick(p.Command1);
+            rightClick(p.saveButton);
         else
-            p.ShowOptionsPopup(p.Command1->mapToGlobal(QPoint(5, 5)));
-        EXPECT_EQ(menuSeen, p.mO);
+            p.showOptionsPopup(p.saveButton->mapToGlobal(QPoint(5, 5)));
+        EXPECT_EQ(menuSeen, p.optionsMenu);
         EXPECT_EQ(offered, c.copyOffered);
-        EXPECT_FALSE(p.mOCopy->isVisible());
-        EXPECT_EQ(p.PopupSource, 0);
-        EXPECT_EQ(p.ExitFlag, 0);
+        EXPECT_FALSE(p.optionsCopyAction->isVisible());
+        EXPECT_EQ(p.popupSource_, 0);
+        EXPECT_EQ(p.exitFlag_, 0);
     }
 }
 
 TEST_F(PlannerCommandsTest, PopupStaysShutOverCalendarOrPrintOptions)
 {
-    Zcalandar1& p = open();
-    for (QFrame* panel : {p.SSPanel6, static_cast<QFrame*>(p.SSPanel80)}) {
+    PlannerWindow& p = open();
+    for (QFrame* panel : {p.calendarOptionsPanel, static_cast<QFrame*>(p.printOptions)}) {
         panel->show();
         whileMenuOpen([](QMenu*) {});
-        rightClick(p.Command1);
+        rightClick(p.saveButton);
         settle();
         EXPECT_EQ(menuSeen, nullptr) << panel->objectName().toStdString();
         panel->hide();
@@ -378,40 +380,40 @@ TEST_F(PlannerCommandsTest, PopupStaysShutOverCalendarOrPrintOptions)
 TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
 {
     saveToday("9:00 AM", "Dentist");  // so that Clear Entries is enabled
-    Zcalandar1& p = open();
-    popupMenu = p.mO;
+    PlannerWindow& p = open();
+    popupMenu = p.optionsMenu;
     const QPoint corner(2, 2);  // a point on the control itself, clear of its children
-    ASSERT_EQ(p.FormArea->childAt(corner), nullptr);
-    ASSERT_EQ(p.Panel3D1->childAt(corner), nullptr);
-    ASSERT_EQ(p.SSPanel1->childAt(corner), nullptr);
-    ASSERT_EQ(p.SSPanel2->childAt(corner), nullptr);
-    ASSERT_TRUE(p.Command3->isEnabled());
+    ASSERT_EQ(p.clientArea->childAt(corner), nullptr);
+    ASSERT_EQ(p.mainPanel->childAt(corner), nullptr);
+    ASSERT_EQ(p.dayPage->childAt(corner), nullptr);
+    ASSERT_EQ(p.datePickerPanel->childAt(corner), nullptr);
+    ASSERT_TRUE(p.clearButton->isEnabled());
     const struct {
         const char* name;
         QWidget* control;
         QPoint at;
         bool offered;
     } cases[] = {
-        {"the window's own area", p.FormArea, corner, true},
-        {"Panel3D1", p.Panel3D1, corner, true},
-        {"SSPanel1", p.SSPanel1, corner, true},
-        {"Save", p.Command1, {}, true},
-        {"Exit", p.Command2, {}, true},
-        {"Clear Entries", p.Command3, {}, true},
-        {"View Month", p.Command4, {}, true},
-        {"Print Options", p.Command7, {}, true},
-        {"the date picker", p.MonthView1, {}, true},
-        {"date caption", p.SSPanel4, {}, false},
-        {"clock", p.SSPanel5, {}, false},
-        {"Time heading", p.Label1[0], {}, false},
-        {"Appointment heading", p.Label1[1], {}, false},
-        {"Quillory heading", p.Label3, {}, false},
-        {"Sort Time:", p.Label8, {}, false},
-        {"First", p.Option7[0], {}, false},
-        {"Spelling Check", p.Command8, {}, false},
-        {"the date picker's panel", p.SSPanel2, corner, false},
+        {"the window's own area", p.clientArea, corner, true},
+        {"mainPanel", p.mainPanel, corner, true},
+        {"dayPage", p.dayPage, corner, true},
+        {"Save", p.saveButton, {}, true},
+        {"Exit", p.exitButton, {}, true},
+        {"Clear Entries", p.clearButton, {}, true},
+        {"View Month", p.viewMonthButton, {}, true},
+        {"Print Options", p.printOptionsButton, {}, true},
+        {"the date picker", p.datePicker, {}, true},
+        {"date caption", p.dateCaption, {}, false},
+        {"clock", p.clockLabel, {}, false},
+        {"Time heading", p.columnHeadings[0], {}, false},
+        {"Appointment heading", p.columnHeadings[1], {}, false},
+        {"Quillory heading", p.titleLabel, {}, false},
+        {"Sort Time:", p.sortTimeLabel, {}, false},
+        {"First", p.sortTimeOptions[0], {}, false},
+        {"Spelling Check", p.spellingButton, {}, false},
+        {"the date picker's panel", p.datePickerPanel, corner, false},
         {"the menu bar", p.menuBar(), {}, false},
-        {"an entry box (its own edit menu)", p.Text2[0], {}, false},
+        {"an entry box (its own edit menu)", p.entryBoxes[0], {}, false},
     };
     for (const auto& c : cases) {
         const QPoint at = c.at.isNull() ? c.control->rect().center() : c.at;
@@ -419,46 +421,46 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
     }
 
     // A wallpaper covers the window's own area and offers the pop-up there.
-    p.Image1->setGeometry(p.FormArea->rect());
-    p.Image1->show();
-    p.Image1->lower();
-    ASSERT_EQ(p.FormArea->childAt(corner), p.Image1);
-    EXPECT_TRUE(popupOver(p.FormArea, corner));
+    p.backdropImage->setGeometry(p.clientArea->rect());
+    p.backdropImage->show();
+    p.backdropImage->lower();
+    ASSERT_EQ(p.clientArea->childAt(corner), p.backdropImage);
+    EXPECT_TRUE(popupOver(p.clientArea, corner));
 }
 
 TEST_F(PlannerCommandsTest, EscAndF1WorkWhicheverControlHasTheFocus)
 {
-    Zcalandar1& p = open();
-    QWidget* calendarGrid = p.MonthView1->calendar(0)->findChild<QAbstractItemView*>();
+    PlannerWindow& p = open();
+    QWidget* calendarGrid = p.datePicker->calendar(0)->findChild<QAbstractItemView*>();
     ASSERT_NE(calendarGrid, nullptr);
-    for (QWidget* holder : {static_cast<QWidget*>(p.Text1[0]), static_cast<QWidget*>(p.Text2[5]),
-                            static_cast<QWidget*>(p.Command1), calendarGrid}) {
+    for (QWidget* holder : {static_cast<QWidget*>(p.timeBoxes[0]), static_cast<QWidget*>(p.entryBoxes[5]),
+                            static_cast<QWidget*>(p.saveButton), calendarGrid}) {
         SCOPED_TRACE(holder->objectName().toStdString() + " " + holder->metaObject()->className());
         holder->setFocus();
         ASSERT_TRUE(holder->hasFocus());
         help().topics.clear();
         QTest::keyClick(holder, Qt::Key_F1);
-        p.SSPanel80->show();
+        p.printOptions->show();
         QTest::keyClick(holder, Qt::Key_F1);
         EXPECT_EQ(help().topics, QList<int>({2003, 1014}));
         QTest::keyClick(holder, Qt::Key_Escape);
-        EXPECT_TRUE(p.SSPanel80->isHidden());
+        EXPECT_TRUE(p.printOptions->isHidden());
         EXPECT_TRUE(p.isVisible());
     }
     // With nothing in front, Esc in a row box leaves the window, once: after typing it asks once.
-    QTest::keyClicks(p.Text2[2], "Gym");
+    QTest::keyClicks(p.entryBoxes[2], "Gym");
     dialogs().expectMessage(platform::Cancel);
-    QTest::keyClick(p.Text2[2], Qt::Key_Escape);
+    QTest::keyClick(p.entryBoxes[2], Qt::Key_Escape);
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.Text2[2]->text(), "Gym");
+    EXPECT_EQ(p.entryBoxes[2]->text(), "Gym");
 }
 
 TEST_F(PlannerCommandsTest, EveryAccessKeyOpensItsOwnCommandAtTheFirstPress)
 {
     saveToday("9:00 AM", "Dentist");  // so that Clear Entries is enabled
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     QMap<QKeySequence, QString> keys;
     for (QAction* menu : p.menuBar()->actions()) {
         const QKeySequence key = QKeySequence::mnemonic(menu->text());
@@ -473,40 +475,43 @@ TEST_F(PlannerCommandsTest, EveryAccessKeyOpensItsOwnCommandAtTheFirstPress)
     }
 
     // The button keeps its caption and is reached by Tab and Enter.
-    EXPECT_EQ(p.Command3->text(), "Clear &Entries");
-    p.Command1->setFocus();
-    for (int presses = 0; presses < 40 && !p.Command3->hasFocus(); ++presses)
+    EXPECT_EQ(p.clearButton->text(), "Clear &Entries");
+    p.saveButton->setFocus();
+    for (int presses = 0; presses < 40 && !p.clearButton->hasFocus(); ++presses)
         QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(p.Command3->hasFocus());
+    ASSERT_TRUE(p.clearButton->hasFocus());
     dialogs().expectMessage(platform::No);
-    QTest::keyClick(p.Command3, Qt::Key_Return);
+    QTest::keyClick(p.clearButton, Qt::Key_Return);
     EXPECT_EQ(dialogs().lastMessage().text, "Clear all Entries for December 12, 2026 - Sat?");
 
     // Alt+E opens the Edit menu at the first press.
-    popupMenu = p.mE1;
+    popupMenu = p.editMenu;
     whileMenuOpen([](QMenu*) {});
-    QTest::keyClick(p.Command2, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(p.exitButton, Qt::Key_E, Qt::AltModifier);
     settle();
-    EXPECT_EQ(menuSeen, p.mE1);
+    EXPECT_EQ(menuSeen, p.editMenu);
 }
 
 TEST_F(PlannerCommandsTest, ExitChosenFromThePopupClosesTheWindowAndLeavesCopyHidden)
 {
-    Zcalandar1& p = open();
-    p.mECopy->setEnabled(true);
-    whileMenuOpen([&](QMenu* menu) { menu->close(); p.mOE->trigger(); });
-    rightClick(p.Command1);
+    PlannerWindow& p = open();
+    p.copyAction->setEnabled(true);
+    whileMenuOpen([&](QMenu* menu) {
+        menu->close();
+        p.exitAction->trigger();
+    });
+    rightClick(p.saveButton);
     EXPECT_FALSE(p.isVisible());
-    EXPECT_EQ(p.ExitFlag, 0);
-    EXPECT_FALSE(p.mOCopy->isVisible());
+    EXPECT_EQ(p.exitFlag_, 0);
+    EXPECT_FALSE(p.optionsCopyAction->isVisible());
 }
 
 TEST_F(PlannerCommandsTest, ToDoImportAsksFirst)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     for (int answer : {platform::Yes, platform::No}) {
         dialogs().expectMessage(answer);
-        p.mToDo_Click();
+        p.importToDoList();
         expectMessage("Do you want to Import To Do List Items?", "To Do List Import Function", Buttons::YesNo,
                       Icon::Question);
     }
@@ -515,19 +520,19 @@ TEST_F(PlannerCommandsTest, ToDoImportAsksFirst)
 TEST_F(PlannerCommandsTest, OptionsItemsRunTheirButtons)
 {
     saveToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     dialogs().expectMessage(platform::No);
-    p.mOClr->trigger();
+    p.clearEntriesAction->trigger();
     expectMessage("Clear all Entries for December 12, 2026 - Sat?", "Clear Entries", Buttons::YesNoCancel,
                   Icon::Question);
     dialogs().expectMessage(platform::OK);
-    p.mOS->trigger();
+    p.saveAction->trigger();
     expectMessage("Entries Have Been Time Sorted and File Saved.", "Save File Command", Buttons::OKOnly,
                   Icon::Information);
     dialogs().expectMessage(platform::No);
-    p.SideButtons[4]->trigger();
+    p.sideButtons[4]->trigger();
     EXPECT_EQ(dialogs().lastMessage().title, "Clear Entries");
-    p.SideButtons[9]->trigger();
+    p.sideButtons[9]->trigger();
     EXPECT_FALSE(p.isVisible());
 }
 
@@ -535,29 +540,29 @@ TEST_F(PlannerCommandsTest, SortTimeChoiceIsStoredExceptWhileLoading)
 {
     auto record58 = [this] { return fileBytes("GColor3.Fil").mid(57 * 20, 3); };
     ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
-    Zcalandar1& p = open();  // creating the window and its load store nothing
+    PlannerWindow& p = open();  // creating the window and its load store nothing
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
-    EXPECT_TRUE(p.Option7[1]->isChecked());
+    EXPECT_TRUE(p.sortTimeOptions[1]->isChecked());
 
-    p.LoadingFlag = 99;
-    p.Option7_Click(0);
+    p.loadingFlag_ = 99;
+    p.chooseSortTime(0);
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
-    p.LoadingFlag = 0;
+    p.loadingFlag_ = 0;
 
-    QTest::mouseClick(p.Option7[0], Qt::LeftButton);
+    QTest::mouseClick(p.sortTimeOptions[0], Qt::LeftButton);
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "0", 3));
-    QTest::mouseClick(p.Option7[1], Qt::LeftButton);
+    QTest::mouseClick(p.sortTimeOptions[1], Qt::LeftButton);
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
 TEST_F(PlannerCommandsTest, SortTimeChoiceThatCannotBeStoredIsToldAndStillApplies)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     QFile::remove(path("GColor3.Fil"));
     ASSERT_TRUE(QDir(folder()).mkdir("GColor3.Fil"));  // a folder where the file should be
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(p.Option7[1], Qt::LeftButton);
+    QTest::mouseClick(p.sortTimeOptions[1], Qt::LeftButton);
     expectMessage("The Sort Time choice could not be saved.\rIt is used until the planner is closed.", "Sort Time",
                   Buttons::OKOnly, Icon::Exclamation);
     EXPECT_EQ(p.sortTimeOption(), data::SortTimeOption::Last);
@@ -567,39 +572,39 @@ TEST_F(PlannerCommandsTest, SortTimeChoiceThatCannotBeStoredIsToldAndStillApplie
 
 TEST_F(PlannerCommandsTest, EscOnTheOpenTimeListClosesOnlyTheList)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    QTest::keyClicks(p.Text2[0], "Gym");  // leaving would ask now
-    p.Text1[0]->setFocus();
-    ASSERT_TRUE(p.Combo1->isVisible());
-    p.Combo1->showPopup();
+    QTest::keyClicks(p.entryBoxes[0], "Gym");  // leaving would ask now
+    p.timeBoxes[0]->setFocus();
+    ASSERT_TRUE(p.timeList->isVisible());
+    p.timeList->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(p.isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // The arrows and Enter pick a time in the open list, and the window stays.
-    p.Combo1->showPopup();
+    p.timeList->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Down));
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Return));
-    EXPECT_EQ(p.Text1[0]->text(), p.Combo1->currentText());
-    EXPECT_FALSE(p.Text1[0]->text().isEmpty());
+    EXPECT_EQ(p.timeBoxes[0]->text(), p.timeList->currentText());
+    EXPECT_FALSE(p.timeBoxes[0]->text().isEmpty());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // With the list closed, Esc is the window's again: it asks before leaving.
     dialogs().expectMessage(platform::Cancel);
-    QTest::keyClick(p.Text1[0], Qt::Key_Escape);
+    QTest::keyClick(p.timeBoxes[0], Qt::Key_Escape);
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
     EXPECT_TRUE(p.isVisible());
 }
 
 TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMonth)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    auto* days = p.MonthView1->calendar(0)->findChild<QAbstractItemView*>();
+    auto* days = p.datePicker->calendar(0)->findChild<QAbstractItemView*>();
     ASSERT_NE(days, nullptr);
     days->setFocus();
     const QDate today(2026, 12, 12);
@@ -619,7 +624,7 @@ TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMo
     }
 
     // A day chosen with the mouse: the focus goes on to View Month.
-    ASSERT_TRUE(p.Command4->isEnabled());
+    ASSERT_TRUE(p.viewMonthButton->isEnabled());
     QModelIndex twentieth;
     for (int row = 1; row < days->model()->rowCount() && !twentieth.isValid(); ++row)
         for (int col = 0; col < days->model()->columnCount(); ++col)
@@ -627,31 +632,31 @@ TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMo
     ASSERT_TRUE(twentieth.isValid());
     QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, days->visualRect(twentieth).center());
     EXPECT_EQ(p.SelDate, QDate(2026, 12, 20));
-    EXPECT_TRUE(p.Command4->hasFocus());
+    EXPECT_TRUE(p.viewMonthButton->hasFocus());
 }
 
 TEST_F(PlannerCommandsTest, TheRowsRecurrenceButtonsFollowTheLastEntryBoxInTheTabOrder)
 {
     saveToday("10:00 AM", "Gym");
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    p.Text1[0]->setFocus();
+    p.timeBoxes[0]->setFocus();
     for (int row = 0; row < 14; ++row) {
-        EXPECT_TRUE(p.Text1[row]->hasFocus()) << row;
+        EXPECT_TRUE(p.timeBoxes[row]->hasFocus()) << row;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(p.Text2[row]->hasFocus()) << row;
+        EXPECT_TRUE(p.entryBoxes[row]->hasFocus()) << row;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     for (int row = 0; row < 14; ++row) {
-        EXPECT_TRUE(p.Option2[row]->hasFocus()) << row;
+        EXPECT_TRUE(p.rowRecurrenceButtons[row]->hasFocus()) << row;
         if (row < 13) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Back on the first row's button, Space opens the row's recurrence panel.
-    p.Option2[0]->setFocus();
-    QTest::keyClick(p.Option2[0], Qt::Key_Space);
-    EXPECT_TRUE(p.SSPanel8->isVisible());
-    EXPECT_EQ(p.Label5->text(), " Appointment: 10:00 AM Gym ");
+    p.rowRecurrenceButtons[0]->setFocus();
+    QTest::keyClick(p.rowRecurrenceButtons[0], Qt::Key_Space);
+    EXPECT_TRUE(p.recurrencePanel->isVisible());
+    EXPECT_EQ(p.appointmentLabel->text(), " Appointment: 10:00 AM Gym ");
 }
 
 // In every state of the window a user meets, an access key reaches only what he can see and use,
@@ -659,17 +664,17 @@ TEST_F(PlannerCommandsTest, TheRowsRecurrenceButtonsFollowTheLastEntryBoxInTheTa
 TEST_F(PlannerCommandsTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
 {
     saveToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     const QList<QStringList> given = {{"&Page Setup", "&Print"}};
     const struct {
         const char* state;
         std::function<void()> open;
     } states[] = {
         {"the day", [] {}},
-        {"print options", [&] { p.Command7_Click(); }},
-        {"month list", [&] { p.mOV_Click(); }},
-        {"calendar options", [&] { p.mOCal_Click(); }},
-        {"recurrence panel", [&] { p.Option2[0]->click(); }},  // last: Esc leaves the window with it open
+        {"print options", [&] { p.openDayReport(); }},
+        {"month list", [&] { p.toggleMonthList(); }},
+        {"calendar options", [&] { p.openCalendarOptions(); }},
+        {"recurrence panel", [&] { p.rowRecurrenceButtons[0]->click(); }},  // last: Esc leaves the window with it open
     };
     for (const auto& s : states) {
         SCOPED_TRACE(s.state);
@@ -677,7 +682,7 @@ TEST_F(PlannerCommandsTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         settle();
         testing_support::expectAccessKeysReachOnlyUsableControls(&p, given);
         if (&s == &states[0] || &s == std::end(states) - 1) continue;  // nothing in front to close
-        p.HandleEscapeKey();
+        p.handleEscapeKey();
         settle();
         ASSERT_TRUE(p.isVisible());
     }
@@ -688,16 +693,16 @@ TEST_F(PlannerCommandsTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
 TEST_F(PlannerCommandsTest, ThePrintOptionsButtonsTakeTheirKeysAtTheFirstPress)
 {
     saveToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    p.Command7_Click();
-    ASSERT_TRUE(p.SSPanel80->isVisible());
+    p.openDayReport();
+    ASSERT_TRUE(p.printOptions->isVisible());
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &p;
     QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(150);
     EXPECT_TRUE(dialogs().shown().isEmpty());  // Save would say it saved
-    EXPECT_TRUE(p.SSPanel80->isVisible());
+    EXPECT_TRUE(p.printOptions->isVisible());
 
     dialogs().expectMessage(platform::OK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
@@ -706,6 +711,6 @@ TEST_F(PlannerCommandsTest, ThePrintOptionsButtonsTakeTheirKeysAtTheFirstPress)
     EXPECT_EQ(dialogs().lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-    std::ignore = QTest::qWaitFor([&] { return !p.SSPanel80->isVisible(); }, 5000);
-    EXPECT_FALSE(p.SSPanel80->isVisible());
+    std::ignore = QTest::qWaitFor([&] { return !p.printOptions->isVisible(); }, 5000);
+    EXPECT_FALSE(p.printOptions->isVisible());
 }

@@ -1,6 +1,6 @@
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
 #include "platform/file_faults.h"
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
+        shared::ResetAll();
     }
     void TearDown() override
     {
@@ -61,10 +61,10 @@ protected:
     }
 
     // Opens the planner on today and makes it the active window, so focus moves as a user's would.
-    Zcalandar1& open()
+    PlannerWindow& open()
     {
-        w = std::make_unique<Zcalandar1>();
-        w->Show();
+        w = std::make_unique<PlannerWindow>();
+        w->loadAndShow();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         settle();
@@ -74,26 +74,26 @@ protected:
     // The user picks another date in the month calendar.
     void pick(const QDate& date)
     {
-        w->MonthView1->setValue(date);
-        w->MonthView1_SelChange(date, date);
+        w->datePicker->setValue(date);
+        w->onDateSelected(date, date);
     }
     void type(QLineEdit* box, const QString& text) { QTest::keyClicks(box, text); }
     void typeRow(int row, const QString& time, const QString& entry)
     {
-        type(w->Text1[row], time);
-        type(w->Text2[row], entry);
+        type(w->timeBoxes[row], time);
+        type(w->entryBoxes[row], entry);
     }
     QStringList rows() const
     {
         QStringList out;
-        for (int i = 0; i < Zcalandar1::Rows; ++i)
-            out << w->Text1[i]->text() + QStringLiteral("|") + w->Text2[i]->text();
+        for (int i = 0; i < PlannerWindow::Rows; ++i)
+            out << w->timeBoxes[i]->text() + QStringLiteral("|") + w->entryBoxes[i]->text();
         return out;
     }
     static QStringList rowsOf(const QStringList& filled)
     {
         QStringList out = filled;
-        while (out.size() < Zcalandar1::Rows) out << QStringLiteral("|");
+        while (out.size() < PlannerWindow::Rows) out << QStringLiteral("|");
         return out;
     }
     QByteArray record(const QDate& date) const
@@ -122,12 +122,12 @@ protected:
     }
     bool boxesEnabled() const
     {
-        for (int i = 0; i < Zcalandar1::Rows; ++i)
-            if (!w->Text1[i]->isEnabled() || !w->Text2[i]->isEnabled()) return false;
+        for (int i = 0; i < PlannerWindow::Rows; ++i)
+            if (!w->timeBoxes[i]->isEnabled() || !w->entryBoxes[i]->isEnabled()) return false;
         return true;
     }
 
-    std::unique_ptr<Zcalandar1> w;
+    std::unique_ptr<PlannerWindow> w;
 };
 
 // ---- Saving -------------------------------------------------------------------------------------
@@ -150,25 +150,25 @@ TEST_F(DaySheetTest, SaveTimeSortsTheRowsAndWritesTheDayRecord)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last ? "Last" : "First");
         open();
-        w->Option7[c.last ? 1 : 0]->setChecked(true);
+        w->sortTimeOptions[c.last ? 1 : 0]->setChecked(true);
         pick(day);
         // Blank rows between entries, blanks around them.
         typeRow(1, "3:00 PM", "Dentist");
         typeRow(4, "", "  Call mom ");
         typeRow(7, "10:30 AM", "Meeting");
         typeRow(13, "12:15 AM", "Early");
-        EXPECT_EQ(w->EntriesChanged, 1);
+        EXPECT_EQ(w->entriesChanged_, 1);
 
         dialogs().clear();
         dialogs().expectMessage(platform::OK);
-        w->Command1_Click();
+        w->saveDay();
         ASSERT_EQ(dialogs().shown().size(), 1);
         expectBox(dialogs().lastMessage(), kSaved, "Save File Command", platform::Buttons::OKOnly,
                   platform::Icon::Information);
         EXPECT_EQ(rows(), rowsOf(c.shown));
         EXPECT_EQ(record(day), savedRecord(c.stored));
-        EXPECT_EQ(w->EntriesChanged, 0);
-        EXPECT_TRUE(w->Command2->hasFocus());
+        EXPECT_EQ(w->entriesChanged_, 0);
+        EXPECT_TRUE(w->exitButton->hasFocus());
 
         // Shown again from the file as saved.
         pick(kToday);
@@ -186,7 +186,7 @@ TEST_F(DaySheetTest, SaveWithNoEntriesAsksFirst)
         dialogs().clear();
         dialogs().expectMessage(answer);
         if (answer == platform::Yes) dialogs().expectMessage(platform::OK);
-        w->Command1_Click();
+        w->saveDay();
         expectBox(dialogs().shown()[0].message, "There are currently No Entries to Save!\rSave anyway?", "Save",
                   platform::Buttons::YesNo, platform::Icon::Information, 2);
         if (answer == platform::Yes) {
@@ -204,30 +204,30 @@ TEST_F(DaySheetTest, ABlankDayAndANeverWrittenDayLoadEmptyButDifferInClearEntrie
 {
     storeDay(kToday, {});
     open();
-    EXPECT_TRUE(w->dayLoaded);
+    EXPECT_TRUE(w->dayLoaded_);
     EXPECT_EQ(rows(), rowsOf({}));
-    EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_TRUE(w->mOClr->isEnabled());
+    EXPECT_TRUE(w->clearButton->isEnabled());
+    EXPECT_TRUE(w->clearEntriesAction->isEnabled());
 
     pick(kToday.addDays(1));  // past the end of the file: an empty day, not a failure
-    EXPECT_TRUE(w->dayLoaded);
+    EXPECT_TRUE(w->dayLoaded_);
     EXPECT_TRUE(boxesEnabled());
-    EXPECT_FALSE(w->Command3->isEnabled());
-    EXPECT_FALSE(w->mOClr->isEnabled());
+    EXPECT_FALSE(w->clearButton->isEnabled());
+    EXPECT_FALSE(w->clearEntriesAction->isEnabled());
     EXPECT_EQ(dialogs().shown().size(), 0);
 }
 
 TEST_F(DaySheetTest, ARowOfBlanksCountsAsText)
 {
     open();
-    type(w->Text2[3], "   ");
+    type(w->entryBoxes[3], "   ");
     dialogs().expectMessage(platform::Cancel);
-    w->Command3_Click();  // asks to clear rather than saying there is nothing
+    w->clearEntries();  // asks to clear rather than saying there is nothing
     EXPECT_EQ(dialogs().lastMessage().title, "Clear Entries");
-    EXPECT_EQ(w->Text2[3]->text(), "   ");
+    EXPECT_EQ(w->entryBoxes[3]->text(), "   ");
 
     dialogs().expectMessage(platform::OK);
-    w->Command1_Click();  // saves at once rather than asking "Save anyway?"
+    w->saveDay();  // saves at once rather than asking "Save anyway?"
     EXPECT_EQ(dialogs().lastMessage().text, kSaved);
     EXPECT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(record(kToday), savedRecord({}));
@@ -235,7 +235,7 @@ TEST_F(DaySheetTest, ARowOfBlanksCountsAsText)
 
 TEST_F(DaySheetTest, SaveQuestionsReturnTheAnswer)
 {
-    using Ask = int (Zcalandar1::*)();
+    using Ask = int (PlannerWindow::*)();
     const struct {
         const char* name;
         Ask ask;
@@ -243,13 +243,13 @@ TEST_F(DaySheetTest, SaveQuestionsReturnTheAnswer)
         bool saved;
         int changedAfter;
     } cases[] = {
-        {"before exit, Yes", &Zcalandar1::AskSaveBeforeExit, platform::Yes, true, 0},
-        {"before exit, No", &Zcalandar1::AskSaveBeforeExit, platform::No, false, 0},
-        {"before exit, Cancel", &Zcalandar1::AskSaveBeforeExit, platform::Cancel, false, 1},
-        {"on unload, Yes", &Zcalandar1::AskSaveOnUnload, platform::Yes, true, 0},
-        {"on unload, No", &Zcalandar1::AskSaveOnUnload, platform::No, false, 1},
-        {"before next action, Yes", &Zcalandar1::AskSaveBeforeNextAction, platform::Yes, true, 0},
-        {"before next action, No", &Zcalandar1::AskSaveBeforeNextAction, platform::No, false, 0},
+        {"before exit, Yes", &PlannerWindow::askSaveBeforeExit, platform::Yes, true, 0},
+        {"before exit, No", &PlannerWindow::askSaveBeforeExit, platform::No, false, 0},
+        {"before exit, Cancel", &PlannerWindow::askSaveBeforeExit, platform::Cancel, false, 1},
+        {"on unload, Yes", &PlannerWindow::askSaveOnUnload, platform::Yes, true, 0},
+        {"on unload, No", &PlannerWindow::askSaveOnUnload, platform::No, false, 1},
+        {"before next action, Yes", &PlannerWindow::askSaveBeforeNextAction, platform::Yes, true, 0},
+        {"before next action, No", &PlannerWindow::askSaveBeforeNextAction, platform::No, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +259,7 @@ TEST_F(DaySheetTest, SaveQuestionsReturnTheAnswer)
         dialogs().expectMessage(c.answer);
         if (c.saved) dialogs().expectMessage(platform::OK);
         EXPECT_EQ(((*w).*c.ask)(), c.answer);
-        EXPECT_EQ(w->EntriesChanged, c.changedAfter);
+        EXPECT_EQ(w->entriesChanged_, c.changedAfter);
         EXPECT_EQ(record(kToday), c.saved ? savedRecord({{"9:00 AM", "Gym"}}) : QByteArray());
         w.reset();
         QFile::remove(path(kYearFile));
@@ -275,46 +275,46 @@ TEST_F(DaySheetTest, WriteDayRecordWritesTheRecordStateItIsHanded)
     const QByteArray shownBuffer = w->CurDay.toBytes();
     const qint16 shownYear = w->SelYear;
     const qint16 shownRecNo = w->SelRecNo;
-    w->AddedEntryCount = 32767;  // past what 16 bits could count
+    w->addedEntryCount_ = 32767;  // past what 16 bits could count
 
     // A run with its own record variables leaves the shown day's alone.
     data::PlannerDayState run;
     run.DayTimes[3] = "3:00 PM";
     run.DayTexts[3] = "Call";
     run.DayTexts[7] = "Untimed";
-    w->MonthView3->setValue(QDate(2027, 3, 5));
-    ASSERT_TRUE(w->WriteDayRecord(run));
+    w->dateCursor->setValue(QDate(2027, 3, 5));
+    ASSERT_TRUE(w->writeDayRecord(run));
     EXPECT_EQ(record(QDate(2027, 3, 5)), savedRecord({{"3:00 PM", "Call"}, {"", "Untimed"}}));
     EXPECT_EQ(run.SelYear, 2027);
     EXPECT_EQ(run.SelRecNo, 53);
-    EXPECT_EQ(w->AddedEntryCount, 32768);
-    EXPECT_EQ(w->EntriesChanged, 0);
+    EXPECT_EQ(w->addedEntryCount_, 32768);
+    EXPECT_EQ(w->entriesChanged_, 0);
     EXPECT_EQ(w->SelYear, shownYear);
     EXPECT_EQ(w->SelRecNo, shownRecNo);
     EXPECT_EQ(w->CurDay.toBytes(), shownBuffer);
-    EXPECT_EQ(w->Text2[0]->text(), "Shown day");
+    EXPECT_EQ(w->entryBoxes[0]->text(), "Shown day");
 
     // Without one, the window's own work arrays are written, sorted by the window's Sort Time.
-    w->Option7[1]->setChecked(true);
+    w->sortTimeOptions[1]->setChecked(true);
     w->DayTimes[0] = "9:00 AM";
     w->DayTexts[0] = "Gym";
     w->DayTexts[1] = "Lunch";
-    w->MonthView3->setValue(QDate(2027, 3, 6));
-    ASSERT_TRUE(w->WriteDayRecord());
+    w->dateCursor->setValue(QDate(2027, 3, 6));
+    ASSERT_TRUE(w->writeDayRecord());
     EXPECT_EQ(record(QDate(2027, 3, 6)), savedRecord({{"", "Lunch"}, {"9:00 AM", "Gym"}}));
     EXPECT_EQ(w->SelYear, 2027);
     EXPECT_EQ(w->SelRecNo, 63);
-    EXPECT_EQ(w->AddedEntryCount, 32769);
-    EXPECT_EQ(w->FullDateCount, 0);
+    EXPECT_EQ(w->addedEntryCount_, 32769);
+    EXPECT_EQ(w->fullDateCount_, 0);
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // A record that cannot be written keeps both counts; the run that asked tells the user.
     typeRow(1, "", "unsaved");
     breakYearFile();
-    w->MonthView3->setValue(kToday);
-    EXPECT_FALSE(w->WriteDayRecord(run));
-    EXPECT_EQ(w->AddedEntryCount, 32769);
-    EXPECT_EQ(w->EntriesChanged, 1);
+    w->dateCursor->setValue(kToday);
+    EXPECT_FALSE(w->writeDayRecord(run));
+    EXPECT_EQ(w->addedEntryCount_, 32769);
+    EXPECT_EQ(w->entriesChanged_, 1);
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
@@ -330,17 +330,17 @@ TEST_F(DaySheetTest, ClearEntriesThenExit)
 
         dialogs().clear();
         dialogs().expectMessage(platform::Yes);
-        w->Command3_Click();
+        w->clearEntries();
         expectBox(dialogs().lastMessage(), "Clear all Entries for December 12, 2026 - Sat?", "Clear Entries",
                   platform::Buttons::YesNoCancel, platform::Icon::Question);
         EXPECT_EQ(rows(), rowsOf({}));
-        EXPECT_EQ(w->EntriesChanged, 1);
+        EXPECT_EQ(w->entriesChanged_, 1);
         EXPECT_EQ(w->statusText(), w->windowTitle());
         EXPECT_EQ(record(kToday), savedRecord({{"9:00 AM", "Standup"}}));  // not stored until saved
 
         dialogs().expectMessage(answer);
         if (answer == platform::Yes) dialogs().expectMessage(platform::OK);
-        w->Command2_Click();
+        w->exitWindow();
         expectBox(dialogs().shown()[1].message, "Save changes/entries before exiting?", "Quillory",
                   platform::Buttons::YesNoCancel, platform::Icon::Question);
         EXPECT_EQ(dialogs().shown().size(), answer == platform::Yes ? 3 : 2);  // asked once only
@@ -355,11 +355,11 @@ TEST_F(DaySheetTest, ClearEntriesOnAnEmptyDaySaysSo)
 {
     open();
     dialogs().expectMessage(platform::OK);
-    w->Command3_Click();
+    w->clearEntries();
     expectBox(dialogs().lastMessage(), "There are currently No Entries to Clear!", "Clear Entries",
               platform::Buttons::OKOnly, platform::Icon::Information);
     EXPECT_EQ(w->statusText(), "Clear Entries");
-    EXPECT_EQ(w->EntriesChanged, 0);
+    EXPECT_EQ(w->entriesChanged_, 0);
 }
 
 TEST_F(DaySheetTest, ExitCancelKeepsTheEdits)
@@ -367,10 +367,10 @@ TEST_F(DaySheetTest, ExitCancelKeepsTheEdits)
     open();
     typeRow(2, "8:00 AM", "Gym");
     dialogs().expectMessage(platform::Cancel);
-    w->Command2_Click();
+    w->exitWindow();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->Text2[2]->text(), "Gym");
-    EXPECT_EQ(w->EntriesChanged, 1);
+    EXPECT_EQ(w->entryBoxes[2]->text(), "Gym");
+    EXPECT_EQ(w->entriesChanged_, 1);
 }
 
 // ---- Changing the date ---------------------------------------------------------------------------
@@ -397,7 +397,7 @@ TEST_F(DaySheetTest, AnotherDateWithUnsavedRowsAsksToSaveThePreviousDay)
         EXPECT_EQ(rows(), rowsOf({"|Party"}));
         EXPECT_EQ(w->SelDate, next);
         EXPECT_EQ(w->LoadedRecNo, data::DayRecordNumber(next));
-        EXPECT_EQ(w->EntriesChanged, 0);
+        EXPECT_EQ(w->entriesChanged_, 0);
         w.reset();
     }
 }
@@ -408,8 +408,8 @@ TEST_F(DaySheetTest, SelectingTheShownDateDoesNothing)
     typeRow(0, "7:00 PM", "Dinner");
     pick(kToday);
     EXPECT_EQ(dialogs().shown().size(), 0);
-    EXPECT_EQ(w->Text2[0]->text(), "Dinner");
-    EXPECT_EQ(w->EntriesChanged, 1);
+    EXPECT_EQ(w->entryBoxes[0]->text(), "Dinner");
+    EXPECT_EQ(w->entriesChanged_, 1);
 }
 
 // ---- Editing -------------------------------------------------------------------------------------
@@ -418,15 +418,15 @@ TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
 {
     open();
     const QColor yellow(255, 255, 0);
-    const QColor normal = w->Text3->palette().color(QPalette::Base);
+    const QColor normal = w->boxColorReference->palette().color(QPalette::Base);
     const struct {
         QLineEdit* from;
         QLineEdit* to;
         bool listShown;
     } moves[] = {
-        {w->Text1[0], w->Text2[0], false},
-        {w->Text2[0], w->Text1[1], true},
-        {w->Text2[13], w->Text1[0], true},
+        {w->timeBoxes[0], w->entryBoxes[0], false},
+        {w->entryBoxes[0], w->timeBoxes[1], true},
+        {w->entryBoxes[13], w->timeBoxes[0], true},
     };
     for (const auto& m : moves) {
         m.from->setFocus();
@@ -434,36 +434,36 @@ TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
         EXPECT_TRUE(m.to->hasFocus()) << m.to->objectName().toStdString();
         EXPECT_EQ(m.to->palette().color(QPalette::Base), yellow);
         EXPECT_EQ(m.from->palette().color(QPalette::Base), normal);
-        EXPECT_EQ(w->Combo1->isVisible(), m.listShown);
+        EXPECT_EQ(w->timeList->isVisible(), m.listShown);
     }
-    EXPECT_EQ(w->EntriesChanged, 0);  // Enter is no edit
-    EXPECT_EQ(w->Text1[0]->text(), "");
+    EXPECT_EQ(w->entriesChanged_, 0);  // Enter is no edit
+    EXPECT_EQ(w->timeBoxes[0]->text(), "");
 
     // The time list stands beside the time box in use, with room for its drop-down button (230 twips,
     // about 15 pixels) right of the box, so the mouse can open it.
     for (int row : {6, 0, 13}) {
         SCOPED_TRACE(row);
-        w->Text1[row]->setFocus();
-        EXPECT_EQ(w->CurRow, row);
-        EXPECT_EQ(w->Combo1->y(), w->Text1[row]->y());
-        EXPECT_GT(w->Combo1->x(), w->Text1[row]->x());
-        EXPECT_GT(w->Combo1->geometry().right(), w->Text1[row]->geometry().right());
-        EXPECT_GE(w->Combo1->geometry().right() - w->Text1[row]->geometry().right(), 14);
+        w->timeBoxes[row]->setFocus();
+        EXPECT_EQ(w->currentRow_, row);
+        EXPECT_EQ(w->timeList->y(), w->timeBoxes[row]->y());
+        EXPECT_GT(w->timeList->x(), w->timeBoxes[row]->x());
+        EXPECT_GT(w->timeList->geometry().right(), w->timeBoxes[row]->geometry().right());
+        EXPECT_GE(w->timeList->geometry().right() - w->timeBoxes[row]->geometry().right(), 14);
     }
 }
 
 TEST_F(DaySheetTest, PickingATimeFillsTheRowAndMovesToItsEntry)
 {
     open();
-    w->DisableEditCommands();
-    w->Text1[5]->setFocus();
-    ASSERT_TRUE(w->Combo1->isVisible());
-    emit w->Combo1->activated(w->Combo1->findText("12:30 PM"));
-    EXPECT_EQ(w->Text1[5]->text(), "12:30 PM");
-    EXPECT_TRUE(w->Text2[5]->hasFocus());
-    EXPECT_FALSE(w->Combo1->isVisible());
-    EXPECT_EQ(w->EntriesChanged, 1);
-    EXPECT_TRUE(w->Command1->isEnabled());
+    w->disableEditCommands();
+    w->timeBoxes[5]->setFocus();
+    ASSERT_TRUE(w->timeList->isVisible());
+    emit w->timeList->activated(w->timeList->findText("12:30 PM"));
+    EXPECT_EQ(w->timeBoxes[5]->text(), "12:30 PM");
+    EXPECT_TRUE(w->entryBoxes[5]->hasFocus());
+    EXPECT_FALSE(w->timeList->isVisible());
+    EXPECT_EQ(w->entriesChanged_, 1);
+    EXPECT_TRUE(w->saveButton->isEnabled());
 }
 
 TEST_F(DaySheetTest, BoxesKeepTheirLengthLimits)
@@ -471,15 +471,15 @@ TEST_F(DaySheetTest, BoxesKeepTheirLengthLimits)
     const QByteArray longEntry(50, 'x');
     storeDay(kToday, {{"10:00 AM", longEntry}});
     open();
-    EXPECT_EQ(w->Text2[0]->text(), QString(45, 'x'));  // a stored entry shows cut to 45
+    EXPECT_EQ(w->entryBoxes[0]->text(), QString(45, 'x'));  // a stored entry shows cut to 45
 
-    type(w->Text1[1], "123456789");
-    type(w->Text2[1], QString(46, 'y'));
-    EXPECT_EQ(w->Text1[1]->text(), "12345678");
-    EXPECT_EQ(w->Text2[1]->text(), QString(45, 'y'));
+    type(w->timeBoxes[1], "123456789");
+    type(w->entryBoxes[1], QString(46, 'y'));
+    EXPECT_EQ(w->timeBoxes[1]->text(), "12345678");
+    EXPECT_EQ(w->entryBoxes[1]->text(), QString(45, 'y'));
 
     dialogs().expectMessage(platform::OK);
-    w->Command1_Click();
+    w->saveDay();
     EXPECT_EQ(record(kToday), savedRecord({{"12345678", QByteArray(45, 'y')}, {"10:00 AM", QByteArray(45, 'x')}}));
 }
 
@@ -516,14 +516,14 @@ TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
         open();
-        ASSERT_EQ(w->EntriesChanged, 0);  // text the program put in marks nothing
-        w->DisableEditCommands();
-        const QString before = w->Text2[0]->text();
-        w->Text2[0]->setFocus();
-        e.edit(w->Text2[0]);
-        EXPECT_NE(w->Text2[0]->text(), before);
-        EXPECT_EQ(w->EntriesChanged, 1);
-        EXPECT_TRUE(w->Command1->isEnabled());
+        ASSERT_EQ(w->entriesChanged_, 0);  // text the program put in marks nothing
+        w->disableEditCommands();
+        const QString before = w->entryBoxes[0]->text();
+        w->entryBoxes[0]->setFocus();
+        e.edit(w->entryBoxes[0]);
+        EXPECT_NE(w->entryBoxes[0]->text(), before);
+        EXPECT_EQ(w->entriesChanged_, 1);
+        EXPECT_TRUE(w->saveButton->isEnabled());
         w.reset();
     }
 }
@@ -531,16 +531,16 @@ TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
 TEST_F(DaySheetTest, PastedTextShowsAndSavesAsTheYearFileHoldsIt)
 {
     open();
-    for (QLineEdit* box : {w->Text1[0], w->Text2[0]}) {
+    for (QLineEdit* box : {w->timeBoxes[0], w->entryBoxes[0]}) {
         box->setFocus();
-        QApplication::clipboard()->setText(box == w->Text1[0] ? "9:00\tAM" : "Tea\t\u2713 time\r\n");
+        QApplication::clipboard()->setText(box == w->timeBoxes[0] ? "9:00\tAM" : "Tea\t\u2713 time\r\n");
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_EQ(rows(), rowsOf({"9:00 AM|Tea ? time  "}));  // before saving, as it will be stored
-    EXPECT_EQ(w->EntriesChanged, 1);
+    EXPECT_EQ(w->entriesChanged_, 1);
 
     dialogs().expectMessage(platform::OK);
-    w->Command1_Click();
+    w->saveDay();
     EXPECT_EQ(record(kToday), savedRecord({{"9:00 AM", "Tea ? time"}}));
 }
 
@@ -551,17 +551,17 @@ TEST_F(DaySheetTest, ALongEntryShowsItsStartAfterLoadSaveAndReopen)
     storeDay(kToday, {{"10:00 AM", entry}});
     // The box shows the first character at its left edge.
     auto showsStart = [this] {
-        QLineEdit* box = w->Text2[0];
+        QLineEdit* box = w->entryBoxes[0];
         box->grab();  // lays the text out as a paint would
         return box->cursorPosition() == 0
                && box->cursorPositionAt(QPoint(box->contentsRect().left() + 3, box->height() / 2)) == 0;
     };
     open();
-    EXPECT_EQ(w->Text2[0]->text(), QString::fromLatin1(entry));
+    EXPECT_EQ(w->entryBoxes[0]->text(), QString::fromLatin1(entry));
     EXPECT_TRUE(showsStart()) << "load";
 
     dialogs().expectMessage(platform::OK);
-    w->Command1_Click();
+    w->saveDay();
     EXPECT_TRUE(showsStart()) << "save";
 
     pick(kToday.addDays(1));
@@ -583,17 +583,17 @@ TEST_F(DaySheetTest, AFailedSaveSaysSoAndLosesNothing)
         if (how != SaveButton) dialogs().expectMessage(platform::Yes);
         dialogs().expectMessage(platform::OK);
         switch (how) {
-        case SaveButton: w->Command1_Click(); break;
+        case SaveButton: w->saveDay(); break;
         case DateChange: pick(kToday.addDays(3)); break;
-        case Exit: w->Command2_Click(); break;
+        case Exit: w->exitWindow(); break;
         }
         expectBox(dialogs().lastMessage(), kSaveFailed, "Save File Command", platform::Buttons::OKOnly,
                   platform::Icon::Critical);
         EXPECT_EQ(dialogs().shown().size(), how == SaveButton ? 1 : 2);
         EXPECT_EQ(rows(), rowsOf({"2:00 PM|Report"}));
-        EXPECT_EQ(w->EntriesChanged, 1);
+        EXPECT_EQ(w->entriesChanged_, 1);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->MonthView1->value(), kToday);
+        EXPECT_EQ(w->datePicker->value(), kToday);
         EXPECT_EQ(w->SelDate, kToday);
         w.reset();
         QDir(folder()).rmdir(kYearFile);
@@ -624,14 +624,14 @@ TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
                   "This day could not be read from the year file " + path(kYearFile) +
                       ".\rThe day is not shown, and nothing will be saved to it.",
                   "Quillory", platform::Buttons::OKOnly, platform::Icon::Critical);
-        EXPECT_FALSE(w->dayLoaded);
+        EXPECT_FALSE(w->dayLoaded_);
         EXPECT_EQ(rows(), rowsOf({}));
         EXPECT_FALSE(boxesEnabled());
-        EXPECT_FALSE(w->Command1->isEnabled());
+        EXPECT_FALSE(w->saveButton->isEnabled());
 
         // Nothing is written and nothing more is reported.
-        EXPECT_FALSE(w->SaveDay());
-        EXPECT_FALSE(w->SaveCurrentDay());
+        EXPECT_FALSE(w->storeShownDay());
+        EXPECT_FALSE(w->storeLoadedDay());
         EXPECT_EQ(dialogs().shown().size(), 1);
         if (how == FolderInTheWay) {
             EXPECT_TRUE(QFileInfo(path(kYearFile)).isDir());
@@ -644,7 +644,7 @@ TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
             pick(failing);
             EXPECT_EQ(rows(), rowsOf({"9:00 AM|Kept"}));
         }
-        EXPECT_TRUE(w->dayLoaded);
+        EXPECT_TRUE(w->dayLoaded_);
         EXPECT_TRUE(boxesEnabled());
         EXPECT_EQ(dialogs().shown().size(), 1);
         w.reset();

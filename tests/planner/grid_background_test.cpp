@@ -31,27 +31,27 @@ protected:
     void TearDown() override
     {
         // The choices of a test are not the closing's business here.
-        if (Zcalandar1* planner = forms.existing()) planner->ColorsChanged = 0;
+        if (PlannerWindow* planner = forms.existing()) planner->colorsChanged_ = 0;
         PlannerTest::TearDown();
     }
 
     // The planner with December 2026's month list shown.
-    Zcalandar1& openWithMonthList()
+    PlannerWindow& openWithMonthList()
     {
-        Zcalandar1& p = open();
-        p.mOV_Click();
-        EXPECT_FALSE(p.SSPanel3->isHidden());
+        PlannerWindow& p = open();
+        p.toggleMonthList();
+        EXPECT_FALSE(p.monthListPanel->isHidden());
         return p;
     }
 
-    static QList<int> marked(const Zcalandar1& p)
+    static QList<int> marked(const PlannerWindow& p)
     {
         QList<int> list;
         for (int i = 0; i < 16; ++i)
-            if (p.Image3[i]->property("Appearance").toInt() == 0) list << i;
+            if (p.thumbnails[i]->property("Appearance").toInt() == 0) list << i;
         return list;
     }
-    static bool open(const Zcalandar1& p) { return !p.SSPanel7->isHidden(); }
+    static bool open(const PlannerWindow& p) { return !p.gridSelectorPanel->isHidden(); }
     static QImage picture(const QString& name) { return appearance::loadWallpaper(name).toImage(); }
     using PlannerTest::open;
 };
@@ -76,38 +76,38 @@ void fillDecember()
 
 TEST_F(GridBackgroundTest, OfferedWhileTheMonthListShowsAndPlacedAboveTheMiddle)
 {
-    Zcalandar1& p = open();
-    EXPECT_FALSE(p.mOGrid->isEnabled());
-    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
-    p.mOV_Click();
-    EXPECT_TRUE(p.mOGrid->isEnabled());
-    EXPECT_TRUE(p.SideButtons[0]->isEnabled());
+    PlannerWindow& p = open();
+    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());
+    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
+    p.toggleMonthList();
+    EXPECT_TRUE(p.gridBackgroundAction->isEnabled());
+    EXPECT_TRUE(p.sideButtons[0]->isEnabled());
 
-    p.mOGrid->trigger();
+    p.gridBackgroundAction->trigger();
     ASSERT_TRUE(open(p));
     EXPECT_EQ(p.statusText(), "Grid Background Selector");
     EXPECT_TRUE(pointer().history.contains(platform::PointerKind::Busy));
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
-    for (QLabel* thumbnail : p.Image3) EXPECT_FALSE(thumbnail->pixmap().isNull());
-    EXPECT_FALSE(p.Command16[2]->isEnabled());
-    const QSize area = p.FormArea->size();  // the main window's place, which the planner takes
+    for (QLabel* thumbnail : p.thumbnails) EXPECT_FALSE(thumbnail->pixmap().isNull());
+    EXPECT_FALSE(p.selectorButtons[2]->isEnabled());
+    const QSize area = p.clientArea->size();  // the main window's place, which the planner takes
     // 115 twips at 15 twips a pixel.
-    EXPECT_EQ(p.SSPanel7->pos(),
-              QPoint(area.width() / 2 - p.SSPanel7->width() / 2, area.height() / 2 - p.SSPanel7->height() / 2 - 8));
+    EXPECT_EQ(p.gridSelectorPanel->pos(), QPoint(area.width() / 2 - p.gridSelectorPanel->width() / 2,
+                                                 area.height() / 2 - p.gridSelectorPanel->height() / 2 - 8));
 
-    p.mOGrid_Click();
+    p.toggleGridBackgroundSelector();
     EXPECT_FALSE(open(p));
-    for (QLabel* thumbnail : p.Image3) EXPECT_TRUE(thumbnail->pixmap().isNull());  // released
+    for (QLabel* thumbnail : p.thumbnails) EXPECT_TRUE(thumbnail->pixmap().isNull());  // released
     EXPECT_EQ(p.statusText(), "Grid Background Selector");
 
-    p.Command5_Click();
-    EXPECT_FALSE(p.mOGrid->isEnabled());
-    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+    p.closeMonthList();
+    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());
+    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
 }
 
 TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
 {
-    Zcalandar1& p = openWithMonthList();
+    PlannerWindow& p = openWithMonthList();
     const struct {
         StoredVariant background;
         int framed;
@@ -119,21 +119,21 @@ TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.background.toString().toStdString());
-        p.GridBackground = c.background;
-        p.mOGrid_Click();
+        p.gridBackground_ = c.background;
+        p.toggleGridBackgroundSelector();
         ASSERT_TRUE(open(p));
         EXPECT_EQ(marked(p), c.framed < 0 ? QList<int>{} : QList<int>{c.framed});
-        EXPECT_EQ(p.Shape2->isHidden(), c.framed < 0);
+        EXPECT_EQ(p.thumbnailFrame->isHidden(), c.framed < 0);
         if (c.framed >= 0) {
-            EXPECT_EQ(p.Shape2->pos(), p.Image3[c.framed]->pos() - QPoint(2, 2));
+            EXPECT_EQ(p.thumbnailFrame->pos(), p.thumbnails[c.framed]->pos() - QPoint(2, 2));
         }
-        p.mOGrid_Click();
+        p.toggleGridBackgroundSelector();
     }
 }
 
 TEST_F(GridBackgroundTest, AThumbnailIsAPreviewThatCancelTakesBack)
 {
-    Zcalandar1& p = openWithMonthList();
+    PlannerWindow& p = openWithMonthList();
     const QColor colour(0, 128, 0);
     const struct {
         StoredVariant background;
@@ -144,27 +144,27 @@ TEST_F(GridBackgroundTest, AThumbnailIsAPreviewThatCancelTakesBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.background.toString().toStdString());
-        p.VSGd1->setBackColor(colour);
-        p.VSGd1->setWallpaper(appearance::loadWallpaper(c.background.toString()));
-        p.GridBackground = c.background;
-        p.BackgroundChoice = 2;  // an earlier choice: Cancel wipes it out
-        p.ColorsChanged = 0;
-        p.mOGrid_Click();
-        QTest::mouseClick(p.Image3[6], Qt::LeftButton);
+        p.monthList->setBackColor(colour);
+        p.monthList->setWallpaper(appearance::loadWallpaper(c.background.toString()));
+        p.gridBackground_ = c.background;
+        p.backgroundChoice_ = 2;  // an earlier choice: Cancel wipes it out
+        p.colorsChanged_ = 0;
+        p.toggleGridBackgroundSelector();
+        QTest::mouseClick(p.thumbnails[6], Qt::LeftButton);
         EXPECT_EQ(marked(p), QList<int>{6});
-        EXPECT_TRUE(p.Command16[2]->isEnabled());
-        EXPECT_EQ(p.PendingGridBackground, "WP7");
-        EXPECT_EQ(p.VSGd1->wallpaper().toImage(), picture("WP7"));
-        EXPECT_EQ(p.GridBackground, c.background);
-        EXPECT_EQ(p.BackgroundChoice, 2);
+        EXPECT_TRUE(p.selectorButtons[2]->isEnabled());
+        EXPECT_EQ(p.pendingGridBackground_, "WP7");
+        EXPECT_EQ(p.monthList->wallpaper().toImage(), picture("WP7"));
+        EXPECT_EQ(p.gridBackground_, c.background);
+        EXPECT_EQ(p.backgroundChoice_, 2);
 
-        p.Command16[3]->click();
+        p.selectorButtons[3]->click();
         EXPECT_FALSE(open(p));
-        EXPECT_EQ(p.VSGd1->wallpaper().toImage(), c.shownAfterCancel);
-        EXPECT_EQ(p.VSGd1->backColor(), colour);
-        EXPECT_EQ(p.GridBackground, c.background);
-        EXPECT_EQ(p.BackgroundChoice, 0);
-        EXPECT_EQ(p.ColorsChanged, 0);
+        EXPECT_EQ(p.monthList->wallpaper().toImage(), c.shownAfterCancel);
+        EXPECT_EQ(p.monthList->backColor(), colour);
+        EXPECT_EQ(p.gridBackground_, c.background);
+        EXPECT_EQ(p.backgroundChoice_, 0);
+        EXPECT_EQ(p.colorsChanged_, 0);
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
 }
@@ -172,27 +172,27 @@ TEST_F(GridBackgroundTest, AThumbnailIsAPreviewThatCancelTakesBack)
 TEST_F(GridBackgroundTest, UseAboveOnAFullMonthKeepsEveryText)
 {
     fillDecember();
-    Zcalandar1& p = openWithMonthList();
-    ASSERT_EQ(p.VSGd1->rows(), 1 + 31 * 14);
+    PlannerWindow& p = openWithMonthList();
+    ASSERT_EQ(p.monthList->rows(), 1 + 31 * 14);
     QStringList before;
-    for (int r = 0; r < p.VSGd1->rows(); ++r)
-        for (int c = 0; c < 3; ++c) before << p.VSGd1->textAt(r, c);
-    p.VSGd1->setCurrentCell(200, 2);
+    for (int r = 0; r < p.monthList->rows(); ++r)
+        for (int c = 0; c < 3; ++c) before << p.monthList->textAt(r, c);
+    p.monthList->setCurrentCell(200, 2);
 
-    p.mOGrid_Click();
-    p.Image3_Click(4);
-    p.Command16_Click(2);
+    p.toggleGridBackgroundSelector();
+    p.onThumbnailClicked(4);
+    p.onSelectorButtonClicked(2);
 
     QStringList after;
-    for (int r = 0; r < p.VSGd1->rows(); ++r)
-        for (int c = 0; c < 3; ++c) after << p.VSGd1->textAt(r, c);
+    for (int r = 0; r < p.monthList->rows(); ++r)
+        for (int c = 0; c < 3; ++c) after << p.monthList->textAt(r, c);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(p.VSGd1->row(), 1);
-    EXPECT_EQ(p.VSGd1->col(), 1);
-    EXPECT_EQ(p.VSGd1->wallpaper().toImage(), picture("WP5"));
-    EXPECT_EQ(p.GridBackground, StoredVariant::fromString("WP5"));
-    EXPECT_EQ(p.BackgroundChoice, 3);
-    EXPECT_EQ(p.ColorsChanged, 1);
+    EXPECT_EQ(p.monthList->row(), 1);
+    EXPECT_EQ(p.monthList->col(), 1);
+    EXPECT_EQ(p.monthList->wallpaper().toImage(), picture("WP5"));
+    EXPECT_EQ(p.gridBackground_, StoredVariant::fromString("WP5"));
+    EXPECT_EQ(p.backgroundChoice_, 3);
+    EXPECT_EQ(p.colorsChanged_, 1);
     EXPECT_FALSE(open(p));
     // Written only by the colour save at closing.
     EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);
@@ -200,10 +200,10 @@ TEST_F(GridBackgroundTest, UseAboveOnAFullMonthKeepsEveryText)
 
 TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
 {
-    Zcalandar1& p = openWithMonthList();
+    PlannerWindow& p = openWithMonthList();
     const QColor start(0, 0, 128);
     const QColor chosen(200, 100, 0);
-    const QColor defaultGrid = p.Text3->palette().color(QPalette::Base);
+    const QColor defaultGrid = p.boxColorReference->palette().color(QPalette::Base);
     enum Button { Colour, ColourCancelled, Default };
     const struct {
         Button button;
@@ -224,26 +224,26 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button));
-        p.VSGd1->setBackColor(start);
-        p.VSGd1->setWallpaper(appearance::loadWallpaper(c.background.toString()));
-        p.GridBackground = c.background;
-        p.BackgroundChoice = 3;
-        p.ColorsChanged = 0;
+        p.monthList->setBackColor(start);
+        p.monthList->setWallpaper(appearance::loadWallpaper(c.background.toString()));
+        p.gridBackground_ = c.background;
+        p.backgroundChoice_ = 3;
+        p.colorsChanged_ = 0;
         dialogs().clear();
-        p.mOGrid_Click();
+        p.toggleGridBackgroundSelector();
         if (c.button != Default)
             dialogs().expectColor(c.button == Colour ? std::optional<QColor>(chosen) : std::nullopt);
-        p.Command16_Click(c.button == Default ? 1 : 0);
+        p.onSelectorButtonClicked(c.button == Default ? 1 : 0);
         if (c.button != Default) {
             ASSERT_EQ(dialogs().shown().size(), 1);
             EXPECT_EQ(dialogs().shown()[0].colorStart, start);  // the grid's colour, also under a wallpaper
         }
         EXPECT_FALSE(open(p));
-        EXPECT_EQ(p.GridBackground, c.after);
-        EXPECT_EQ(p.BackgroundChoice, c.choice);
-        EXPECT_EQ(p.ColorsChanged, c.changed);
-        EXPECT_EQ(p.VSGd1->backColor(), c.colour);
-        EXPECT_EQ(p.VSGd1->wallpaper().toImage(), c.picture);
+        EXPECT_EQ(p.gridBackground_, c.after);
+        EXPECT_EQ(p.backgroundChoice_, c.choice);
+        EXPECT_EQ(p.colorsChanged_, c.changed);
+        EXPECT_EQ(p.monthList->backColor(), c.colour);
+        EXPECT_EQ(p.monthList->wallpaper().toImage(), c.picture);
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
     // Written only by the colour save at closing.
@@ -270,26 +270,26 @@ TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button));
-        Zcalandar1& p = openWithMonthList();
+        PlannerWindow& p = openWithMonthList();
         // The default grid colour first, kept as the system reference it stands for.
         if (c.button == Colour) {
-            p.mOGrid->trigger();
-            QTest::mouseClick(p.Command16[1], Qt::LeftButton);
-            ASSERT_EQ(p.VSGd1->backColor(), white);
-            ASSERT_EQ(ColorTarget::gridBack(p.VSGd1).number(), WindowBack);
+            p.gridBackgroundAction->trigger();
+            QTest::mouseClick(p.selectorButtons[1], Qt::LeftButton);
+            ASSERT_EQ(p.monthList->backColor(), white);
+            ASSERT_EQ(ColorTarget::gridBack(p.monthList).number(), WindowBack);
             dialogs().expectColor(white);
         }
         if (c.button == Cancel) {
-            p.mOGrid->trigger();
-            QTest::mouseClick(p.Command16[1], Qt::LeftButton);
+            p.gridBackgroundAction->trigger();
+            QTest::mouseClick(p.selectorButtons[1], Qt::LeftButton);
         }
-        p.mOGrid->trigger();
-        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(p.Image3[6], Qt::LeftButton);
+        p.gridBackgroundAction->trigger();
+        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(p.thumbnails[6], Qt::LeftButton);
         const int button = c.button == Colour ? 0 : c.button == Default ? 1 : c.button == Wallpaper ? 2 : 3;
-        QTest::mouseClick(p.Command16[button], Qt::LeftButton);
-        EXPECT_EQ(p.ColorsChanged, 1);
+        QTest::mouseClick(p.selectorButtons[button], Qt::LeftButton);
+        EXPECT_EQ(p.colorsChanged_, 1);
 
-        Common1::CurrentPanelColor = QString::number(ColorTarget::back(p.Panel3D1).number());
+        shared::CurrentPanelColor = QString::number(ColorTarget::back(p.mainPanel).number());
         dialogs().expectMessage(platform::Yes);
         p.close();
         settle();
@@ -297,21 +297,21 @@ TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
         const QByteArray file = fileBytes("GColor2.Fil");
         EXPECT_EQ(file.mid(32 * 20, 2 + c.written.size()), QByteArray(1, char(c.written.size())) + '\0' + c.written);
 
-        Zcalandar1& again = openWithMonthList();
+        PlannerWindow& again = openWithMonthList();
         if (c.button == Colour) {
-            EXPECT_EQ(again.GridBackground, StoredVariant::fromString(whiteText));
-            EXPECT_EQ(ColorTarget::gridBack(again.VSGd1).number(), appearance::numberFromColor(white));
-            EXPECT_TRUE(again.VSGd1->wallpaper().isNull());
+            EXPECT_EQ(again.gridBackground_, StoredVariant::fromString(whiteText));
+            EXPECT_EQ(ColorTarget::gridBack(again.monthList).number(), appearance::numberFromColor(white));
+            EXPECT_TRUE(again.monthList->wallpaper().isNull());
         } else if (c.button == Default) {
-            EXPECT_EQ(again.GridBackground, StoredVariant::fromLong(WindowBack));
-            EXPECT_EQ(ColorTarget::gridBack(again.VSGd1).number(), WindowBack);
-            EXPECT_TRUE(again.VSGd1->wallpaper().isNull());
+            EXPECT_EQ(again.gridBackground_, StoredVariant::fromLong(WindowBack));
+            EXPECT_EQ(ColorTarget::gridBack(again.monthList).number(), WindowBack);
+            EXPECT_TRUE(again.monthList->wallpaper().isNull());
         } else {
-            EXPECT_EQ(again.GridBackground, StoredVariant::fromString("WP7"));
-            EXPECT_EQ(again.VSGd1->wallpaper().toImage(), picture("WP7"));
-            again.mOGrid->trigger();
+            EXPECT_EQ(again.gridBackground_, StoredVariant::fromString("WP7"));
+            EXPECT_EQ(again.monthList->wallpaper().toImage(), picture("WP7"));
+            again.gridBackgroundAction->trigger();
             EXPECT_EQ(marked(again), QList<int>{6});
-            again.mOGrid->trigger();
+            again.gridBackgroundAction->trigger();
         }
         again.close();
         settle();
@@ -320,30 +320,30 @@ TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 
 TEST_F(GridBackgroundTest, EscIsCancelWhileTheSelectorShows)
 {
-    Zcalandar1& p = openWithMonthList();
-    p.GridBackground = StoredVariant::fromLong(255);
-    p.BackgroundChoice = 1;
-    p.mOGrid_Click();
-    p.Image3_Click(9);
-    QTest::keyClick(p.Command16[0], Qt::Key_Escape);
+    PlannerWindow& p = openWithMonthList();
+    p.gridBackground_ = StoredVariant::fromLong(255);
+    p.backgroundChoice_ = 1;
+    p.toggleGridBackgroundSelector();
+    p.onThumbnailClicked(9);
+    QTest::keyClick(p.selectorButtons[0], Qt::Key_Escape);
     EXPECT_FALSE(open(p));
-    EXPECT_TRUE(p.VSGd1->wallpaper().isNull());
-    EXPECT_EQ(p.BackgroundChoice, 0);
-    EXPECT_FALSE(p.SSPanel3->isHidden());  // one panel at a time: the month list stays
+    EXPECT_TRUE(p.monthList->wallpaper().isNull());
+    EXPECT_EQ(p.backgroundChoice_, 0);
+    EXPECT_FALSE(p.monthListPanel->isHidden());  // one panel at a time: the month list stays
     EXPECT_TRUE(p.isVisible());
 }
 
 TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
 {
-    Zcalandar1& p = open();
-    ASSERT_EQ(p.Toolbar1.count(), 20);
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(p.Toolbar1.buttonEnabled(i), i != 2) << i;
-    EXPECT_EQ(p.Toolbar1.description(1), "Main Menu");
-    EXPECT_EQ(p.Toolbar1.description(20), "Exit");
-    EXPECT_FALSE(p.Toolbar1.Visible);
-    EXPECT_FALSE(appearance::RestoreToolbarLayout(p.Toolbar1, appearance::PlannerToolbarLayoutKey));
+    PlannerWindow& p = open();
+    ASSERT_EQ(p.launcher_.count(), 20);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(p.launcher_.buttonEnabled(i), i != 2) << i;
+    EXPECT_EQ(p.launcher_.description(1), "Main Menu");
+    EXPECT_EQ(p.launcher_.description(20), "Exit");
+    EXPECT_FALSE(p.launcher_.Visible);
+    EXPECT_FALSE(appearance::RestoreToolbarLayout(p.launcher_, appearance::PlannerToolbarLayoutKey));
 
-    EXPECT_TRUE(p.Toolbar2->isHidden());
+    EXPECT_TRUE(p.leftToolbar->isHidden());
     const char* tips[] = {"Grid Background Selector",
                           "Panel Color",
                           "Text Color",
@@ -354,8 +354,8 @@ TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
                           "Calendar Display Options",
                           "Help",
                           "Exit"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.SideButtons[i]->toolTip(), tips[i]);
-    EXPECT_FALSE(p.SideButtons[0]->isEnabled());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.sideButtons[i]->toolTip(), tips[i]);
+    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
 
     EXPECT_TRUE(p.statusBar()->isHidden());
     EXPECT_EQ(p.statusText(), p.windowTitle());  // panel 1

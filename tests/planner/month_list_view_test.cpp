@@ -1,7 +1,7 @@
 // The month list in the planner window: opening and closing it from each of its commands, the
 // grid it shows, the save question before it, the scroll tip and its clipboard text.
 
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 
 #include "data/day_record.h"
 #include "planner_fixture.h"
@@ -54,23 +54,23 @@ protected:
         storePlannerDay({2026, 12, 12}, {{"2:00 PM", "Haircut"}});
         storePlannerDay({2026, 12, 31}, {{"8:00 PM", "New Year party"}});
     }
-    static bool listShown(const Zcalandar1& p) { return !p.SSPanel3->isHidden(); }
+    static bool listShown(const PlannerWindow& p) { return !p.monthListPanel->isHidden(); }
 };
 
 TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
 {
     storeDecember();
-    Zcalandar1& p = open();
-    QTest::mouseClick(p.Command4, Qt::LeftButton);
+    PlannerWindow& p = open();
+    QTest::mouseClick(p.viewMonthButton, Qt::LeftButton);
 
     ASSERT_TRUE(listShown(p));
-    EXPECT_EQ(p.SSPanel3Caption->text(), "December 2026");
-    EXPECT_EQ(p.MonthListTitle, "December 2026");
-    EXPECT_EQ(p.MonthListMonth, 12);
-    EXPECT_EQ(p.MonthListYear, 2026);
+    EXPECT_EQ(p.monthListCaption->text(), "December 2026");
+    EXPECT_EQ(p.monthListTitle_, "December 2026");
+    EXPECT_EQ(p.monthListMonth_, 12);
+    EXPECT_EQ(p.monthListYear_, 2026);
     EXPECT_EQ(p.statusText(), "View Month");
 
-    const platform::Grid& g = *p.VSGd1;
+    const platform::Grid& g = *p.monthList;
     ASSERT_EQ(g.cols(), 3);
     ASSERT_EQ(g.rows(), 5);  // the headings and four entries: no empty row after the last
     EXPECT_EQ(g.fixedRows(), 1);
@@ -79,8 +79,8 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_EQ(gridRow(g, 2), QStringList({"", "", "Call Ann"}));             // a time without a text is no entry
     EXPECT_EQ(gridRow(g, 3), QStringList({" 12th", "2:00 PM", "Haircut"}));  // directly under the 1st
     EXPECT_EQ(gridRow(g, 4), QStringList({" 31st", "8:00 PM", "New Year party"}));
-    ASSERT_EQ(p.MonthListRows.size(), 4);
-    EXPECT_EQ(p.MonthListRows[3].entry, "New Year party");
+    ASSERT_EQ(p.monthListRows_.size(), 4);
+    EXPECT_EQ(p.monthListRows_[3].entry, "New Year party");
     // The day buffer holds the month's last record.
     EXPECT_EQ(p.CurDay.SlotText[0].trimmed(), "New Year party");
 
@@ -97,31 +97,31 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_FALSE(g.isEditable());
 
     // The enables of an open list: the grid background selector is offered with it.
-    EXPECT_TRUE(p.mOV->isChecked());
-    EXPECT_FALSE(p.mOClr->isEnabled());
-    EXPECT_FALSE(p.mOS->isEnabled());
-    EXPECT_TRUE(p.mOGrid->isEnabled());
-    EXPECT_TRUE(p.SideButtons[0]->isEnabled());
-    EXPECT_TRUE(p.Command6->isEnabled());
-    EXPECT_TRUE(p.Command5->isEnabled());
-    EXPECT_EQ(p.focusWidget(), p.VSGd1);
+    EXPECT_TRUE(p.viewMonthAction->isChecked());
+    EXPECT_FALSE(p.clearEntriesAction->isEnabled());
+    EXPECT_FALSE(p.saveAction->isEnabled());
+    EXPECT_TRUE(p.gridBackgroundAction->isEnabled());
+    EXPECT_TRUE(p.sideButtons[0]->isEnabled());
+    EXPECT_TRUE(p.printMonthButton->isEnabled());
+    EXPECT_TRUE(p.closeMonthListButton->isEnabled());
+    EXPECT_EQ(p.focusWidget(), p.monthList);
     // Nothing of the day page under the list can be reached with a key.
-    EXPECT_FALSE(p.Command1->isVisible());
-    EXPECT_FALSE(p.Text2[0]->isVisible());
+    EXPECT_FALSE(p.saveButton->isVisible());
+    EXPECT_FALSE(p.entryBoxes[0]->isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // Close: the day is shown again from the file.
-    p.Text2[0]->setText("typed under the list");  // (as if; the list never writes)
-    QTest::mouseClick(p.Command5, Qt::LeftButton);
+    p.entryBoxes[0]->setText("typed under the list");  // (as if; the list never writes)
+    QTest::mouseClick(p.closeMonthListButton, Qt::LeftButton);
     EXPECT_FALSE(listShown(p));
-    EXPECT_FALSE(p.mOV->isChecked());
-    EXPECT_TRUE(p.mOClr->isEnabled());
-    EXPECT_TRUE(p.mOS->isEnabled());
-    EXPECT_FALSE(p.mOGrid->isEnabled());
-    EXPECT_EQ(p.Text2[0]->text(), "Haircut");
-    EXPECT_TRUE(p.Command1->isVisible());
-    EXPECT_TRUE(p.Text2[0]->isVisible());
-    EXPECT_EQ(p.focusWidget(), p.Command2);
+    EXPECT_FALSE(p.viewMonthAction->isChecked());
+    EXPECT_TRUE(p.clearEntriesAction->isEnabled());
+    EXPECT_TRUE(p.saveAction->isEnabled());
+    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());
+    EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut");
+    EXPECT_TRUE(p.saveButton->isVisible());
+    EXPECT_TRUE(p.entryBoxes[0]->isVisible());
+    EXPECT_EQ(p.focusWidget(), p.exitButton);
     EXPECT_EQ(p.statusText(), p.windowTitle());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
@@ -129,56 +129,57 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
 TEST_F(MonthListViewTest, EveryCommandOfTheListTogglesIt)
 {
     storeDecember();
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     const struct {
         const char* name;
         std::function<void()> open, close;
     } ways[] = {
-        {"View Month, Close", [&] { QTest::mouseClick(p.Command4, Qt::LeftButton); },
-         [&] { QTest::mouseClick(p.Command5, Qt::LeftButton); }},
-        {"menu item twice", [&] { p.mOV->trigger(); }, [&] { p.mOV->trigger(); }},
-        {"side button 4 twice", [&] { p.SideButtons[3]->trigger(); }, [&] { p.SideButtons[3]->trigger(); }},
-        {"menu item, Esc", [&] { p.mOV->trigger(); }, [&] { QTest::keyClick(p.VSGd1, Qt::Key_Escape); }},
+        {"View Month, Close", [&] { QTest::mouseClick(p.viewMonthButton, Qt::LeftButton); },
+         [&] { QTest::mouseClick(p.closeMonthListButton, Qt::LeftButton); }},
+        {"menu item twice", [&] { p.viewMonthAction->trigger(); }, [&] { p.viewMonthAction->trigger(); }},
+        {"side button 4 twice", [&] { p.sideButtons[3]->trigger(); }, [&] { p.sideButtons[3]->trigger(); }},
+        {"menu item, Esc", [&] { p.viewMonthAction->trigger(); },
+         [&] { QTest::keyClick(p.monthList, Qt::Key_Escape); }},
     };
     for (const auto& way : ways) {
         way.open();
         EXPECT_TRUE(listShown(p)) << way.name;
-        EXPECT_TRUE(p.mOV->isChecked()) << way.name;
-        EXPECT_EQ(p.VSGd1->rows(), 5) << way.name;
+        EXPECT_TRUE(p.viewMonthAction->isChecked()) << way.name;
+        EXPECT_EQ(p.monthList->rows(), 5) << way.name;
         way.close();
         EXPECT_FALSE(listShown(p)) << way.name;
-        EXPECT_FALSE(p.mOV->isChecked()) << way.name;
-        EXPECT_EQ(p.Text2[0]->text(), "Haircut") << way.name;
+        EXPECT_FALSE(p.viewMonthAction->isChecked()) << way.name;
+        EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut") << way.name;
     }
     EXPECT_TRUE(p.isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // With the Calendar Options open as well, Esc closes the list first.
-    p.mOCal_Click();
-    p.Command4_Click();
+    p.openCalendarOptions();
+    p.onViewMonthClicked();
     ASSERT_TRUE(listShown(p));
-    QTest::keyClick(p.VSGd1, Qt::Key_Escape);
+    QTest::keyClick(p.monthList, Qt::Key_Escape);
     EXPECT_FALSE(listShown(p));
-    EXPECT_FALSE(p.SSPanel6->isHidden());
+    EXPECT_FALSE(p.calendarOptionsPanel->isHidden());
 }
 
 TEST_F(MonthListViewTest, AMonthWithoutEntriesAndAMissingYearFile)
 {
     // No year file at all: the opening creates it empty, and the list has one empty row.
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     ASSERT_FALSE(fileExists(" 2025.Cal"));
-    p.MonthView1->setValue({2025, 9, 30});  // September: the walk stops at day 30
-    p.LoadDay();
-    p.mOV->trigger();
+    p.datePicker->setValue({2025, 9, 30});  // September: the walk stops at day 30
+    p.loadDay();
+    p.viewMonthAction->trigger();
     ASSERT_TRUE(listShown(p));
-    EXPECT_EQ(p.SSPanel3Caption->text(), "September 2025");
-    ASSERT_EQ(p.VSGd1->rows(), 2);
-    EXPECT_EQ(gridRow(*p.VSGd1, 1), QStringList({"", "", ""}));
+    EXPECT_EQ(p.monthListCaption->text(), "September 2025");
+    ASSERT_EQ(p.monthList->rows(), 2);
+    EXPECT_EQ(gridRow(*p.monthList, 1), QStringList({"", "", ""}));
 
     // Nothing to copy: the clipboard is left alone.
     clipboard().setText("kept");
     dialogs().expectMessage(platform::OK);
-    p.mECopy_Click();
+    p.copyToClipboard();
     EXPECT_EQ(dialogs().lastMessage().text, "There are currently No Entries to Copy!");
     EXPECT_EQ(dialogs().lastMessage().title, "Copy");
     EXPECT_EQ(clipboard().text(), "kept");
@@ -200,34 +201,34 @@ TEST_F(MonthListViewTest, TheSaveQuestionComesFirstAndAFailedSaveKeepsTheDayShee
     };
     for (const Case& c : cases) {
         storeDecember();
-        Zcalandar1& p = open();
-        p.Text1[0]->clear();
-        p.Text2[0]->clear();
-        QTest::keyClicks(p.Text2[0], "Typed");
-        ASSERT_EQ(p.EntriesChanged, 1) << c.name;
+        PlannerWindow& p = open();
+        p.timeBoxes[0]->clear();
+        p.entryBoxes[0]->clear();
+        QTest::keyClicks(p.entryBoxes[0], "Typed");
+        ASSERT_EQ(p.entriesChanged_, 1) << c.name;
         dialogs().expectMessage(c.answer);
         // The save says it saved, or that it failed.
         if (c.answer == platform::Yes) dialogs().expectMessage(platform::OK);
         if (c.failWrite) platform::FileFaults::failNext(platform::FileFaults::Write);
-        p.Command4_Click();
+        p.onViewMonthClicked();
         ASSERT_FALSE(dialogs().shown().isEmpty()) << c.name;
         EXPECT_EQ(dialogs().shown().first().message.text, NextActionQuestion) << c.name;
         EXPECT_EQ(listShown(p), c.listOpens) << c.name;
-        EXPECT_EQ(p.mOV->isChecked(), c.listOpens) << c.name;
+        EXPECT_EQ(p.viewMonthAction->isChecked(), c.listOpens) << c.name;
         if (c.listOpens) {
-            EXPECT_EQ(p.EntriesChanged, 0) << c.name;
-            EXPECT_EQ(gridRow(*p.VSGd1, 3)[2], c.storedFirstEntry) << c.name;
+            EXPECT_EQ(p.entriesChanged_, 0) << c.name;
+            EXPECT_EQ(gridRow(*p.monthList, 3)[2], c.storedFirstEntry) << c.name;
         } else {
-            EXPECT_EQ(p.EntriesChanged, 1) << c.name;
-            EXPECT_EQ(p.Text2[0]->text(), "Typed") << c.name;
-            EXPECT_TRUE(p.Text2[0]->isVisible()) << c.name;
-            EXPECT_TRUE(p.mOS->isEnabled()) << c.name;
+            EXPECT_EQ(p.entriesChanged_, 1) << c.name;
+            EXPECT_EQ(p.entryBoxes[0]->text(), "Typed") << c.name;
+            EXPECT_TRUE(p.entryBoxes[0]->isVisible()) << c.name;
+            EXPECT_TRUE(p.saveAction->isEnabled()) << c.name;
         }
         data::DayRecord stored;
         ASSERT_EQ(data::ReadDayRecord(2026, 412, stored), data::DayReadStatus::Read);
         EXPECT_EQ(stored.SlotText[0].trimmed(), c.storedFirstEntry) << c.name;
         EXPECT_EQ(dialogs().pendingCount(), 0) << c.name;
-        p.EntriesChanged = 0;
+        p.entriesChanged_ = 0;
         p.close();
         settle();
         dialogs().clear();
@@ -237,57 +238,57 @@ TEST_F(MonthListViewTest, TheSaveQuestionComesFirstAndAFailedSaveKeepsTheDayShee
 TEST_F(MonthListViewTest, ClosingFromTheMenuAsksAboutRowsPastedUnderTheList)
 {
     storeDecember();
-    Zcalandar1& p = open();
-    p.mECopyDay_Click();  // today: "Haircut"
-    p.mOV->trigger();
+    PlannerWindow& p = open();
+    p.copyDay();  // today: "Haircut"
+    p.viewMonthAction->trigger();
     ASSERT_TRUE(listShown(p));
-    p.mEPaste_Click();  // into the free rows under the list
-    ASSERT_EQ(p.EntriesChanged, 1);
+    p.pasteDay();  // into the free rows under the list
+    ASSERT_EQ(p.entriesChanged_, 1);
 
     // A save that fails keeps the list, and the pasted rows with it.
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     platform::FileFaults::failNext(platform::FileFaults::Write);
-    p.mOV->trigger();
+    p.viewMonthAction->trigger();
     EXPECT_TRUE(listShown(p));
-    EXPECT_TRUE(p.mOV->isChecked());
-    EXPECT_EQ(p.EntriesChanged, 1);
+    EXPECT_TRUE(p.viewMonthAction->isChecked());
+    EXPECT_EQ(p.entriesChanged_, 1);
 
     // No: the list closes and the day is shown as stored.
     dialogs().expectMessage(platform::No);
-    p.mOV->trigger();
+    p.viewMonthAction->trigger();
     EXPECT_EQ(dialogs().lastMessage().text, NextActionQuestion);
     EXPECT_FALSE(listShown(p));
-    EXPECT_EQ(p.Text2[0]->text(), "Haircut");
-    EXPECT_EQ(p.Text2[1]->text(), "");
+    EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut");
+    EXPECT_EQ(p.entryBoxes[1]->text(), "");
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 
 TEST_F(MonthListViewTest, ScrollTipShowsTheRowAndItsDayLabel)
 {
     for (int d = 1; d <= 20; ++d) storePlannerDay({2026, 12, d}, {{"9:00 AM", "First"}, {"", "Second"}});
-    Zcalandar1& p = open();
-    p.mOV->trigger();
-    ASSERT_EQ(p.VSGd1->rows(), 41);
+    PlannerWindow& p = open();
+    p.viewMonthAction->trigger();
+    ASSERT_EQ(p.monthList->rows(), 41);
 
     const struct {
         int scrolledTo;  // the scroll box's value: the first row below the headings at the top
         const char* tip;
     } cases[] = {{0, " Row 1:  1st "}, {1, " Row 2:  "}, {20, " Row 21:  11th "}, {39, " Row 40:  "}};
     for (const auto& c : cases) {
-        emit p.VSGd1->verticalScrollBar()->sliderMoved(c.scrolledTo);
-        EXPECT_EQ(p.VSGd1->scrollTipText(), c.tip) << c.scrolledTo;
+        emit p.monthList->verticalScrollBar()->sliderMoved(c.scrolledTo);
+        EXPECT_EQ(p.monthList->scrollTipText(), c.tip) << c.scrolledTo;
     }
 }
 
 TEST_F(MonthListViewTest, CopyPutsTheBuiltListOnTheClipboard)
 {
     storeDecember();
-    Zcalandar1& p = open();
-    p.mOV->trigger();
+    PlannerWindow& p = open();
+    p.viewMonthAction->trigger();
     clipboard().setText("old");
     dialogs().expectMessage(platform::OK);
-    p.mECopy_Click();
+    p.copyToClipboard();
     EXPECT_EQ(dialogs().lastMessage().text, "Data has been copied to the Windows Clipboard.");
     EXPECT_EQ(dialogs().lastMessage().title, "Copy Option");
 
@@ -314,26 +315,26 @@ TEST_F(MonthListViewTest, CopyPutsTheBuiltListOnTheClipboard)
 TEST_F(MonthListViewTest, ADayThatCannotBeReadIsTold)
 {
     storeDecember();
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     // The first two days read; the third does not.
     platform::FileFaults::failNext(platform::FileFaults::Read, 1, 2);
     dialogs().expectMessage(platform::OK);
-    p.mOV->trigger();
+    p.viewMonthAction->trigger();
     ASSERT_TRUE(listShown(p));
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_TRUE(box.text.startsWith("Not every day of this month could be read from the year file "));
     EXPECT_TRUE(box.text.endsWith(".\rThe list shows the days before the first one that could not be read."));
     EXPECT_EQ(box.title, "View Month");
     EXPECT_EQ(box.icon, Icon::Exclamation);
-    ASSERT_EQ(p.VSGd1->rows(), 3);
-    EXPECT_EQ(gridRow(*p.VSGd1, 2), QStringList({"", "", "Call Ann"}));
+    ASSERT_EQ(p.monthList->rows(), 3);
+    EXPECT_EQ(gridRow(*p.monthList, 2), QStringList({"", "", "Call Ann"}));
 }
 
 TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
 {
     storeDecember();
-    Zcalandar1& p = open();
-    p.mOV->trigger();
+    PlannerWindow& p = open();
+    p.viewMonthAction->trigger();
     ASSERT_TRUE(listShown(p));
     const struct {
         const char* name;
@@ -341,41 +342,41 @@ TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
         QPoint at;
         bool offered;
     } cases[] = {
-        {"the grid's cells", p.VSGd1->viewport(), p.VSGd1->viewport()->rect().center(), true},
-        {"Close", p.Command5, p.Command5->rect().center(), true},
-        {"the panel's caption", p.SSPanel3, p.SSPanel3Caption->geometry().center(), true},
-        {"Print Month", p.Command6, p.Command6->rect().center(), true},
+        {"the grid's cells", p.monthList->viewport(), p.monthList->viewport()->rect().center(), true},
+        {"Close", p.closeMonthListButton, p.closeMonthListButton->rect().center(), true},
+        {"the panel's caption", p.monthListPanel, p.monthListCaption->geometry().center(), true},
+        {"Print Month", p.printMonthButton, p.printMonthButton->rect().center(), true},
     };
     for (const auto& c : cases) {
         QMenu* seen = nullptr;
         bool copyOffered = false;
         QTimer::singleShot(0, [&] {
             seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            copyOffered = p.mOCopy->isVisible();
+            copyOffered = p.optionsCopyAction->isVisible();
             if (seen) seen->close();
         });
         QContextMenuEvent request(QContextMenuEvent::Mouse, c.at, c.target->mapToGlobal(c.at));
         QApplication::sendEvent(c.target, &request);
         settle();
-        EXPECT_EQ(seen == p.mO, c.offered) << c.name;
+        EXPECT_EQ(seen == p.optionsMenu, c.offered) << c.name;
         EXPECT_EQ(copyOffered, c.offered) << c.name;
-        EXPECT_FALSE(p.mOCopy->isVisible()) << c.name;
+        EXPECT_FALSE(p.optionsCopyAction->isVisible()) << c.name;
     }
 }
 
 TEST_F(MonthListViewTest, ThePlannerClosedWithTheListOpenReopensWithoutIt)
 {
     storeDecember();
-    open().mOV->trigger();
+    open().viewMonthAction->trigger();
     ASSERT_TRUE(listShown(*forms.existing()));
     forms.existing()->close();
     settle();
     ASSERT_EQ(forms.existing(), nullptr);
 
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     EXPECT_FALSE(listShown(p));
-    EXPECT_FALSE(p.mOV->isChecked());
-    EXPECT_TRUE(p.Text2[0]->isVisible());
-    EXPECT_EQ(p.Text2[0]->text(), "Haircut");
+    EXPECT_FALSE(p.viewMonthAction->isChecked());
+    EXPECT_TRUE(p.entryBoxes[0]->isVisible());
+    EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut");
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }

@@ -1,21 +1,20 @@
 #pragma once
 // A planner window opened over a plain main window, as the main menu would open it.
 
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
 
-class PlannerTest : public testing_support::WorkingWindowTest<Zcalandar1> {
+class PlannerTest : public testing_support::WorkingWindowTest<PlannerWindow> {
 protected:
-    explicit PlannerTest(QRect mainGeometry = QRect(100, 80, 800, 600),
-                         Common1::Integer display = Common1::FullScreenDisplay)
+    explicit PlannerTest(QRect mainGeometry = QRect(100, 80, 800, 600), qint16 display = shared::FullScreenDisplay)
         : WorkingWindowTest(mainGeometry, display)
     {}
-    void forgetUnsavedChanges(Zcalandar1& planner) override
+    void forgetUnsavedChanges(PlannerWindow& planner) override
     {
-        planner.EntriesChanged = 0;
-        planner.ColorsChanged = 0;
+        planner.entriesChanged_ = 0;
+        planner.colorsChanged_ = 0;
     }
 };

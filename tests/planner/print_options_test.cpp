@@ -1,7 +1,7 @@
 // The planner's print options: the day and month openers, the column and grid-line choices, Exit's
 // font records, the guide-line record and the Esc ladder while the panel shows.
 
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 
 #include "common/settings_store.h"
 #include "data/day_record.h"
@@ -24,19 +24,19 @@ using platform::Icon;
 
 namespace {
 
-QStringList previewTexts(const Zcalandar1& p)
+QStringList previewTexts(const PlannerWindow& p)
 {
     QStringList out;
-    for (const print::Page& page : p.SSPanel80->VSPrinter1->writer().document().pages)
+    for (const print::Page& page : p.printOptions->preview->writer().document().pages)
         for (const print::Item& item : page.items)
             if (auto* run = std::get_if<print::TextRun>(&item)) out << run->text;
     return out;
 }
 
-size_t previewRules(const Zcalandar1& p)
+size_t previewRules(const PlannerWindow& p)
 {
     size_t n = 0;
-    for (const print::Page& page : p.SSPanel80->VSPrinter1->writer().document().pages)
+    for (const print::Page& page : p.printOptions->preview->writer().document().pages)
         for (const print::Item& item : page.items) n += std::holds_alternative<print::Rule>(item);
     return n;
 }
@@ -65,49 +65,49 @@ protected:
         const QDate today(2026, 12, 12);
         ASSERT_TRUE(data::StoreDayRecord(today.year(), data::DayRecordNumber(today), day));
     }
-    static bool panelShown(const Zcalandar1& p) { return !p.SSPanel80->isHidden(); }
+    static bool panelShown(const PlannerWindow& p) { return !p.printOptions->isHidden(); }
 };
 
 TEST_F(PlannerPrintOptionsTest, TheDayOpenerRefusesAnEmptyDayThenShowsTheDayInOneOrTwoColumns)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(p.Command7, Qt::LeftButton);
+    QTest::mouseClick(p.printOptionsButton, Qt::LeftButton);
     EXPECT_EQ(dialogs().lastMessage().text, "There are currently No Entries to Print!");
     EXPECT_EQ(dialogs().lastMessage().title, "Print");
     EXPECT_EQ(dialogs().lastMessage().icon, Icon::Information);
     EXPECT_FALSE(panelShown(p));
-    EXPECT_TRUE(p.mO->menuAction()->isEnabled());
-    EXPECT_TRUE(p.mE1->menuAction()->isEnabled());
+    EXPECT_TRUE(p.optionsMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(p.editMenu->menuAction()->isEnabled());
 
-    p.Text1[3]->setText("   ");  // blanks count as an entry
-    p.Text2[9]->setText("Lunch with Sam");
-    QTest::mouseClick(p.Command7, Qt::LeftButton);
+    p.timeBoxes[3]->setText("   ");  // blanks count as an entry
+    p.entryBoxes[9]->setText("Lunch with Sam");
+    QTest::mouseClick(p.printOptionsButton, Qt::LeftButton);
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.SSPanel80->PrintMode, 2);
-    EXPECT_TRUE(p.SSPanel80->Option83[0]->isChecked());
-    EXPECT_FALSE(p.SSPanel80->Option83[0]->isHidden());
-    EXPECT_TRUE(p.SSPanel80->Check83->isHidden());
-    EXPECT_FALSE(p.mO->menuAction()->isEnabled());
-    EXPECT_FALSE(p.mE1->menuAction()->isEnabled());
+    EXPECT_EQ(p.printOptions->printMode, 2);
+    EXPECT_TRUE(p.printOptions->columnOptions[0]->isChecked());
+    EXPECT_FALSE(p.printOptions->columnOptions[0]->isHidden());
+    EXPECT_TRUE(p.printOptions->plannerGridLinesBox->isHidden());
+    EXPECT_FALSE(p.optionsMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(p.editMenu->menuAction()->isEnabled());
     EXPECT_EQ(p.statusText(), "Print");
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 10);
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 10);
     QStringList texts = previewTexts(p);
     EXPECT_TRUE(texts.contains("Lunch with Sam"));
     EXPECT_EQ(texts.count("Time"), 1);
 
-    QTest::mouseClick(p.SSPanel80->Option83[1], Qt::LeftButton);
-    EXPECT_EQ(p.SSPanel80->PrintMode, 22);
+    QTest::mouseClick(p.printOptions->columnOptions[1], Qt::LeftButton);
+    EXPECT_EQ(p.printOptions->printMode, 22);
     texts = previewTexts(p);
     EXPECT_EQ(texts.count("Time"), 2);
     EXPECT_TRUE(texts.contains("Lunch with Sam"));
     EXPECT_EQ(p.autoSizeRun(), print::AutoSizeDayRun);
 
     // Exit with the month list closed stores the day report's font.
-    QTest::mouseClick(p.SSPanel80->SSCommand80[2], Qt::LeftButton);
+    QTest::mouseClick(p.printOptions->commandButtons[2], Qt::LeftButton);
     EXPECT_FALSE(panelShown(p));
-    EXPECT_TRUE(p.mO->menuAction()->isEnabled());
-    EXPECT_TRUE(p.mE1->menuAction()->isEnabled());
+    EXPECT_TRUE(p.optionsMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(p.editMenu->menuAction()->isEnabled());
     EXPECT_EQ(p.statusText(), p.windowTitle());
     const settings::StoredVariant size = storedFont(settings::DayPrintFontSizeRec.record);
     EXPECT_EQ(size.toNumber(), 10);
@@ -120,21 +120,21 @@ TEST_F(PlannerPrintOptionsTest, TheDayOpenerRefusesAnEmptyDayThenShowsTheDayInOn
 TEST_F(PlannerPrintOptionsTest, PrintMonthReportsTheListWithItsGridLineChoice)
 {
     storeToday("2:00 PM", "Haircut");
-    Common1::FamilyName = "Lee";
-    Zcalandar1& p = open();
-    QTest::mouseClick(p.Command4, Qt::LeftButton);
-    ASSERT_FALSE(p.SSPanel3->isHidden());
-    p.SSPanel80->Check83->setChecked(false);  // ticked again by the opener
+    shared::FamilyName = "Lee";
+    PlannerWindow& p = open();
+    QTest::mouseClick(p.viewMonthButton, Qt::LeftButton);
+    ASSERT_FALSE(p.monthListPanel->isHidden());
+    p.printOptions->plannerGridLinesBox->setChecked(false);  // ticked again by the opener
 
-    QTest::mouseClick(p.Command6, Qt::LeftButton);
+    QTest::mouseClick(p.printMonthButton, Qt::LeftButton);
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.SSPanel80->PrintMode, 0);
-    EXPECT_TRUE(p.SSPanel80->Check83->isChecked());
-    EXPECT_EQ(p.SSPanel80->NoGridLines, 0);
-    EXPECT_FALSE(p.SSPanel80->Check83->isHidden());
-    EXPECT_TRUE(p.SSPanel80->Option83[0]->isHidden());
-    EXPECT_TRUE(p.SSPanel80->Option83[1]->isHidden());
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), 14);
+    EXPECT_EQ(p.printOptions->printMode, 0);
+    EXPECT_TRUE(p.printOptions->plannerGridLinesBox->isChecked());
+    EXPECT_EQ(p.printOptions->noGridLines, 0);
+    EXPECT_FALSE(p.printOptions->plannerGridLinesBox->isHidden());
+    EXPECT_TRUE(p.printOptions->columnOptions[0]->isHidden());
+    EXPECT_TRUE(p.printOptions->columnOptions[1]->isHidden());
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), 14);
     const QStringList texts = previewTexts(p);
     EXPECT_TRUE(texts.contains("Lee Monthly Calendar For December, 2026"));
     EXPECT_TRUE(texts.contains("As of  December 12, 2026"));
@@ -142,63 +142,63 @@ TEST_F(PlannerPrintOptionsTest, PrintMonthReportsTheListWithItsGridLineChoice)
     EXPECT_GT(previewRules(p), 0u);
     EXPECT_EQ(p.autoSizeRun(), print::AutoSizeListRun);
 
-    QTest::mouseClick(p.SSPanel80->Check83, Qt::LeftButton);
-    EXPECT_EQ(p.SSPanel80->NoGridLines, 1);
+    QTest::mouseClick(p.printOptions->plannerGridLinesBox, Qt::LeftButton);
+    EXPECT_EQ(p.printOptions->noGridLines, 1);
     EXPECT_EQ(previewRules(p), 0u);
 
     // Auto Size fits the 76 letters of the month list: a larger size than the day's 114 would get.
-    QTest::mouseClick(p.SSPanel80->SSCommand2, Qt::LeftButton);
-    const double monthSize = Common1::PrintFontSize.toNumber();
+    QTest::mouseClick(p.printOptions->autoSizeButton, Qt::LeftButton);
+    const double monthSize = shared::PrintFontSize.toNumber();
 
     // Exit with the month list open stores the month report's font.
-    QTest::mouseClick(p.SSPanel80->SSCommand80[2], Qt::LeftButton);
+    QTest::mouseClick(p.printOptions->commandButtons[2], Qt::LeftButton);
     EXPECT_FALSE(panelShown(p));
     EXPECT_EQ(storedFont(settings::MonthPrintFontSizeRec.record).toNumber(), monthSize);
 
-    QTest::mouseClick(p.Command5, Qt::LeftButton);
-    ASSERT_TRUE(p.SSPanel3->isHidden());
-    p.mOP->trigger();  // the menu opens the day report when the list is closed
+    QTest::mouseClick(p.closeMonthListButton, Qt::LeftButton);
+    ASSERT_TRUE(p.monthListPanel->isHidden());
+    p.printOptionsAction->trigger();  // the menu opens the day report when the list is closed
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.SSPanel80->PrintMode, 2);
+    EXPECT_EQ(p.printOptions->printMode, 2);
     EXPECT_EQ(p.statusText(), p.windowTitle());  // the menu path sets the caption back
-    QTest::mouseClick(p.SSPanel80->SSCommand2, Qt::LeftButton);
-    EXPECT_LT(Common1::PrintFontSize.toNumber(), monthSize);
+    QTest::mouseClick(p.printOptions->autoSizeButton, Qt::LeftButton);
+    EXPECT_LT(shared::PrintFontSize.toNumber(), monthSize);
 }
 
 TEST_F(PlannerPrintOptionsTest, EscStepsBackFromEnlargedToNormalToClosedToTheWindow)
 {
     storeToday("9:00 AM", "Dentist");
-    Zcalandar1& p = open();
-    QTest::mouseClick(p.Command4, Qt::LeftButton);
-    p.SideButtons[6]->trigger();
+    PlannerWindow& p = open();
+    QTest::mouseClick(p.viewMonthButton, Qt::LeftButton);
+    p.sideButtons[6]->trigger();
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.SSPanel80->PrintMode, 0);
+    EXPECT_EQ(p.printOptions->printMode, 0);
     // While the panel shows, the side toolbar only beeps.
-    p.SideButtons[6]->trigger();
+    p.sideButtons[6]->trigger();
     EXPECT_EQ(sound().beeps, 1);
 
-    QTest::mouseClick(p.SSCommand1, Qt::LeftButton);
-    ASSERT_EQ(p.SSCommand1->text(), "Normal");
-    QTest::keyClick(p.Command2, Qt::Key_Escape);
-    EXPECT_EQ(p.SSCommand1->text(), "Enlarge");
+    QTest::mouseClick(p.enlargeButton, Qt::LeftButton);
+    ASSERT_EQ(p.enlargeButton->text(), "Normal");
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);
+    EXPECT_EQ(p.enlargeButton->text(), "Enlarge");
     EXPECT_TRUE(panelShown(p));
-    QTest::keyClick(p.Command2, Qt::Key_Escape);
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);
     EXPECT_FALSE(panelShown(p));
-    EXPECT_FALSE(p.SSPanel3->isHidden());
-    QTest::keyClick(p.Command2, Qt::Key_Escape);  // the window's own ladder: the month list closes
-    EXPECT_TRUE(p.SSPanel3->isHidden());
+    EXPECT_FALSE(p.monthListPanel->isHidden());
+    QTest::keyClick(p.exitButton, Qt::Key_Escape);  // the window's own ladder: the month list closes
+    EXPECT_TRUE(p.monthListPanel->isHidden());
 }
 
 TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     QString stored;
     EXPECT_TRUE(!settings::ReadSettingString(settings::PlannerGuideLinesRec, stored) || stored.trimmed().isEmpty());
-    EXPECT_TRUE(p.SSPanel80->Option82[0]->isChecked());
-    QTest::mouseClick(p.SSPanel80->Option82[1], Qt::LeftButton);
+    EXPECT_TRUE(p.printOptions->guideLineOptions[0]->isChecked());
+    QTest::mouseClick(p.printOptions->guideLineOptions[1], Qt::LeftButton);
     ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "1");
-    QTest::mouseClick(p.SSPanel80->Option82[0], Qt::LeftButton);
+    QTest::mouseClick(p.printOptions->guideLineOptions[0], Qt::LeftButton);
     ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
 }
@@ -207,20 +207,20 @@ TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
 // its frame, over the main window.
 class PlannerSmallScreenPrintTest : public PlannerPrintOptionsTest {
 protected:
-    PlannerSmallScreenPrintTest() : PlannerPrintOptionsTest(QRect(100, 80, 800, 575), Common1::WindowedDisplay) {}
+    PlannerSmallScreenPrintTest() : PlannerPrintOptionsTest(QRect(100, 80, 800, 575), shared::WindowedDisplay) {}
 };
 
 TEST_F(PlannerSmallScreenPrintTest, ThePrintOptionsShowWholeInTheSmallerWindow)
 {
     storeToday("10:00 AM", "Gym");
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     ASSERT_FALSE(p.isMaximized());
-    for (QPushButton* opener : {p.Command7, p.Command6}) {
+    for (QPushButton* opener : {p.printOptionsButton, p.printMonthButton}) {
         SCOPED_TRACE(opener->text().toStdString());
         QTest::mouseClick(opener, Qt::LeftButton);
         ASSERT_TRUE(panelShown(p));
-        EXPECT_EQ(testing_support::controlsCutOff(*p.SSPanel80).toStdString(), "");
-        p.SSPanel80->SSCommand80[2]->click();  // Exit Print Options
+        EXPECT_EQ(testing_support::controlsCutOff(*p.printOptions).toStdString(), "");
+        p.printOptions->commandButtons[2]->click();  // Exit Print Options
         ASSERT_FALSE(panelShown(p));
     }
 }

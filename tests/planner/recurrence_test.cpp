@@ -1,9 +1,9 @@
 // The recurrence panel of the planner window: opening, the number boxes, the run with its stop
 // box and run lock, and OK / Remove / Cancel with their reports.
 
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "planner_fixture.h"
 #include "platform/file_faults.h"
@@ -64,13 +64,13 @@ class RecurrenceTest : public PlannerTest {
 protected:
     // Opens the planner on `day`, which holds "10:00 AM"/"Gym" in its first row, and opens the
     // recurrence panel for that row.
-    Zcalandar1& openPanelOn(const QDate& day, const QString& time = "10:00 AM")
+    PlannerWindow& openPanelOn(const QDate& day, const QString& time = "10:00 AM")
     {
         storeDay(day, {{time, "Gym"}});
-        Zcalandar1& w = open();
-        w.MonthView1->setValue(day);
-        w.LoadDay();
-        w.Option2[0]->click();
+        PlannerWindow& w = open();
+        w.datePicker->setValue(day);
+        w.loadDay();
+        w.rowRecurrenceButtons[0]->click();
         return w;
     }
     int tenYearMessages() const
@@ -90,62 +90,62 @@ protected:
 
 TEST_F(RecurrenceTest, OpeningFillsThePanelFromTheRowAndTheShownDay)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
-    EXPECT_TRUE(w.SSPanel8->isVisible());
-    EXPECT_EQ(w.Label5->text(), " Appointment: 10:00 AM Gym ");
-    EXPECT_EQ(w.Text7->text(), "12/15/2026 - Tue");
-    EXPECT_EQ(w.Text10->text(), "12/15/2031 - Mon");
-    EXPECT_EQ(w.Combo2->currentText(), "December");
-    EXPECT_EQ(w.Combo2->count(), 12);
-    EXPECT_EQ(w.Text9->text(), "15");
-    EXPECT_TRUE(w.Option5[2]->isChecked());
-    EXPECT_EQ(w.RecurWeekday, "Tue");
-    for (QRadioButton* kind : w.Option3) EXPECT_FALSE(kind->isChecked());
-    EXPECT_EQ(w.RecurrenceType, 99);
-    EXPECT_EQ(w.SourceTime, "10:00 AM");
-    EXPECT_EQ(w.SourceText, "Gym");
-    for (QRadioButton* row : w.Option2) EXPECT_FALSE(row->isChecked());
-    EXPECT_EQ(w.Option2[3]->toolTip(), " Recurrence Option ");
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
+    EXPECT_TRUE(w.recurrencePanel->isVisible());
+    EXPECT_EQ(w.appointmentLabel->text(), " Appointment: 10:00 AM Gym ");
+    EXPECT_EQ(w.beginDateBox->text(), "12/15/2026 - Tue");
+    EXPECT_EQ(w.endDateBox->text(), "12/15/2031 - Mon");
+    EXPECT_EQ(w.yearlyMonthList->currentText(), "December");
+    EXPECT_EQ(w.yearlyMonthList->count(), 12);
+    EXPECT_EQ(w.yearlyDayBox->text(), "15");
+    EXPECT_TRUE(w.weekdayOptions[2]->isChecked());
+    EXPECT_EQ(w.recurWeekday_, "Tue");
+    for (QRadioButton* kind : w.kindOptions) EXPECT_FALSE(kind->isChecked());
+    EXPECT_EQ(w.recurrenceKind_, 99);
+    EXPECT_EQ(w.sourceTime_, "10:00 AM");
+    EXPECT_EQ(w.sourceText_, "Gym");
+    for (QRadioButton* row : w.rowRecurrenceButtons) EXPECT_FALSE(row->isChecked());
+    EXPECT_EQ(w.rowRecurrenceButtons[3]->toolTip(), " Recurrence Option ");
     EXPECT_TRUE(dialogs().shown().isEmpty());
     // The end date sits under the calendar, level with its option.
-    EXPECT_EQ(w.Text10->y(), w.MonthView2->y() + w.MonthView2->height() + 4);
-    EXPECT_EQ(w.Option4[1]->y(), w.Text10->y());
+    EXPECT_EQ(w.endDateBox->y(), w.rangePicker->y() + w.rangePicker->height() + 4);
+    EXPECT_EQ(w.rangeEndOptions[1]->y(), w.endDateBox->y());
 }
 
 TEST_F(RecurrenceTest, TextOnlyRowsBlankRowsAndUnsavedRows)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15), "");
-    EXPECT_EQ(w.Label5->text(), " Appointment: Gym ");
-    EXPECT_EQ(w.SourceTime, "");
-    w.SSCommand3_Click();
-    EXPECT_FALSE(w.SSPanel8->isVisible());
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15), "");
+    EXPECT_EQ(w.appointmentLabel->text(), " Appointment: Gym ");
+    EXPECT_EQ(w.sourceTime_, "");
+    w.cancelRecurrence();
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
 
     // A row with a time but no text opens nothing.
-    w.Text1[1]->setText("9:00 AM");
-    w.Text2[1]->setText("   ");
-    w.Option2[1]->click();
-    EXPECT_FALSE(w.SSPanel8->isVisible());
-    EXPECT_FALSE(w.Option2[1]->isChecked());
+    w.timeBoxes[1]->setText("9:00 AM");
+    w.entryBoxes[1]->setText("   ");
+    w.rowRecurrenceButtons[1]->click();
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    EXPECT_FALSE(w.rowRecurrenceButtons[1]->isChecked());
 
     // Unsaved rows: the first press asks and opens nothing, the second opens.
-    w.EntriesChanged = 1;
+    w.entriesChanged_ = 1;
     dialogs().expectMessage(platform::No);
-    w.Option2[0]->click();
+    w.rowRecurrenceButtons[0]->click();
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before next action?");
-    EXPECT_FALSE(w.SSPanel8->isVisible());
-    EXPECT_EQ(w.Text2[0]->text(), "Gym");  // the rows stay as they are
-    w.Option2[0]->click();
-    EXPECT_TRUE(w.SSPanel8->isVisible());
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    EXPECT_EQ(w.entryBoxes[0]->text(), "Gym");  // the rows stay as they are
+    w.rowRecurrenceButtons[0]->click();
+    EXPECT_TRUE(w.recurrencePanel->isVisible());
 }
 
 TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes)
 {
     const QDate day(2026, 12, 15);
     storeDay(day, {{"", ""}, {"10:00 AM", "Gym"}});
-    Zcalandar1& w = open();
-    w.MonthView1->setValue(day);
-    w.LoadDay();
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.Option2[1]);
+    PlannerWindow& w = open();
+    w.datePicker->setValue(day);
+    w.loadDay();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.rowRecurrenceButtons[1]);
     ASSERT_TRUE(button && button->actionInterface());
     EXPECT_EQ(button->text(QAccessible::Name), "Recurrence for row 2");
     // Press, and every action the button offers (a screen reader takes the first).
@@ -155,47 +155,47 @@ TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes
     ASSERT_GE(actions.size(), 2);
     for (const QString& action : actions) {
         SCOPED_TRACE(action.toStdString());
-        ASSERT_FALSE(w.SSPanel8->isVisible());
+        ASSERT_FALSE(w.recurrencePanel->isVisible());
         button->actionInterface()->doAction(action);
         // A press lets the button show itself pressed before it acts.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.SSPanel8->isVisible(); }));
-        EXPECT_EQ(w.Label5->text(), " Appointment: 10:00 AM Gym ");
-        EXPECT_FALSE(w.Option2[1]->isChecked());
-        w.SSCommand3_Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.recurrencePanel->isVisible(); }));
+        EXPECT_EQ(w.appointmentLabel->text(), " Appointment: 10:00 AM Gym ");
+        EXPECT_FALSE(w.rowRecurrenceButtons[1]->isChecked());
+        w.cancelRecurrence();
     }
     // A row without an appointment opens nothing, whichever way its button is worked.
-    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(w.Option2[0]);
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(w.rowRecurrenceButtons[0]);
     for (const QString& action : actions) {
         empty->actionInterface()->doAction(action);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Option2[0]->isDown(); }));  // the press is over
-        EXPECT_FALSE(w.SSPanel8->isVisible());
-        EXPECT_FALSE(w.Option2[0]->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.rowRecurrenceButtons[0]->isDown(); }));  // the press is over
+        EXPECT_FALSE(w.recurrencePanel->isVisible());
+        EXPECT_FALSE(w.rowRecurrenceButtons[0]->isChecked());
     }
 }
 
 TEST_F(RecurrenceTest, BoxesAndButtonsCarryTheirNamesForScreenReaders)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     using testing_support::accessibleNameOf;
-    for (int i = 0; i < Zcalandar1::Rows; ++i) {
-        EXPECT_EQ(accessibleNameOf(w.Text1[i]), QString("Time %1").arg(i + 1));
-        EXPECT_EQ(accessibleNameOf(w.Text2[i]), QString("Entry %1").arg(i + 1));
-        EXPECT_EQ(accessibleNameOf(w.Option2[i]), QString("Recurrence for row %1").arg(i + 1));
+    for (int i = 0; i < PlannerWindow::Rows; ++i) {
+        EXPECT_EQ(accessibleNameOf(w.timeBoxes[i]), QString("Time %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(w.entryBoxes[i]), QString("Entry %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(w.rowRecurrenceButtons[i]), QString("Recurrence for row %1").arg(i + 1));
     }
-    EXPECT_EQ(accessibleNameOf(w.Text7), "Beginning Date");
-    EXPECT_EQ(accessibleNameOf(w.Text10), "End Date");
+    EXPECT_EQ(accessibleNameOf(w.beginDateBox), "Beginning Date");
+    EXPECT_EQ(accessibleNameOf(w.endDateBox), "End Date");
     // Every box and button shown, the recurrence panel's included, has a name.
-    ASSERT_TRUE(w.SSPanel8->isVisible());
+    ASSERT_TRUE(w.recurrencePanel->isVisible());
     EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
-    w.SSCommand3_Click();
-    w.Text1[0]->setFocus();  // the time list shows
-    ASSERT_TRUE(w.Combo1->isVisible());
+    w.cancelRecurrence();
+    w.timeBoxes[0]->setFocus();  // the time list shows
+    ASSERT_TRUE(w.timeList->isVisible());
     EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
 }
 
 TEST_F(RecurrenceTest, CalendarClicksKeepTheDatesWithinTheirLimits)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     struct Click { int option; QDate date; QString begin; QString end; int messages; };
     const Click clicks[] = {
         {0, QDate(2026, 11, 11), "12/15/2026 - Tue", "12/15/2031 - Mon", 0},  // today - 31: ignored
@@ -205,44 +205,39 @@ TEST_F(RecurrenceTest, CalendarClicksKeepTheDatesWithinTheirLimits)
         {1, QDate(2040, 1, 1), "11/12/2026 - Thu", "12/13/2036 - Sat", 2},
     };
     for (const Click& c : clicks) {
-        w.Option6[c.option]->setChecked(true);
+        w.dateTargetOptions[c.option]->setChecked(true);
         if (c.messages > tenYearMessages()) dialogs().expectMessage(platform::OK);
-        w.MonthView2->setValue(c.date);
-        w.MonthView2_DateClick(c.date);
-        EXPECT_EQ(w.Text7->text(), c.begin);
-        EXPECT_EQ(w.Text10->text(), c.end);
+        w.rangePicker->setValue(c.date);
+        w.setRangeDateFromPicker(c.date);
+        EXPECT_EQ(w.beginDateBox->text(), c.begin);
+        EXPECT_EQ(w.endDateBox->text(), c.end);
         EXPECT_EQ(tenYearMessages(), c.messages);
     }
     // Editing the end date makes the range end at a date.
-    w.Option4[0]->setChecked(true);
-    w.Option6[0]->setChecked(true);
-    w.Option6[1]->setChecked(true);
-    EXPECT_TRUE(w.Option4[1]->isChecked());
-    EXPECT_EQ(w.MonthView2->value(), QDate(2036, 12, 13));
+    w.rangeEndOptions[0]->setChecked(true);
+    w.dateTargetOptions[0]->setChecked(true);
+    w.dateTargetOptions[1]->setChecked(true);
+    EXPECT_TRUE(w.rangeEndOptions[1]->isChecked());
+    EXPECT_EQ(w.rangePicker->value(), QDate(2036, 12, 13));
     // Opening the month list or choosing a weekday chooses their kind.
-    w.Combo2_DropDown();
-    EXPECT_TRUE(w.Option3[5]->isChecked());
-    w.Option5[4]->setChecked(true);
-    EXPECT_TRUE(w.Option3[2]->isChecked());
-    EXPECT_EQ(w.RecurWeekday, "Thu");
-    EXPECT_EQ(w.RecurrenceType, 2);
+    w.onYearlyMonthListDropDown();
+    EXPECT_TRUE(w.kindOptions[5]->isChecked());
+    w.weekdayOptions[4]->setChecked(true);
+    EXPECT_TRUE(w.kindOptions[2]->isChecked());
+    EXPECT_EQ(w.recurWeekday_, "Thu");
+    EXPECT_EQ(w.recurrenceKind_, 2);
 }
 
 TEST_F(RecurrenceTest, NumberBoxesKeepToTheirCharactersAndLargestValues)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     struct Typed { QLineEdit* box; const char* keys; const char* expected; int caret; };
     const Typed cases[] = {
-        {w.Text4, "a", "1", -1},
-        {w.Text4, "95", "90", -1},
-        {w.Text6[1], "40", "12", -1},
-        {w.Text6[0], "40", "31", -1},
-        {w.Text9, "40", "31", -1},
-        {w.Text5, "99", "52", -1},
-        {w.Text8, "0", "0", -1},
-        {w.Text8, "+", "+", -1},
-        {w.Text5, "12a", "12", 2},
-        {w.Text5, "1,/", "1,/", -1},
+        {w.dailyIntervalBox, "a", "1", -1},    {w.dailyIntervalBox, "95", "90", -1},
+        {w.monthlyBoxes[1], "40", "12", -1},   {w.monthlyBoxes[0], "40", "31", -1},
+        {w.yearlyDayBox, "40", "31", -1},      {w.weeklyIntervalBox, "99", "52", -1},
+        {w.yearlyIntervalBox, "0", "0", -1},   {w.yearlyIntervalBox, "+", "+", -1},
+        {w.weeklyIntervalBox, "12a", "12", 2}, {w.weeklyIntervalBox, "1,/", "1,/", -1},
     };
     for (const Typed& c : cases) {
         retype(c.box, c.keys);
@@ -252,24 +247,24 @@ TEST_F(RecurrenceTest, NumberBoxesKeepToTheirCharactersAndLargestValues)
         }
     }
     // Deleting the only character gives "1" at once.
-    retype(w.Text6[0], "7");
-    QTest::keyClick(w.Text6[0], Qt::Key_Backspace);
-    EXPECT_EQ(w.Text6[0]->text(), "1");
+    retype(w.monthlyBoxes[0], "7");
+    QTest::keyClick(w.monthlyBoxes[0], Qt::Key_Backspace);
+    EXPECT_EQ(w.monthlyBoxes[0]->text(), "1");
     // A letter typed between the digits stays; the box reads its leading number.
-    retype(w.Text5, "12");
-    w.Text5->setCursorPosition(1);
-    QTest::keyClicks(w.Text5, "a");
-    EXPECT_EQ(w.Text5->text(), "1a2");
+    retype(w.weeklyIntervalBox, "12");
+    w.weeklyIntervalBox->setCursorPosition(1);
+    QTest::keyClicks(w.weeklyIntervalBox, "a");
+    EXPECT_EQ(w.weeklyIntervalBox->text(), "1a2");
     // A pasted text loses its rejected characters from the end; the caret ends after what is left.
-    w.Text8->selectAll();
-    w.Text8->insert("3xy");
-    EXPECT_EQ(w.Text8->text(), "3");
-    EXPECT_EQ(w.Text8->cursorPosition(), 1);
+    w.yearlyIntervalBox->selectAll();
+    w.yearlyIntervalBox->insert("3xy");
+    EXPECT_EQ(w.yearlyIntervalBox->text(), "3");
+    EXPECT_EQ(w.yearlyIntervalBox->cursorPosition(), 1);
     // Typing in the day and interval boxes chooses their kind.
-    retype(w.Text6[0], "5");
-    EXPECT_TRUE(w.Option3[3]->isChecked());
-    retype(w.Text9, "5");
-    EXPECT_TRUE(w.Option3[5]->isChecked());
+    retype(w.monthlyBoxes[0], "5");
+    EXPECT_TRUE(w.kindOptions[3]->isChecked());
+    retype(w.yearlyDayBox, "5");
+    EXPECT_TRUE(w.kindOptions[5]->isChecked());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
@@ -277,75 +272,75 @@ TEST_F(RecurrenceTest, CapCasesFromTheKindAndTheBoxes)
 {
     struct Case {
         const char* name;
-        std::function<void(Zcalandar1&)> act;
+        std::function<void(PlannerWindow&)> act;
         const char* count;
         int messages;
     };
     const Case cases[] = {
         {"choosing every N days with 90 x 90",
-         [](Zcalandar1& w) {
-             w.Option4[1]->setChecked(true);
-             w.Text4->setText("90");
-             w.SSCommand3_Click();
-             w.Option2[0]->click();  // no kind again
-             w.Text11->setText("90");
-             w.Option3[0]->setChecked(true);
+         [](PlannerWindow& w) {
+             w.rangeEndOptions[1]->setChecked(true);
+             w.dailyIntervalBox->setText("90");
+             w.cancelRecurrence();
+             w.rowRecurrenceButtons[0]->click();  // no kind again
+             w.occurrencesBox->setText("90");
+             w.kindOptions[0]->setChecked(true);
          },
          "40", 1},
         {"yearly every 3 with a count of 5",
-         [](Zcalandar1& w) {
-             w.Option4[1]->setChecked(true);
-             w.Text8->setText("3");
-             w.SSCommand3_Click();
-             w.Option2[0]->click();
-             w.Text11->setText("5");
-             w.Option3[5]->setChecked(true);
+         [](PlannerWindow& w) {
+             w.rangeEndOptions[1]->setChecked(true);
+             w.yearlyIntervalBox->setText("3");
+             w.cancelRecurrence();
+             w.rowRecurrenceButtons[0]->click();
+             w.occurrencesBox->setText("5");
+             w.kindOptions[5]->setChecked(true);
          },
          "3", 1},
         {"typing 9 then 0 into every N days with a count of 50",
-         [](Zcalandar1& w) {
-             w.Text11->setText("50");
-             w.Option3[0]->setChecked(true);
-             retype(w.Text4, "90");
+         [](PlannerWindow& w) {
+             w.occurrencesBox->setText("50");
+             w.kindOptions[0]->setChecked(true);
+             retype(w.dailyIntervalBox, "90");
          },
          "40", 2},
         {"typing 9 and 5 as the count of every 90 days",
-         [](Zcalandar1& w) {
-             w.Option4[1]->setChecked(true);
-             w.Text4->setText("90");
-             retype(w.Text11, "95");
+         [](PlannerWindow& w) {
+             w.rangeEndOptions[1]->setChecked(true);
+             w.dailyIntervalBox->setText("90");
+             retype(w.occurrencesBox, "95");
          },
          "40", 1},
         {"10 x 12 months is within the cap",
-         [](Zcalandar1& w) {
-             w.Text11->setText("10");
-             retype(w.Text6[1], "12");
+         [](PlannerWindow& w) {
+             w.occurrencesBox->setText("10");
+             retype(w.monthlyBoxes[1], "12");
          },
          "10", 0},
         {"typing 0 after the 1 of every 1 year with a count of 2",
-         [](Zcalandar1& w) {
-             w.Option3[5]->setChecked(true);
-             w.Text11->setText("2");
-             w.Text8->setFocus();
-             w.Text8->end(false);
-             QTest::keyClicks(w.Text8, "0");
+         [](PlannerWindow& w) {
+             w.kindOptions[5]->setChecked(true);
+             w.occurrencesBox->setText("2");
+             w.yearlyIntervalBox->setFocus();
+             w.yearlyIntervalBox->end(false);
+             QTest::keyClicks(w.yearlyIntervalBox, "0");
          },
          "1", 1},
         {"a negative count and interval together end",
-         [](Zcalandar1& w) {
-             w.Text11->setText("-90");
-             w.Text4->setText("-100");
+         [](PlannerWindow& w) {
+             w.occurrencesBox->setText("-90");
+             w.dailyIntervalBox->setText("-100");
          },
          "-90", 2},
     };
     for (const Case& c : cases) {
-        Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+        PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
         for (int i = 0; i < c.messages; ++i) dialogs().expectMessage(platform::OK);
         c.act(w);
-        EXPECT_EQ(w.Text11->text(), c.count) << c.name;
+        EXPECT_EQ(w.occurrencesBox->text(), c.count) << c.name;
         EXPECT_EQ(tenYearMessages(), c.messages) << c.name;
-        EXPECT_TRUE(w.Option4[0]->isChecked()) << c.name;
-        EXPECT_EQ(w.Text12->text(), "") << c.name;
+        EXPECT_TRUE(w.rangeEndOptions[0]->isChecked()) << c.name;
+        EXPECT_EQ(w.countScratchBox->text(), "") << c.name;
         dialogs().clear();
         w.close();
         settle();
@@ -356,32 +351,32 @@ TEST_F(RecurrenceTest, BadInputInEveryBoxIsKeptWithinItsRules)
 {
     const char* inputs[] = {"-5", "0", "1.5", "1e9", "+", "//"};
     for (const char* input : inputs) {
-        Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+        PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
         const std::pair<QLineEdit*, const char*> boxes[] = {
-            {w.Text4, "90"}, {w.Text5, "52"}, {w.Text6[0], "31"}, {w.Text6[1], "12"},
-            {w.Text8, "10"}, {w.Text9, "31"},
+            {w.dailyIntervalBox, "90"}, {w.weeklyIntervalBox, "52"}, {w.monthlyBoxes[0], "31"},
+            {w.monthlyBoxes[1], "12"},  {w.yearlyIntervalBox, "10"}, {w.yearlyDayBox, "31"},
         };
         for (const auto& [box, largest] : boxes) {
-            w.Option4[1]->setChecked(true);
+            w.rangeEndOptions[1]->setChecked(true);
             box->setText(input);
             EXPECT_EQ(box->text(), QString(input) == "1e9" ? QString(largest) : QString(input)) << input;
         }
         // The count last: each kind chosen above had its interval set to the same input, so only
         // the last chosen (yearly, every `input` years) caps it.
-        const double every = rt::leadingNumber(w.Text8->text());
+        const double every = rt::leadingNumber(w.yearlyIntervalBox->text());
         const bool capped = every * rt::leadingNumber(QString(input) == "1e9" ? "90" : input) > 10;
         if (capped) dialogs().expectMessage(platform::OK);
-        w.Text11->setText(input);
-        EXPECT_TRUE(w.Option4[0]->isChecked());
+        w.occurrencesBox->setText(input);
+        EXPECT_TRUE(w.rangeEndOptions[0]->isChecked());
         // Every 10 years allows 1; a count that is not positive is not lowered.
         const QString count = QString(input) == "1e9" ? QString("1") : QString(input);
-        EXPECT_EQ(w.Text11->text(), count) << input;
+        EXPECT_EQ(w.occurrencesBox->text(), count) << input;
 
         // Whatever the boxes hold, a run ends and writes nothing before the beginning date.
-        w.SSCommand4_Click();
+        w.acceptRecurrence();
         settle();
         dialogs().clear();
-        EXPECT_FALSE(w.SSPanel8->isVisible()) << input;
+        EXPECT_FALSE(w.recurrencePanel->isVisible()) << input;
         EXPECT_EQ(storedTexts(QDate(2026, 12, 14)), QStringList()) << input;
         w.close();
         settle();
@@ -390,12 +385,12 @@ TEST_F(RecurrenceTest, BadInputInEveryBoxIsKeptWithinItsRules)
 
 TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     storeDay(QDate(2026, 12, 19), {{"8:00 AM", "Early"}});
-    w.Text4->setText("2");    // every 2 days
-    w.Text11->setText("3");   // after 3 occurrences
+    w.dailyIntervalBox->setText("2");  // every 2 days
+    w.occurrencesBox->setText("3");    // after 3 occurrences
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     const auto& report = dialogs().lastMessage();
     EXPECT_EQ(report.text, "The recurrence option did make 3 entry(ies).\r" + kNote);
     EXPECT_EQ(report.title, "Recurrence Option");
@@ -413,24 +408,24 @@ TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
     EXPECT_EQ(bytes.mid(at + 840, 10), "Full      ");
 
     // The panel is closed, the picker back on its date, the day read again, all commands back.
-    EXPECT_FALSE(w.SSPanel8->isVisible());
-    EXPECT_FALSE(w.SSPanel10->isVisible());
-    EXPECT_EQ(w.MonthView1->value(), QDate(2026, 12, 15));
-    EXPECT_EQ(w.Text2[0]->text(), "Gym");
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    EXPECT_FALSE(w.runProgressPanel->isVisible());
+    EXPECT_EQ(w.datePicker->value(), QDate(2026, 12, 15));
+    EXPECT_EQ(w.entryBoxes[0]->text(), "Gym");
     EXPECT_EQ(w.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 15)));
-    EXPECT_TRUE(w.SSCommand4->isEnabled());
-    EXPECT_FALSE(w.SSCommand3->isHidden());
-    EXPECT_TRUE(w.Toolbar2->isEnabled());
-    EXPECT_EQ(w.RecurrenceAction, 0);
-    EXPECT_EQ(w.FullDateCount, 0);
-    EXPECT_EQ(w.AddedEntryCount, 0);
-    EXPECT_EQ(w.StopUpdate, 0);
+    EXPECT_TRUE(w.recurrenceOkButton->isEnabled());
+    EXPECT_FALSE(w.recurrenceCancelButton->isHidden());
+    EXPECT_TRUE(w.leftToolbar->isEnabled());
+    EXPECT_EQ(w.recurrenceAction_, 0);
+    EXPECT_EQ(w.fullDateCount_, 0);
+    EXPECT_EQ(w.addedEntryCount_, 0);
+    EXPECT_EQ(w.stopRequest_, 0);
 
     // The same again: every date already holds it, so no report.
-    w.Option2[0]->click();
-    w.Option3[0]->setChecked(true);
-    w.SSCommand4_Click();
-    EXPECT_FALSE(w.SSPanel8->isVisible());
+    w.rowRecurrenceButtons[0]->click();
+    w.kindOptions[0]->setChecked(true);
+    w.acceptRecurrence();
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
 }
 
 // A run rewrites only the dates it adds to; every other byte of the year file, days it passes
@@ -450,7 +445,7 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
     QList<std::pair<QByteArray, QByteArray>> fourteen;
     for (int k = 0; k < 14; ++k) fourteen.append({"", "Entry \x81\x9F " + QByteArray::number(k)});
 
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 10));
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 10));
     // The whole year file: noise in every record, then the days the run meets.
     QByteArray file(data::HighestDayRecordNumber * 900, '\0');
     quint32 noise = 20261213;
@@ -470,12 +465,12 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
     // 12 and 17: noise, so no "Full" flag either. 18 on: outside the run.
     writeFile(yearFile(2026), file);
 
-    w.Text4->setText("1");
-    w.Text11->setText("7");  // daily, 11 to 17 December
-    w.Option4[0]->setChecked(true);
-    w.Option3[0]->setChecked(true);
+    w.dailyIntervalBox->setText("1");
+    w.occurrencesBox->setText("7");  // daily, 11 to 17 December
+    w.rangeEndOptions[0]->setChecked(true);
+    w.kindOptions[0]->setChecked(true);
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     EXPECT_EQ(dialogs().lastMessage().text,
               "There was 1 date that was full and this Appointment\rcould not entered for that date!\r\r"
               "The recurrence option did make 5 entry(ies).\r"
@@ -507,13 +502,13 @@ TEST_F(RecurrenceTest, FullDatesAreCountedAndReported)
          "The recurrence option did make 10 entry(ies).\r" + kNote},
     };
     for (const Case& c : cases) {
-        Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+        PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
         for (int i = 1; i <= c.fullDays; ++i) storeDay(QDate(2026, 12, 15).addDays(i), full);
-        w.Text11->setText(QString::number(c.count));
-        w.Option4[0]->setChecked(true);
-        w.Option3[0]->setChecked(true);
+        w.occurrencesBox->setText(QString::number(c.count));
+        w.rangeEndOptions[0]->setChecked(true);
+        w.kindOptions[0]->setChecked(true);
         dialogs().expectMessage(platform::OK);
-        w.SSCommand4_Click();
+        w.acceptRecurrence();
         EXPECT_EQ(dialogs().lastMessage().text.toStdString(), c.text.toStdString());
         EXPECT_EQ(storedTexts(QDate(2026, 12, 16)).size(), 14);
         dialogs().clear();
@@ -524,41 +519,41 @@ TEST_F(RecurrenceTest, FullDatesAreCountedAndReported)
 
 TEST_F(RecurrenceTest, OkWithoutAKindBeepsAndKeepsThePanel)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     EXPECT_EQ(sound().beeps, 1);
     const auto& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "No Recurrence Option was selected!\rPlease Select Option Desired before clicking the OK Button.");
     EXPECT_EQ(box.title, "OK Button Selection");
-    EXPECT_TRUE(w.SSPanel8->isVisible());
-    EXPECT_FALSE(w.SSPanel10->isVisible());
-    EXPECT_TRUE(w.SSCommand4->isEnabled());
-    EXPECT_FALSE(w.SSCommand5->isHidden());
+    EXPECT_TRUE(w.recurrencePanel->isVisible());
+    EXPECT_FALSE(w.runProgressPanel->isVisible());
+    EXPECT_TRUE(w.recurrenceOkButton->isEnabled());
+    EXPECT_FALSE(w.removeRecurrenceButton->isHidden());
     EXPECT_EQ(storedTexts(QDate(2026, 12, 16)), QStringList());
     // Cancel closes it; the next opening keeps the earlier choices it does not set.
-    w.Text11->setText("7");
-    w.SSCommand3_Click();
-    EXPECT_FALSE(w.SSPanel8->isVisible());
-    w.Option2[0]->click();
-    EXPECT_EQ(w.Text11->text(), "7");
-    EXPECT_TRUE(w.Option4[0]->isChecked());
+    w.occurrencesBox->setText("7");
+    w.cancelRecurrence();
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    w.rowRecurrenceButtons[0]->click();
+    EXPECT_EQ(w.occurrencesBox->text(), "7");
+    EXPECT_TRUE(w.rangeEndOptions[0]->isChecked());
 }
 
 TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
-    w.Text11->setText("3");
-    w.Option3[1]->setChecked(true);  // weekdays: 16, 17, 18 Dec
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
+    w.occurrencesBox->setText("3");
+    w.kindOptions[1]->setChecked(true);  // weekdays: 16, 17, 18 Dec
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     ASSERT_TRUE(holdsGym(QDate(2026, 12, 18)));
     storeDay(QDate(2027, 1, 4), {{"10:00 AM", "Gym"}, {"10:00 AM", "Gym"}});
 
-    w.Option2[0]->click();
-    w.Text4->setText("5");
+    w.rowRecurrenceButtons[0]->click();
+    w.dailyIntervalBox->setText("5");
     dialogs().expectMessage(platform::No);
-    w.SSCommand5_Click();
+    w.removeRecurrence();
     const auto& question = dialogs().lastMessage();
     EXPECT_EQ(question.text, "Are you sure we want to remove the recurrences of this appointment?\r\r"
                              "Note: The Removal action will check each day between the Selected\r"
@@ -567,19 +562,19 @@ TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
     EXPECT_EQ(question.buttons, platform::Buttons::YesNoCancel);
     EXPECT_EQ(question.icon, platform::Icon::Question);
     EXPECT_TRUE(holdsGym(QDate(2026, 12, 16)));
-    EXPECT_TRUE(w.SSPanel8->isVisible());
-    EXPECT_EQ(w.Text4->text(), "1");
-    EXPECT_TRUE(w.Option4[1]->isChecked());
-    EXPECT_TRUE(w.Option3[0]->isChecked());
+    EXPECT_TRUE(w.recurrencePanel->isVisible());
+    EXPECT_EQ(w.dailyIntervalBox->text(), "1");
+    EXPECT_TRUE(w.rangeEndOptions[1]->isChecked());
+    EXPECT_TRUE(w.kindOptions[0]->isChecked());
 
     dialogs().expectMessage(platform::Yes);
-    w.SSCommand5_Click();
+    w.removeRecurrence();
     EXPECT_EQ(dialogs().shown().size(), 3);  // no report after a removal
     for (const QDate& day : {QDate(2026, 12, 15), QDate(2026, 12, 16), QDate(2026, 12, 18)})
         EXPECT_FALSE(holdsGym(day)) << day.toString().toStdString();
     EXPECT_EQ(storedTexts(QDate(2027, 1, 4)), QStringList({"Gym"}));  // only the first of two
-    EXPECT_EQ(w.Text2[0]->text(), "");  // the day shown lost it
-    EXPECT_FALSE(w.SSPanel8->isVisible());
+    EXPECT_EQ(w.entryBoxes[0]->text(), "");                           // the day shown lost it
+    EXPECT_FALSE(w.recurrencePanel->isVisible());
 }
 
 // A range chosen in the panel that reaches more than ten years past its beginning date: adding
@@ -588,20 +583,20 @@ TEST_F(RecurrenceTest, RangesLongerThanTenYearsAreWalkedToTheirEndDate)
 {
     const QDate shown(2020, 1, 1);
     const QDate end(2036, 12, 12);  // today + 3653, the latest end date a click keeps
-    Zcalandar1& w = openPanelOn(shown);
+    PlannerWindow& w = openPanelOn(shown);
     const auto chooseEnd = [&] {
-        w.Option6[1]->setChecked(true);
-        w.MonthView2->setValue(end);
-        w.MonthView2_DateClick(end);
-        ASSERT_EQ(w.Text10->text(), "12/12/2036 - Fri");
+        w.dateTargetOptions[1]->setChecked(true);
+        w.rangePicker->setValue(end);
+        w.setRangeDateFromPicker(end);
+        ASSERT_EQ(w.endDateBox->text(), "12/12/2036 - Fri");
     };
     chooseEnd();
-    w.Option3[5]->setChecked(true);
-    w.Combo2->setCurrentIndex(0);  // January
-    w.Text9->setText("5");
-    ASSERT_TRUE(w.Option4[1]->isChecked());
+    w.kindOptions[5]->setChecked(true);
+    w.yearlyMonthList->setCurrentIndex(0);  // January
+    w.yearlyDayBox->setText("5");
+    ASSERT_TRUE(w.rangeEndOptions[1]->isChecked());
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 16 entry(ies).\r" + kNote);
     for (int year = 2021; year <= 2036; ++year) EXPECT_TRUE(holdsGym(QDate(year, 1, 5))) << year;
     EXPECT_FALSE(holdsGym(QDate(2037, 1, 5)));
@@ -609,10 +604,10 @@ TEST_F(RecurrenceTest, RangesLongerThanTenYearsAreWalkedToTheirEndDate)
     storeDay(QDate(2030, 6, 1), {{"10:00 AM", "Gym"}});
     storeDay(end, {{"10:00 AM", "Gym"}});
     storeDay(end.addDays(1), {{"10:00 AM", "Gym"}});
-    w.Option2[0]->click();
+    w.rowRecurrenceButtons[0]->click();
     chooseEnd();
     dialogs().expectMessage(platform::Yes);
-    w.SSCommand5_Click();
+    w.removeRecurrence();
     for (int year = 2021; year <= 2036; ++year) EXPECT_FALSE(holdsGym(QDate(year, 1, 5))) << year;
     for (const QDate& day : {shown, QDate(2030, 6, 1), end})
         EXPECT_FALSE(holdsGym(day)) << day.toString().toStdString();
@@ -624,19 +619,19 @@ TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
     struct Case { bool byCount; QString lastLine; };
     const Case cases[] = {{true, "Last entry date was: Wed - 03/05/2025"}, {false, "Last entry date was:Wed - 03/05/2025"}};
     for (const Case& c : cases) {
-        Zcalandar1& w = openPanelOn(QDate(2025, 3, 3));
-        if (c.byCount) w.Text11->setText("10");
-        w.Option4[c.byCount ? 0 : 1]->setChecked(true);
-        w.Option3[0]->setChecked(true);
+        PlannerWindow& w = openPanelOn(QDate(2025, 3, 3));
+        if (c.byCount) w.occurrencesBox->setText("10");
+        w.rangeEndOptions[c.byCount ? 0 : 1]->setChecked(true);
+        w.kindOptions[0]->setChecked(true);
         int turns = 0;
         w.recurrenceTurnDue = [&](const QDate& examined) {
             ++turns;
-            if (examined == QDate(2025, 3, 5)) w.Check1->click();
+            if (examined == QDate(2025, 3, 5)) w.stopRunBox->click();
             return true;
         };
         dialogs().expectMessage(platform::OK);
         dialogs().expectMessage(platform::OK);
-        w.SSCommand4_Click();
+        w.acceptRecurrence();
         const auto& shown = dialogs().shown();
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[0].message.title, "Recurrence Interruption!");
@@ -647,8 +642,8 @@ TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
         EXPECT_TRUE(holdsGym(QDate(2025, 3, 4)));
         EXPECT_TRUE(holdsGym(QDate(2025, 3, 5)));
         EXPECT_FALSE(holdsGym(QDate(2025, 3, 6)));
-        EXPECT_FALSE(w.Check1->isChecked());
-        EXPECT_EQ(w.StopUpdate, 0);
+        EXPECT_FALSE(w.stopRunBox->isChecked());
+        EXPECT_EQ(w.stopRequest_, 0);
         dialogs().clear();
         w.close();
         settle();
@@ -658,42 +653,42 @@ TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
 
 TEST_F(RecurrenceTest, DuringARunOnlyTheStopBoxTakesInput)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
-    w.Text11->setText("5");
-    w.Option3[0]->setChecked(true);
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
+    w.occurrencesBox->setText("5");
+    w.kindOptions[0]->setChecked(true);
     bool tried = false;
     w.recurrenceTurnDue = [&](const QDate& examined) {
         if (examined != QDate(2026, 12, 17)) return false;
         tried = true;
-        QTest::mouseClick(w.Command1, Qt::LeftButton);  // Save
-        QTest::mouseClick(w.Command2, Qt::LeftButton);  // Exit
-        QTest::mouseClick(w.Option2[0], Qt::LeftButton);
-        QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+        QTest::mouseClick(w.saveButton, Qt::LeftButton);  // Save
+        QTest::mouseClick(w.exitButton, Qt::LeftButton);  // Exit
+        QTest::mouseClick(w.rowRecurrenceButtons[0], Qt::LeftButton);
+        QTest::mouseClick(w.recurrenceCancelButton, Qt::LeftButton);
         QTest::keyClick(&w, Qt::Key_Escape);
         QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
         w.close();
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.SSPanel8->isVisible());
+        EXPECT_TRUE(w.recurrencePanel->isVisible());
         return true;
     };
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     EXPECT_TRUE(tried);
     ASSERT_EQ(dialogs().shown().size(), 1);  // only the report
     EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 5 entry(ies).\r" + kNote);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.EntriesChanged, 0);
+    EXPECT_EQ(w.entriesChanged_, 0);
 }
 
 TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
-    w.Text11->setText("3");
-    w.Option3[0]->setChecked(true);
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
+    w.occurrencesBox->setText("3");
+    w.kindOptions[0]->setChecked(true);
     platform::FileFaults::failNext(platform::FileFaults::Write, 2);
     dialogs().expectMessage(platform::OK);
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     const auto& shown = dialogs().shown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].message.text.startsWith("2 date(s) of this recurrence could not be read or written"));
@@ -708,9 +703,9 @@ TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
 // date leaves every date before it complete on disk.
 TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 29));
-    w.Text11->setText("6");  // 30 December 2026 to 4 January 2027
-    w.Option3[0]->setChecked(true);
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 29));
+    w.occurrencesBox->setText("6");  // 30 December 2026 to 4 January 2027
+    w.kindOptions[0]->setChecked(true);
     QList<QDate> onDisk;
     w.recurrenceTurnDue = [&](const QDate& examined) {
         // Read as another program would: from the file itself, not through the run's opening.
@@ -724,7 +719,7 @@ TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext
     // Two openings for writing, one for each year; a third would be refused.
     platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 1, 2);
     dialogs().expectMessage(platform::OK);
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     platform::FileFaults::disarm();
     ASSERT_EQ(dialogs().shown().size(), 1) << qPrintable(dialogs().lastMessage().text);
     EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 6 entry(ies).\r" + kNote);
@@ -735,40 +730,42 @@ TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext
 
 TEST_F(RecurrenceTest, RowsChangedWhileThePanelIsOpenAreOfferedForSavingFirst)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
-    w.Text2[1]->setFocus();
-    QTest::keyClicks(w.Text2[1], "Lunch");
-    ASSERT_EQ(w.EntriesChanged, 1);
-    w.Text11->setText("1");
-    w.Option3[0]->setChecked(true);
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
+    w.entryBoxes[1]->setFocus();
+    QTest::keyClicks(w.entryBoxes[1], "Lunch");
+    ASSERT_EQ(w.entriesChanged_, 1);
+    w.occurrencesBox->setText("1");
+    w.kindOptions[0]->setChecked(true);
     dialogs().expectMessage(platform::Yes);  // save before the run
     dialogs().expectMessage(platform::OK);   // saved
     dialogs().expectMessage(platform::OK);   // the report
-    w.SSCommand4_Click();
+    w.acceptRecurrence();
     EXPECT_EQ(dialogs().shown()[0].message.text, "Save changes/entries before next action?");
     EXPECT_EQ(storedTexts(QDate(2026, 12, 15)), QStringList({"Gym", "Lunch"}));
-    EXPECT_EQ(w.Text2[1]->text(), "Lunch");
+    EXPECT_EQ(w.entryBoxes[1]->text(), "Lunch");
 }
 
 TEST_F(RecurrenceTest, EveryCaptionShowsWhole)
 {
-    Zcalandar1& w = openPanelOn(QDate(2026, 12, 15));
-    QList<QWidget*> controls = {w.Label6, w.Label7, w.Label11, w.SSCommand4, w.SSCommand5, w.SSCommand3, w.Check1,
-                                w.Label12, w.Label5};
-    for (QLabel* l : w.Label10) controls << l;
-    for (QLabel* l : w.Label9) controls << l;
-    for (QRadioButton* o : w.Option3) controls << o;
-    for (QRadioButton* o : w.Option4) controls << o;
-    for (QRadioButton* o : w.Option5) controls << o;
-    for (QRadioButton* o : w.Option6) controls << o;
+    PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
+    QList<QWidget*> controls = {w.beginDateLabel,     w.rangeNoteLabel,         w.dateTargetLabel,
+                                w.recurrenceOkButton, w.removeRecurrenceButton, w.recurrenceCancelButton,
+                                w.stopRunBox,         w.stopWarningLabel,       w.appointmentLabel};
+    for (QLabel* l : w.unitLabels) controls << l;
+    for (QLabel* l : w.kindHeadings) controls << l;
+    for (QRadioButton* o : w.kindOptions) controls << o;
+    for (QRadioButton* o : w.rangeEndOptions) controls << o;
+    for (QRadioButton* o : w.weekdayOptions) controls << o;
+    for (QRadioButton* o : w.dateTargetOptions) controls << o;
     for (QWidget* control : controls) {
         QString text;
         if (auto* l = qobject_cast<QLabel*>(control)) text = l->text();
         else text = static_cast<QAbstractButton*>(control)->text();
         EXPECT_TRUE(testing_support::textFits(*control, text)) << text.toStdString();
     }
-    EXPECT_EQ(w.Label7->text(),
+    EXPECT_EQ(w.rangeNoteLabel->text(),
               "[Note: Recommend - To Keep Files Manageable -    Ending Dates should be between 5 to 10 years.]");
-    EXPECT_EQ(w.Label12->text(), " Please Do Not Try to Cancel Program Operation during this action or Program may "
-                                 "Stop Functioning or Files may be corrupted!  Click below to safely Stop Updating!");
+    EXPECT_EQ(w.stopWarningLabel->text(),
+              " Please Do Not Try to Cancel Program Operation during this action or Program may "
+              "Stop Functioning or Files may be corrupted!  Click below to safely Stop Updating!");
 }

@@ -1,8 +1,8 @@
 // The to-do import: dated to-do items into their planner days.
 
-#include "planner/zcalandar1.h"
+#include "planner/planner_window.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "data/day_record.h"
 #include "data/todo_file.h"
 #include "data/todo_import_keys.h"
@@ -52,11 +52,11 @@ void writeToDo(const QList<std::pair<QString, QDate>>& items)
 class ToDoImportTest : public PlannerTest {
 protected:
     // Runs the menu item, answering Yes to its question and then `more` to the boxes that follow.
-    void runImport(Zcalandar1& p, std::initializer_list<int> more = {})
+    void runImport(PlannerWindow& p, std::initializer_list<int> more = {})
     {
         dialogs().expectMessage(platform::Yes);
         for (int answer : more) dialogs().expectMessage(answer);
-        p.mToDo->trigger();
+        p.importToDoAction->trigger();
         EXPECT_EQ(dialogs().shown().first().message.text, Question);
         EXPECT_EQ(dialogs().shown().first().message.title, "To Do List Import Function");
     }
@@ -83,11 +83,11 @@ TEST_F(ToDoImportTest, AnItemGoesIntoItsDayAsAnUntimedEntryInEitherDateStyle)
     for (const char* style : {"USA", "OTHER"}) {
         SCOPED_TRACE(style);
         QFile::remove(path(" 2026.Cal"));
-        Common1::DateStyle = style;
+        shared::DateStyle = style;
         writeToDo({{"Pay bills", QDate(2026, 12, 15)}});
         EXPECT_EQ(data::toDoDateText(QDate(2026, 12, 15)),
                   QString(style) == "USA" ? "Tuesday - Dec 15, 26" : "Tuesday - 15 Dec 26");
-        Zcalandar1& p = open();
+        PlannerWindow& p = open();
         runImport(p);
         EXPECT_EQ(dialogs().shown().size(), 1);
         const QByteArray file = fileBytes(" 2026.Cal");
@@ -95,10 +95,10 @@ TEST_F(ToDoImportTest, AnItemGoesIntoItsDayAsAnUntimedEntryInEitherDateStyle)
         EXPECT_EQ(file.mid(372600, 10), QByteArray(10, ' '));
         EXPECT_EQ(file.mid(372740, 50), "Pay bills" + QByteArray(41, ' '));
         EXPECT_EQ(file.mid(373440, 10), "Full" + QByteArray(6, ' '));
-        EXPECT_TRUE(p.SSPanel9->isHidden());
-        EXPECT_EQ(p.MonthView1->value(), QDate(2026, 12, 12));
+        EXPECT_TRUE(p.importProgressPanel->isHidden());
+        EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 12));
         EXPECT_EQ(p.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 12)));
-        EXPECT_EQ(p.EntriesChanged, 0);
+        EXPECT_EQ(p.entriesChanged_, 0);
         EXPECT_GE(clock().sleptMs(), 1000);  // the pause before the panel goes
         p.close();
         settle();
@@ -125,7 +125,7 @@ TEST_F(ToDoImportTest, SelectsByDateSkipsDuplicatesAndFullDays)
                {"alpha", QDate(2026, 12, 20)},
                {"No room", QDate(2026, 12, 21)},  // slot 14 taken
                {"Fresh", QDate(2027, 1, 3)}});    // a day never saved, in the next year's file
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     runImport(p);
     EXPECT_EQ(dialogs().shown().size(), 1);
 
@@ -140,17 +140,17 @@ TEST_F(ToDoImportTest, SelectsByDateSkipsDuplicatesAndFullDays)
 
     // The shown day is read again: the item dated on it is on the sheet.
     QStringList sheet;
-    for (int r = 0; r < Zcalandar1::Rows; ++r)
-        if (!p.Text2[r]->text().isEmpty()) sheet << p.Text2[r]->text();
+    for (int r = 0; r < PlannerWindow::Rows; ++r)
+        if (!p.entryBoxes[r]->text().isEmpty()) sheet << p.entryBoxes[r]->text();
     EXPECT_EQ(sheet, QStringList({"Dentist", "Dentist", "Gym", "Pay bills"}));
 }
 
 TEST_F(ToDoImportTest, NothingToImportOrNoAnswerYes)
 {
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
     // No is no import and no change.
     dialogs().expectMessage(platform::No);
-    p.mToDo_Click();
+    p.importToDoList();
     EXPECT_EQ(dialogs().shown().size(), 1);
 
     // No to-do file at all: nothing is said, nothing is written.
@@ -165,11 +165,11 @@ TEST_F(ToDoImportTest, NothingToImportOrNoAnswerYes)
     dialogs().clear();
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
-    p.mToDo_Click();
+    p.importToDoList();
     EXPECT_EQ(dialogs().lastMessage().text, NothingFound);
     EXPECT_EQ(dialogs().lastMessage().title, "Import To Do List Items");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
-    EXPECT_TRUE(p.SSPanel9->isHidden());
+    EXPECT_TRUE(p.importProgressPanel->isHidden());
 }
 
 TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
@@ -193,24 +193,24 @@ TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
         SCOPED_TRACE(c.name);
         storePlannerDay(shown, {{"", "Stored"}});
         writeToDo({{"Pay bills", shown}});
-        Zcalandar1& p = open();
-        QTest::keyClicks(p.Text2[1], "Typed");
-        ASSERT_EQ(p.EntriesChanged, 1);
+        PlannerWindow& p = open();
+        QTest::keyClicks(p.entryBoxes[1], "Typed");
+        ASSERT_EQ(p.entriesChanged_, 1);
         dialogs().expectMessage(platform::Yes);
         dialogs().expectMessage(c.answer);
         if (c.answer == platform::Yes) dialogs().expectMessage(platform::OK);  // saved, or the failure
         if (c.failSave) FileFaults::failNext(FileFaults::OpenForWriting, 5);
-        p.mToDo->trigger();
+        p.importToDoAction->trigger();
         FileFaults::disarm();
         EXPECT_EQ(dialogs().shown()[1].message.text, "Save changes/entries before next action?");
         QStringList sheet;
-        for (int r = 0; r < Zcalandar1::Rows; ++r)
-            if (!p.Text2[r]->text().isEmpty()) sheet << p.Text2[r]->text();
+        for (int r = 0; r < PlannerWindow::Rows; ++r)
+            if (!p.entryBoxes[r]->text().isEmpty()) sheet << p.entryBoxes[r]->text();
         EXPECT_EQ(sheet, c.sheet);
-        EXPECT_EQ(p.EntriesChanged, c.entriesChanged);
+        EXPECT_EQ(p.entriesChanged_, c.entriesChanged);
         EXPECT_EQ(storedDay(shown).contains("|Pay bills"), c.imported);
         EXPECT_EQ(dialogs().pendingCount(), 0);
-        p.EntriesChanged = 0;
+        p.entriesChanged_ = 0;
         p.close();
         settle();
         dialogs().clear();
@@ -243,24 +243,24 @@ TEST_F(ToDoImportTest, WithNothingToImportUnsavedRowsAreNotAskedAboutAndStay)
             rows[2] = {"Done", "", "Friday - Dec 11, 26"};
             ASSERT_TRUE(data::writeToDoFile(rows));
         }
-        Zcalandar1& p = open();
-        QTest::keyClicks(p.Text2[1], "Typed");
-        ASSERT_EQ(p.EntriesChanged, 1);
+        PlannerWindow& p = open();
+        QTest::keyClicks(p.entryBoxes[1], "Typed");
+        ASSERT_EQ(p.entriesChanged_, 1);
         dialogs().expectMessage(platform::Yes);
         if (!c.told.isEmpty()) dialogs().expectMessage(platform::OK);
         if (c.unreadable) FileFaults::failNext(FileFaults::Read);
-        p.mToDo->trigger();
+        p.importToDoAction->trigger();
         FileFaults::disarm();
         ASSERT_EQ(dialogs().shown().size(), c.told.isEmpty() ? 1 : 2);
         if (!c.told.isEmpty()) {
             EXPECT_EQ(dialogs().lastMessage().text, c.told);
         }
         // The typed row and its unsaved mark stay; the stored day is as it was.
-        EXPECT_EQ(p.Text2[0]->text(), "Stored");
-        EXPECT_EQ(p.Text2[1]->text(), "Typed");
-        EXPECT_EQ(p.EntriesChanged, 1);
+        EXPECT_EQ(p.entryBoxes[0]->text(), "Stored");
+        EXPECT_EQ(p.entryBoxes[1]->text(), "Typed");
+        EXPECT_EQ(p.entriesChanged_, 1);
         EXPECT_EQ(storedDay(shown), QStringList({"|Stored"}));
-        p.EntriesChanged = 0;
+        p.entriesChanged_ = 0;
         p.close();
         settle();
         dialogs().clear();
@@ -270,7 +270,7 @@ TEST_F(ToDoImportTest, WithNothingToImportUnsavedRowsAreNotAskedAboutAndStay)
 TEST_F(ToDoImportTest, BadInputAndFailuresAreToldOnce)
 {
     const QDate shown(2026, 12, 12);
-    Zcalandar1& p = open();
+    PlannerWindow& p = open();
 
     // Lines without quotes, a date that is no date, and a row past line 1500 are passed over.
     QByteArray file;
@@ -303,6 +303,6 @@ TEST_F(ToDoImportTest, BadInputAndFailuresAreToldOnce)
               "2 To Do List Items could not be imported: the planner file of their day could not be read or "
               "written.\rThe other items were imported.");
     EXPECT_TRUE(storedDay(QDate(2026, 12, 13)).isEmpty());
-    EXPECT_EQ(p.MonthView1->value(), shown);
-    EXPECT_TRUE(p.Text1[0]->isEnabled());  // the shown day is read again and open for typing
+    EXPECT_EQ(p.datePicker->value(), shown);
+    EXPECT_TRUE(p.timeBoxes[0]->isEnabled());  // the shown day is read again and open for typing
 }

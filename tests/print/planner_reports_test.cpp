@@ -61,15 +61,15 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
-        Common1::PrintFontSize = settings::StoredVariant::fromInteger(12);
-        Common1::PrintFontColor = settings::StoredVariant::fromLong(0);
-        Common1::DateStyle = "USA";
+        shared::ResetAll();
+        shared::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
+        shared::PrintFontSize = settings::StoredVariant::fromInteger(12);
+        shared::PrintFontColor = settings::StoredVariant::fromLong(0);
+        shared::DateStyle = "USA";
     }
     void TearDown() override
     {
-        Common1::ResetAll();
+        shared::ResetAll();
         ProgramTest::TearDown();
     }
     static double width(const QString& text, double size = 12)
@@ -96,7 +96,7 @@ protected:
 
 TEST_F(PlannerReportsTest, TheMonthHeadPlacesTitleAsOfLineHeadsAndFrame)
 {
-    Common1::FamilyName = "Lee";
+    shared::FamilyName = "Lee";
     const QList<print::MonthReportRow> rows = {{" 1st", "9:00 AM", "Dentist"}, {"", "", "Call Sam"},
                                                {" 2nd", "10:00 AM", "Bank"}};
     print::BuildMonthReport(w, rows, 12, 2026, 0);
@@ -167,8 +167,8 @@ TEST_F(PlannerReportsTest, TheTitleAndAsOfLineFollowTheirSettings)
         {"", "USA", 3, 2012, "Monthly Calendar For March, 2012", "As of  December 12, 2026"},
     };
     for (const Case& c : cases) {
-        Common1::FamilyName = c.family;
-        Common1::DateStyle = c.style;
+        shared::FamilyName = c.family;
+        shared::DateStyle = c.style;
         print::BuildMonthReport(w, {{" 1st", "", "x"}}, c.month, c.year, 0);
         const auto all = texts(w);
         EXPECT_TRUE(find(all, c.title)) << c.title.toStdString();
@@ -218,7 +218,7 @@ TEST_F(PlannerReportsTest, AFullMonthPaginatesWithEveryRowOnceInOrderUnderRepeat
 
 TEST_F(PlannerReportsTest, AHeadThatReachesTheBottomStillTakesOneRowPerPageAndEnds)
 {
-    Common1::PrintFontSize = settings::StoredVariant::fromInteger(30);
+    shared::PrintFontSize = settings::StoredVariant::fromInteger(30);
     w.setPageSetup(platform::PageSetup{platform::Orientation::Landscape, w.pageSetup().paper});
     // The head ends below the bottom limit, yet one row still fits above the bottom margin.
     const double headEnd = 1640 + lineHeight(32) + lineHeight(28) + 10 + lineHeight(30) + 10;
@@ -235,7 +235,7 @@ TEST_F(PlannerReportsTest, AHeadThatReachesTheBottomStillTakesOneRowPerPageAndEn
 
 TEST_F(PlannerReportsTest, TheOneColumnDayReportPrintsFilledRowsClosedUp)
 {
-    Common1::FamilyName = "Lee";
+    shared::FamilyName = "Lee";
     print::DaySheet sheet;
     sheet.times[0] = "8:00 AM";               // time only
     sheet.entries[3] = " Gym ";               // entry only, kept untrimmed
@@ -275,7 +275,7 @@ TEST_F(PlannerReportsTest, TheOneColumnDayReportPrintsFilledRowsClosedUp)
     EXPECT_NEAR(find(all, "5:00 PM")->run.top, row0 + 3 * lineHeight(), 1e-6);
 
     // An underlined report font underlines title and rows too.
-    Common1::PrintFontUnderline = settings::StoredVariant::fromBoolean(true);
+    shared::PrintFontUnderline = settings::StoredVariant::fromBoolean(true);
     print::BuildDayReportOneColumn(w, sheet, date);
     EXPECT_TRUE(find(texts(w), "Dinner")->run.font.underline);
     EXPECT_TRUE(find(texts(w), title)->run.font.underline);

@@ -1,6 +1,6 @@
 #include "print/print_options_panel.h"
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "print/auto_size.h"
 #include "support/fixture.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 class RecordingHost : public print::PrintOptionsHost {
 public:
-    void RedrawPreview() override { ++redraws; }
+    void redrawPreview() override { ++redraws; }
     void gridLinesChanged() override { ++gridLineRedraws; }
     void asOfChanged() override { ++asOfRedraws; }
     int autoSizeRun() const override { return print::AutoSizeListRun; }
@@ -38,14 +38,14 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
+        shared::ResetAll();
         panel = std::make_unique<print::PrintOptionsPanel>(print::PrintOptionsPanel::Kind::ToDo, host);
         panel->resize(900, 600);
     }
     void TearDown() override
     {
         panel.reset();
-        Common1::ResetAll();
+        shared::ResetAll();
         ProgramTest::TearDown();
     }
     QByteArray record(int number) { return fileBytes("GColor4.Fil").mid((number - 1) * 40, 40); }
@@ -79,57 +79,57 @@ TEST_F(PrintOptionsPanelTest, LoadPrinterFontKeepsSizesFromFourToThirty)
     for (const Case& c : cases) {
         ASSERT_TRUE(settings::WriteSettingVariant(settings::DayPrintFontNameRec, StoredVariant::fromString("Arial")));
         ASSERT_TRUE(settings::WriteSettingVariant(settings::DayPrintFontSizeRec, c.stored));
-        panel->LoadPrinterFont(settings::DayPrintFontNameRec, settings::DayPrintFontSizeRec, c.defaultSize);
-        EXPECT_EQ(Common1::PrintFontSize, c.expected) << c.stored.toString().toStdString();
-        EXPECT_EQ(Common1::PrintFontName.toString(), "Arial");
+        panel->loadPrinterFont(settings::DayPrintFontNameRec, settings::DayPrintFontSizeRec, c.defaultSize);
+        EXPECT_EQ(shared::PrintFontSize, c.expected) << c.stored.toString().toStdString();
+        EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
         panel->showFontCaptions();
-        EXPECT_EQ(panel->Panel3D80[1]->text(), " " + c.expected.toString());
+        EXPECT_EQ(panel->fontInfoLabels[1]->text(), " " + c.expected.toString());
     }
-    EXPECT_EQ(panel->Panel3D80[1]->text(), " 10");
+    EXPECT_EQ(panel->fontInfoLabels[1]->text(), " 10");
 }
 
 TEST_F(PrintOptionsPanelTest, FontFallbackTakesThePrinterNameOrCourierWithoutAPrinter)
 {
     // An empty name record: the printer is asked for the entry box's font and reports what it used.
     printer().substitutes["Liberation Sans"] = "Arimo";
-    panel->LoadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
+    panel->loadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
     EXPECT_EQ(printer().requestedFonts, QStringList{"Liberation Sans"});
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Arimo");
+    EXPECT_EQ(shared::PrintFontName.toString(), "Arimo");
 
     // The old screen fonts and the application's own font ask for a printer serif.
     printer().substitutes["Times New Roman"] = "Liberation Serif";
     for (const QString& family : {QString("MS Sans Serif"), QString("MS Serif"), QApplication::font().family()}) {
         host.entryFont = QFont(family);
         host.entryFont.setFamily(family);
-        panel->FontFallback();
+        panel->useFallbackFont();
         EXPECT_EQ(printer().requestedFonts.last(), "Times New Roman") << family.toStdString();
-        EXPECT_EQ(Common1::PrintFontName.toString(), "Liberation Serif");
+        EXPECT_EQ(shared::PrintFontName.toString(), "Liberation Serif");
     }
 
     printer().present = false;
     printer().requestedFonts.clear();
-    panel->FontFallback();
+    panel->useFallbackFont();
     EXPECT_EQ(printer().requestedFonts, (QStringList{"Times New Roman", "Times New Roman"}));
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Courier");
+    EXPECT_EQ(shared::PrintFontName.toString(), "Courier");
 }
 
 TEST_F(PrintOptionsPanelTest, ExitStoresNameAndSizeAsTaggedValues)
 {
     printer().substitutes["Liberation Sans"] = "Arimo";
-    panel->LoadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
-    panel->ClosePrintOptions();
+    panel->loadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
+    panel->closePrintOptions();
     EXPECT_EQ(host.closed, 1);
     EXPECT_EQ(record(17).left(4), QByteArray("\x02\x00\x0e\x00", 4));
     EXPECT_EQ(record(16).left(9), QByteArray("\x08\x00\x05\x00" "Arimo", 9));
 
     // After the worksheet: its font name and the text "18".
     panel->worksheetFont();
-    panel->ClosePrintOptions();
+    panel->closePrintOptions();
     EXPECT_EQ(record(17).left(6), QByteArray("\x08\x00\x02\x00" "18", 6));
     StoredVariant size;
     ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
-    panel->LoadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
-    EXPECT_EQ(Common1::PrintFontSize, StoredVariant::fromString("18"));
+    panel->loadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
+    EXPECT_EQ(shared::PrintFontSize, StoredVariant::fromString("18"));
 }
 
 TEST_F(PrintOptionsPanelTest, GuideLinesChosenWhileLoadingAreNotStoredAndEndTheMarker)
@@ -138,75 +138,75 @@ TEST_F(PrintOptionsPanelTest, GuideLinesChosenWhileLoadingAreNotStoredAndEndTheM
     ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGuideLinesRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
     panel->loadOptions();
-    EXPECT_EQ(Common1::ScratchNum, 0);
-    EXPECT_TRUE(panel->VSPrinter1->guideLines());
-    EXPECT_TRUE(panel->Option82[1]->isChecked());
+    EXPECT_EQ(shared::ScratchNum, 0);
+    EXPECT_TRUE(panel->preview->guideLines());
+    EXPECT_TRUE(panel->guideLineOptions[1]->isChecked());
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
     EXPECT_EQ(host.gridLineRedraws + host.asOfRedraws, 0);
-    EXPECT_EQ(panel->Panel3D80[2]->text(), " Portrait");
+    EXPECT_EQ(panel->fontInfoLabels[2]->text(), " Portrait");
 
-    panel->Option82[0]->setChecked(true);
+    panel->guideLineOptions[0]->setChecked(true);
     QString stored;
     ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored, "0");
-    EXPECT_FALSE(panel->VSPrinter1->guideLines());
-    panel->Option82[1]->setChecked(true);
+    EXPECT_FALSE(panel->preview->guideLines());
+    panel->guideLineOptions[1]->setChecked(true);
     ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored, "1");
 
     // Later option clicks redraw.
-    panel->SSCheck80->setChecked(false);
-    EXPECT_EQ(panel->NoGridLines, 1);
+    panel->toDoGridLinesBox->setChecked(false);
+    EXPECT_EQ(panel->noGridLines, 1);
     EXPECT_EQ(host.gridLineRedraws, 1);
-    panel->SSCheck81->setChecked(false);
-    EXPECT_EQ(Common1::PrintAsOfDateOff, 1);
+    panel->asOfLineBox->setChecked(false);
+    EXPECT_EQ(shared::PrintAsOfDateOff, 1);
     EXPECT_EQ(host.asOfRedraws, 1);
 }
 
 TEST_F(PrintOptionsPanelTest, FontDialogCancelChangesNothingAndOKTakesAllSeven)
 {
-    Common1::PrintFontName = StoredVariant::fromString("Liberation Serif");
-    Common1::PrintFontSize = StoredVariant::fromInteger(14);
+    shared::PrintFontName = StoredVariant::fromString("Liberation Serif");
+    shared::PrintFontSize = StoredVariant::fromInteger(14);
     dialogs().expectFont(std::nullopt);
-    panel->ChoosePrinterFont();
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Liberation Serif");
+    panel->choosePrinterFont();
+    EXPECT_EQ(shared::PrintFontName.toString(), "Liberation Serif");
     EXPECT_EQ(host.redraws, 0);
     EXPECT_EQ(dialogs().shown().last().fontStart.size, 14);
 
     platform::FontChoice chosen{"Liberation Mono", 11.5, true, false, true, false, QColor(255, 0, 0)};
     dialogs().expectFont(chosen);
-    panel->ChoosePrinterFont();
-    EXPECT_EQ(Common1::PrintFontName.toString(), "Liberation Mono");
-    EXPECT_EQ(Common1::PrintFontSize, StoredVariant::fromSingle(11.5f));
-    EXPECT_TRUE(Common1::PrintFontBold.toBool());
-    EXPECT_TRUE(Common1::PrintFontUnderline.toBool());
-    EXPECT_EQ(Common1::PrintFontColor.toNumber(), 255);
-    EXPECT_EQ(panel->Panel3D80[1]->text(), " 11.5");
+    panel->choosePrinterFont();
+    EXPECT_EQ(shared::PrintFontName.toString(), "Liberation Mono");
+    EXPECT_EQ(shared::PrintFontSize, StoredVariant::fromSingle(11.5f));
+    EXPECT_TRUE(shared::PrintFontBold.toBool());
+    EXPECT_TRUE(shared::PrintFontUnderline.toBool());
+    EXPECT_EQ(shared::PrintFontColor.toNumber(), 255);
+    EXPECT_EQ(panel->fontInfoLabels[1]->text(), " 11.5");
     EXPECT_EQ(host.redraws, 1);
 }
 
 TEST_F(PrintOptionsPanelTest, LandscapeShowsAndRedrawsAndTheNextLoadIsPortrait)
 {
     printer().expectPageSetup(platform::PageSetup{platform::Orientation::Landscape, QPageSize::Letter});
-    panel->ShowPageSetup();
-    EXPECT_EQ(panel->Panel3D80[2]->text(), " Landscape");
+    panel->showPageSetup();
+    EXPECT_EQ(panel->fontInfoLabels[2]->text(), " Landscape");
     EXPECT_EQ(host.redraws, 1);
     RecordingHost other;
     print::PrintOptionsPanel next(print::PrintOptionsPanel::Kind::ToDo, other);
     next.loadOptions();
-    EXPECT_EQ(next.Panel3D80[2]->text(), " Portrait");
-    EXPECT_EQ(next.VSPrinter1->writer().orientation(), platform::Orientation::Portrait);
+    EXPECT_EQ(next.fontInfoLabels[2]->text(), " Portrait");
+    EXPECT_EQ(next.preview->writer().orientation(), platform::Orientation::Portrait);
 }
 
 TEST_F(PrintOptionsPanelTest, CopyPutsTheShownPageOnTheClipboardBeforeTheMessage)
 {
-    print::PageWriter& w = panel->VSPrinter1->writer();
+    print::PageWriter& w = panel->preview->writer();
     w.startDoc();
     w.print("Copied");
     w.endDoc();
     bool imageFirst = false;
     dialogs().expectMessage(platform::OK);
-    panel->CopyPreviewPage();
+    panel->copyPreviewPage();
     imageFirst = !clipboard().image().isNull();
     EXPECT_TRUE(imageFirst);
     EXPECT_EQ(dialogs().lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
@@ -216,16 +216,16 @@ TEST_F(PrintOptionsPanelTest, CopyPutsTheShownPageOnTheClipboardBeforeTheMessage
 
 TEST_F(PrintOptionsPanelTest, AFailedPrintIsToldOnceAndACancelledOneSaysNothing)
 {
-    print::PageWriter& w = panel->VSPrinter1->writer();
+    print::PageWriter& w = panel->preview->writer();
     w.startDoc();
     w.print("x");
     w.endDoc();
     printer().expectPrint({platform::PrintOutcome::Cancelled, {}});
-    panel->PrintPreviewDocument();
+    panel->printDocument();
     EXPECT_TRUE(dialogs().shown().isEmpty());
     printer().expectPrint({platform::PrintOutcome::Failed, {}});
     dialogs().expectMessage(platform::OK);
-    panel->PrintPreviewDocument();
+    panel->printDocument();
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(dialogs().lastMessage().title, "Print");
 }
@@ -234,27 +234,27 @@ TEST_F(PrintOptionsPanelTest, EnlargeAndNormalChangeOnlyTheView)
 {
     panel->show();
     panel->recordNormalSize();
-    const int normal = panel->VSPrinter1->width();
-    panel->TogglePreviewSize();
-    EXPECT_EQ(panel->SSCommand1->text(), "Normal");
-    EXPECT_EQ(panel->VSPrinter1->zoom(), print::PrintPreview::ZoomPageWidth);
-    EXPECT_EQ(panel->VSPrinter1->width(), 900 - 5);
+    const int normal = panel->preview->width();
+    panel->togglePreviewSize();
+    EXPECT_EQ(panel->enlargeButton->text(), "Normal");
+    EXPECT_EQ(panel->preview->zoom(), print::PrintPreview::ZoomPageWidth);
+    EXPECT_EQ(panel->preview->width(), 900 - 5);
     panel->recordNormalSize();  // the window activated again while enlarged
-    panel->TogglePreviewSize();
-    EXPECT_EQ(panel->SSCommand1->text(), "Enlarge");
-    EXPECT_EQ(panel->VSPrinter1->zoom(), print::PrintPreview::ZoomWholePage);
-    EXPECT_EQ(panel->VSPrinter1->width(), normal);
+    panel->togglePreviewSize();
+    EXPECT_EQ(panel->enlargeButton->text(), "Enlarge");
+    EXPECT_EQ(panel->preview->zoom(), print::PrintPreview::ZoomWholePage);
+    EXPECT_EQ(panel->preview->width(), normal);
     EXPECT_EQ(host.redraws, 0);
 }
 
 TEST_F(PrintOptionsPanelTest, AutoSizeStoresTheWholeSizeAndRedraws)
 {
-    print::PageWriter& w = panel->VSPrinter1->writer();
+    print::PageWriter& w = panel->preview->writer();
     w.font = print::FontSpec{"Liberation Serif", 10.5};
-    panel->AutoSizePrintFont();
-    EXPECT_EQ(Common1::PrintFontSize.tag(), StoredVariant::Single);
-    EXPECT_EQ(Common1::PrintFontSize.toNumber(), std::floor(w.font.size));
-    EXPECT_EQ(panel->Panel3D80[1]->text(), " " + Common1::PrintFontSize.toString());
+    panel->autoSizePrintFont();
+    EXPECT_EQ(shared::PrintFontSize.tag(), StoredVariant::Single);
+    EXPECT_EQ(shared::PrintFontSize.toNumber(), std::floor(w.font.size));
+    EXPECT_EQ(panel->fontInfoLabels[1]->text(), " " + shared::PrintFontSize.toString());
     EXPECT_EQ(w.marginLeft, 0);
     EXPECT_EQ(host.redraws, 1);
 }

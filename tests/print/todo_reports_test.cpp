@@ -66,14 +66,14 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
-        Common1::PrintFontSize = settings::StoredVariant::fromInteger(14);
-        Common1::PrintFontColor = settings::StoredVariant::fromLong(0);
+        shared::ResetAll();
+        shared::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
+        shared::PrintFontSize = settings::StoredVariant::fromInteger(14);
+        shared::PrintFontColor = settings::StoredVariant::fromLong(0);
     }
     void TearDown() override
     {
-        Common1::ResetAll();
+        shared::ResetAll();
         ProgramTest::TearDown();
     }
     // The width the report measures in: the report font at `size`.
@@ -90,14 +90,14 @@ protected:
 
     print::PageWriter w;
     MapGrid grid;
-    Common1::Integer worksheetShown = 99;
+    qint16 worksheetShown = 99;
 };
 
 TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
 {
     grid.item(1, "Buy paint", "Monday - Dec 14, 26", "");
     for (const QString& family : {QString(), QString("Smith")}) {
-        Common1::FamilyName = family;
+        shared::FamilyName = family;
         print::BuildToDoListReport(w, grid, 0, worksheetShown);
         EXPECT_EQ(worksheetShown, 0);
         EXPECT_EQ(w.document().name, "To Do List");  // names the PDF file a print offers, whatever the family
@@ -125,7 +125,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
         EXPECT_NEAR(h->run.top, headY, 1e-6);
         EXPECT_NEAR(h->run.x + h->run.width / 2, centre, 1e-6);
     }
-    EXPECT_EQ(Common1::ScratchInt, qRound(headY));
+    EXPECT_EQ(shared::ScratchInt, qRound(headY));
     const double rowY = std::round(headY + lineHeight() + 100);
     const Placed* item = find(all, print::itemField("Buy paint"));
     ASSERT_TRUE(item);
@@ -146,7 +146,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
     EXPECT_EQ(lines.size(), 8u);
 
     // As-of off: an empty line at the smaller size keeps its place; lines off: nothing drawn, gaps kept.
-    Common1::PrintAsOfDateOff = 1;
+    shared::PrintAsOfDateOff = 1;
     print::BuildToDoListReport(w, grid, 1, worksheetShown);
     const auto plain = texts(w);
     EXPECT_FALSE(find(plain, asOf));
@@ -193,7 +193,7 @@ TEST_F(ToDoReportsTest, RowsWithoutItemsLeaveNoGapAndEveryItemPrintsOnce)
         perPage);
     // Every page repeats the heads.
     for (int page = 1; page <= w.pageCount(); ++page) EXPECT_TRUE(find(all, "To Do Date", page)) << page;
-    EXPECT_EQ(Common1::ScratchNum, 501);
+    EXPECT_EQ(shared::ScratchNum, 501);
 }
 
 TEST_F(ToDoReportsTest, TheRowThatMeetsTheLimitOpensTheNextPageUnderRepeatedHeads)
@@ -220,7 +220,7 @@ TEST_F(ToDoReportsTest, TheRowThatMeetsTheLimitOpensTheNextPageUnderRepeatedHead
 
 TEST_F(ToDoReportsTest, AHeadTallerThanThePageStillTakesOneRowPerPageAndEnds)
 {
-    Common1::PrintFontSize = settings::StoredVariant::fromInteger(300);
+    shared::PrintFontSize = settings::StoredVariant::fromInteger(300);
     grid.item(1, "a");
     grid.item(2, "b");
     print::BuildToDoListReport(w, grid, 0, worksheetShown);
@@ -233,8 +233,8 @@ TEST_F(ToDoReportsTest, AHeadTallerThanThePageStillTakesOneRowPerPageAndEnds)
 
 TEST_F(ToDoReportsTest, TheWorksheetRulesItsRowsDownToTheEndOfTheRuledArea)
 {
-    Common1::PrintFontSize = settings::StoredVariant::fromString("18");
-    Common1::Integer lineHeightVar = 0;
+    shared::PrintFontSize = settings::StoredVariant::fromString("18");
+    qint16 lineHeightVar = 0;
     print::BuildWorksheetReport(w, 0, lineHeightVar);
     EXPECT_EQ(w.document().name, "To Do Worksheet");
     EXPECT_EQ(lineHeightVar, qRound(lineHeight(18) + 10));

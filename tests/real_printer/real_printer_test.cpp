@@ -191,11 +191,11 @@ TEST_P(RealPrinterToDo, TheWholeFramedListPrintsOnTheSheet)
     const PaperCase& paper = GetParam();
     writeFile("TODOActv.FIL", toDoFile({{"Pay the rent", "Friday - Dec 11, 26", ""},
                                         {"Call the plumber about the leaking kitchen tap", "", ""}}));
-    ToDo1& w = open();
-    w.Command1[4]->click();
-    ASSERT_FALSE(w.SSPanel80->isHidden());
+    ToDoWindow& w = open();
+    w.barButtons[4]->click();
+    ASSERT_FALSE(w.printOptions->isHidden());
     // The frame's sides are 100 twips (5 points) in from the laid-out sheet's edges.
-    printAndCheck(paper, 5, LetterW - 5, [&] { w.SSPanel80->SSCommand80[4]->click(); });
+    printAndCheck(paper, 5, LetterW - 5, [&] { w.printOptions->commandButtons[4]->click(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, RealPrinterToDo, ::testing::ValuesIn(paperCases),
@@ -207,7 +207,7 @@ TEST_P(RealPrinterCalendar, TheWholeMonthPrintsOnTheSheet)
 {
     const PaperCase& paper = GetParam();
     writeFile("202612.Fil", monthFile({{12, 1, "Call Ann"}, {31, 1, "New Year's Eve party"}}, defaultFontLines()));
-    Calendar& c = open();
+    CalendarMakerWindow& c = open();
     const print::Document& laidOut = page(c);
     const QSizeF sheet = laidOut.sheet / 20;     // points
     ASSERT_EQ(sheet, QSizeF(LetterW, LetterH));  // the month is laid out on Letter, upright
@@ -219,7 +219,7 @@ TEST_P(RealPrinterCalendar, TheWholeMonthPrintsOnTheSheet)
     ASSERT_GT(right, left);
 
     // The table's outer lines are the page's leftmost and rightmost ink.
-    printAndCheck(paper, left, right, [&] { c.cmdPrint_Click(); });
+    printAndCheck(paper, left, right, [&] { c.printPage(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, RealPrinterCalendar, ::testing::ValuesIn(paperCases),

@@ -13,22 +13,22 @@ namespace testing_support {
 class RecordingOpener : public windows::WindowOpener {
 public:
     struct Request {
-        windows::FormId form;
+        windows::WindowId form;
         bool modal;
     };
 
-    void show(windows::FormId form) override { requests.append({form, false}); }
-    int showModal(windows::FormId form) override
+    void show(windows::WindowId form) override { requests.append({form, false}); }
+    int showModal(windows::WindowId form) override
     {
         requests.append({form, true});
         return whileOpen ? whileOpen(form) : 0;
     }
-    bool isLoaded(windows::FormId form) const override { return loaded.contains(form); }
+    bool isLoaded(windows::WindowId form) const override { return loaded.contains(form); }
 
     QList<Request> requests;
-    QList<windows::FormId> loaded;
+    QList<windows::WindowId> loaded;
     // Runs while a modal window is "open"; its result is the window's result code.
-    std::function<int(windows::FormId)> whileOpen;
+    std::function<int(windows::WindowId)> whileOpen;
 };
 
 }  // namespace testing_support

@@ -2,10 +2,10 @@
 // A working window opened over a plain main window, as the main menu opens it: a fresh window
 // each time it is opened after a close, other windows' openings recorded, not done.
 
-#include "common/common1.h"
+#include "common/shared.h"
 #include "support/fixture.h"
 #include "support/recording_opener.h"
-#include "windows/form_instance.h"
+#include "windows/window_instance.h"
 #include "windows/working_window.h"
 
 #include <QMainWindow>
@@ -19,17 +19,16 @@ template <class Window>
 class WorkingWindowTest : public ProgramTest {
 protected:
     // The main window's place and the display mode the window opens in.
-    explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760),
-                               Common1::Integer display = Common1::WindowedDisplay)
+    explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760), qint16 display = shared::WindowedDisplay)
         : mainGeometry_(mainGeometry), display_(display)
     {}
 
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
-        Common1::DateStyle = "USA";
-        Common1::SmallScreenMode = display_;
+        shared::ResetAll();
+        shared::DateStyle = "USA";
+        shared::SmallScreenMode = display_;
         auto opener = std::make_unique<RecordingOpener>();
         opener_ = opener.get();
         windows::installOpener(std::move(opener));
@@ -55,7 +54,7 @@ protected:
     Window& open()
     {
         Window& window = forms.get();
-        window.Show();
+        window.loadAndShow();
         settle();
         return window;
     }
@@ -63,11 +62,11 @@ protected:
     RecordingOpener& opener() { return *opener_; }
 
     std::unique_ptr<QMainWindow> main;
-    windows::FormInstance<Window> forms;
+    windows::WindowInstance<Window> forms;
 
 private:
     QRect mainGeometry_;
-    Common1::Integer display_;
+    qint16 display_;
     RecordingOpener* opener_ = nullptr;
 };
 

@@ -59,24 +59,24 @@ TEST(ToDoClipboardText, MinimumStopsEmptyGridAndAMeasureThatNeverWidens)
 TEST_F(ToDoTest, CopyPutsTheListOnTheClipboardAndConfirms)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "Friday - Dec 11, 26", ""}}));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clipboard().setText("old");
     dialogs().expectMessage(platform::OK);
-    w.mECopy->trigger();
+    w.copyAction->trigger();
     const QString text = clipboard().text();
-    EXPECT_TRUE(text.startsWith("To Do List\r\n" + w.Label7->text() + "\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("To Do List\r\n" + w.dateLabel->text() + "\r\n\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\rMilk ")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\t\t\r"));
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Data has been copied to the Windows Clipboard.");
     EXPECT_EQ(box.title, "Copy Option");
     EXPECT_EQ(box.icon, platform::Icon::Information);
-    EXPECT_EQ(w.GridChanged, 0);
+    EXPECT_EQ(w.gridChanged_, 0);
 
     // The side button copies an empty grid too: the heads alone.
     dialogs().expectMessage(platform::OK);
-    w.VSGd1->setTextAt(1, 1, "");
-    w.SideButtons[4]->trigger();
+    w.toDoGrid->setTextAt(1, 1, "");
+    w.sideButtons[4]->trigger();
     EXPECT_TRUE(clipboard().text().endsWith("Actual Date\r"));
 }
 

@@ -44,60 +44,63 @@ protected:
         for (int i = 0; i < count; ++i) all += line;
         return all;
     }
-    static QString notice(const QString& folder) { return QString(ToDo1::exportNotice(folder)).replace('\r', '\n'); }
-    void exportAs(ToDo1& w, const QString& name, int answer = platform::OK)
+    static QString notice(const QString& folder)
     {
-        platform::setBoxText(*w.Text3, name);
+        return QString(ToDoWindow::exportNotice(folder)).replace('\r', '\n');
+    }
+    void exportAs(ToDoWindow& w, const QString& name, int answer = platform::OK)
+    {
+        platform::setBoxText(*w.exportNameBox, name);
         dialogs().expectMessage(answer);
-        w.SSCommand3->click();
+        w.exportButton->click();
     }
 };
 
 TEST_F(ToDoExportTest, DefaultNameIntoTheProgramFolder)
 {
-    ToDo1& w = open();
-    w.mUExcel->trigger();
-    EXPECT_FALSE(w.SSPanel2->isHidden());
-    EXPECT_EQ(w.Text3->text(), "ToDoList.xls");
-    EXPECT_EQ(w.Label24->text(), folder());
-    EXPECT_EQ(w.Label100->text(), notice(folder()));
+    ToDoWindow& w = open();
+    w.exportAction->trigger();
+    EXPECT_FALSE(w.exportPanel->isHidden());
+    EXPECT_EQ(w.exportNameBox->text(), "ToDoList.xls");
+    EXPECT_EQ(w.exportFolderLabel->text(), folder());
+    EXPECT_EQ(w.exportNoticeLabel->text(), notice(folder()));
     EXPECT_EQ(
-        ToDo1::exportNotice("/x/"),
+        ToDoWindow::exportNotice("/x/"),
         "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r/x/");
-    EXPECT_EQ(w.Label101->text(), "With the following name:");
-    EXPECT_EQ(w.Label102->text(), "Note: If File already exists it will be replaced with this file!");
+    EXPECT_EQ(w.exportNameLabel->text(), "With the following name:");
+    EXPECT_EQ(w.replaceNoteLabel->text(), "Note: If File already exists it will be replaced with this file!");
     EXPECT_EQ(w.statusText(), "Export File in Excel/Spreadsheet Format");
 
     // An empty grid: the header line and 500 lines of three TABs.
     dialogs().expectMessage(platform::OK);
-    w.SSCommand3->click();
+    w.exportButton->click();
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Export Completed to selected location!");
     EXPECT_EQ(box.title, "Export Function");
     EXPECT_EQ(box.icon, platform::Icon::Information);
     EXPECT_EQ(QString::fromLatin1(fileBytes("ToDoList.xls")), Header + lines(500, "\t\t\t\r\n"));
-    EXPECT_FALSE(w.SSPanel2->isHidden());  // the panel stays open
-    EXPECT_EQ(w.File1->count(), 1);        // the new file is listed
+    EXPECT_FALSE(w.exportPanel->isHidden());  // the panel stays open
+    EXPECT_EQ(w.fileList->count(), 1);        // the new file is listed
 
     // A second export replaces the file without a question.
-    w.VSGd1->setTextAt(2, 1, "  Milk");
-    w.VSGd1->setTextAt(2, 2, "Friday - Dec 11, 26");
+    w.toDoGrid->setTextAt(2, 1, "  Milk");
+    w.toDoGrid->setTextAt(2, 2, "Friday - Dec 11, 26");
     exportAs(w, "ToDoList.xls");
     EXPECT_EQ(QString::fromLatin1(fileBytes("ToDoList.xls")),
               Header + "\t\t\t\r\n" + "\t  Milk\tFriday - Dec 11, 26\t\r\n" + lines(498, "\t\t\t\r\n"));
     EXPECT_EQ(dialogs().shown().size(), 2);
 
     // Esc closes the panel first.
-    QTest::keyClick(w.Command1[0], Qt::Key_Escape);
-    EXPECT_TRUE(w.SSPanel2->isHidden());
+    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
+    EXPECT_TRUE(w.exportPanel->isHidden());
     EXPECT_EQ(w.statusText(), "To Do List");
     EXPECT_NE(forms.existing(), nullptr);
 }
 
 TEST_F(ToDoExportTest, NameTest)
 {
-    ToDo1& w = open();
-    w.mUExcel_Click();
+    ToDoWindow& w = open();
+    w.openExportPanel();
     struct Case {
         const char* typed;
         const char* written;  // nullptr: refused
@@ -130,10 +133,10 @@ TEST_F(ToDoExportTest, NameWithAFolderPartIsRefusedAndWritesNothing)
 {
     ASSERT_TRUE(QDir(folder()).mkpath("a/chosen"));
     const QString chosen = path("a/chosen");
-    ToDo1& w = open();
-    w.mUExcel_Click();
-    ASSERT_TRUE(w.Dir1->setPath(chosen));
-    ASSERT_EQ(w.Label24->text(), chosen + "/");
+    ToDoWindow& w = open();
+    w.openExportPanel();
+    ASSERT_TRUE(w.folderList->setPath(chosen));
+    ASSERT_EQ(w.exportFolderLabel->text(), chosen + "/");
     const auto everything = [this] {
         QStringList all;
         QDirIterator it(folder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -163,8 +166,8 @@ TEST_F(ToDoExportTest, NameWithAFolderPartIsRefusedAndWritesNothing)
 TEST_F(ToDoExportTest, AFailedWriteIsToldAndKeepsTheOldFile)
 {
     writeFile("ToDoList.xls", "earlier export\r\n");
-    ToDo1& w = open();
-    w.mUExcel_Click();
+    ToDoWindow& w = open();
+    w.openExportPanel();
     for (auto step :
          {platform::FileFaults::OpenForWriting, platform::FileFaults::Write, platform::FileFaults::ShortFlush,
           platform::FileFaults::SilentShortFlush, platform::FileFaults::Commit}) {
@@ -189,51 +192,51 @@ TEST_F(ToDoExportTest, FoldersFilesAndDrives)
     old.write("old");
     old.close();
 
-    ToDo1& w = open();
-    w.mUExcel_Click();
+    ToDoWindow& w = open();
+    w.openExportPanel();
     // The user opens the folder in the folder list.
-    for (int i = 0; i < w.Dir1->count(); ++i)
-        if (w.Dir1->item(i)->data(Qt::UserRole).toString() == sub) w.Dir1->setCurrentRow(i);
-    QTest::keyClick(w.Dir1, Qt::Key_Return);
-    EXPECT_EQ(w.Dir1->path(), sub);
-    EXPECT_EQ(w.Label24->text(), sub + "/");
-    EXPECT_EQ(w.Label100->text(), notice(sub + "/"));
-    ASSERT_EQ(w.File1->count(), 1);
+    for (int i = 0; i < w.folderList->count(); ++i)
+        if (w.folderList->item(i)->data(Qt::UserRole).toString() == sub) w.folderList->setCurrentRow(i);
+    QTest::keyClick(w.folderList, Qt::Key_Return);
+    EXPECT_EQ(w.folderList->path(), sub);
+    EXPECT_EQ(w.exportFolderLabel->text(), sub + "/");
+    EXPECT_EQ(w.exportNoticeLabel->text(), notice(sub + "/"));
+    ASSERT_EQ(w.fileList->count(), 1);
 
     // Picking a file takes its name and its folder; the export replaces it.
-    QTest::mouseClick(w.File1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      w.File1->visualItemRect(w.File1->item(0)).center());
-    EXPECT_EQ(w.Label24->text(), sub);
-    EXPECT_EQ(w.Text3->text(), "Old.XLS");
+    QTest::mouseClick(w.fileList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      w.fileList->visualItemRect(w.fileList->item(0)).center());
+    EXPECT_EQ(w.exportFolderLabel->text(), sub);
+    EXPECT_EQ(w.exportNameBox->text(), "Old.XLS");
     dialogs().expectMessage(platform::OK);
-    w.SSCommand3->click();
+    w.exportButton->click();
     EXPECT_TRUE(fileBytes("Lists/Old.XLS").startsWith(Header.toLatin1()));
 
     // Closed and opened again: the program folder, though the lists still show the other folder.
-    w.SSCommand4->click();
-    w.mUExcel_Click();
-    EXPECT_EQ(w.Label24->text(), folder());
-    EXPECT_EQ(w.Text3->text(), "ToDoList.xls");
-    EXPECT_EQ(w.Dir1->path(), sub);
+    w.closeExportButton->click();
+    w.openExportPanel();
+    EXPECT_EQ(w.exportFolderLabel->text(), folder());
+    EXPECT_EQ(w.exportNameBox->text(), "ToDoList.xls");
+    EXPECT_EQ(w.folderList->path(), sub);
 
     // A drive that cannot be read.
     dialogs().expectMessage(platform::OK);
-    w.Drive1->setCurrentIndex(1);
-    emit w.Drive1->activated(1);
+    w.driveList->setCurrentIndex(1);
+    emit w.driveList->activated(1);
     EXPECT_EQ(dialogs().lastMessage().text, "Device/Drive is Unavailable!");
     EXPECT_EQ(dialogs().lastMessage().title, "Device/Drive Error");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Critical);
-    EXPECT_EQ(w.Drive1->drive().root, "/");
-    EXPECT_EQ(w.Dir1->path(), sub);
+    EXPECT_EQ(w.driveList->drive().root, "/");
+    EXPECT_EQ(w.folderList->path(), sub);
 
     // A folder whose files can no longer be listed.
     ASSERT_TRUE(QDir(sub).removeRecursively());
     dialogs().expectMessage(platform::OK);
-    emit w.Drive1->activated(0);
+    emit w.driveList->activated(0);
     EXPECT_EQ(dialogs().lastMessage().text, "Device Unavailable!  ");
     EXPECT_EQ(dialogs().lastMessage().title, "Device Status");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
-    EXPECT_EQ(w.Drive1->drive().root, "/");
+    EXPECT_EQ(w.driveList->drive().root, "/");
 }
 
 }  // namespace

@@ -2,28 +2,28 @@
 // A to-do window opened over a plain main window, as the main menu would open it.
 
 #include "platform/widgets/grid.h"
-#include "todo/todo1.h"
 #include "support/window_fixture.h"
+#include "todo/todo_window.h"
 
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
 
-class ToDoTest : public testing_support::WorkingWindowTest<ToDo1> {
+class ToDoTest : public testing_support::WorkingWindowTest<ToDoWindow> {
 protected:
     ToDoTest() = default;
     explicit ToDoTest(QRect mainGeometry) : WorkingWindowTest(mainGeometry) {}
 
-    void forgetUnsavedChanges(ToDo1& todo) override
+    void forgetUnsavedChanges(ToDoWindow& todo) override
     {
-        todo.GridChanged = 0;
-        todo.ColorsChanged = 0;
+        todo.gridChanged_ = 0;
+        todo.colorsChanged_ = 0;
     }
 
     // A user's click on cell (r, c): the row is scrolled into view first.
-    static void clickCell(ToDo1& w, int r, int c)
+    static void clickCell(ToDoWindow& w, int r, int c)
     {
-        platform::Grid& g = *w.VSGd1;
+        platform::Grid& g = *w.toDoGrid;
         g.showCell(r, c);
         const QRect rect = g.visualRect(g.model()->index(r - 1, c - 1));
         QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
@@ -41,5 +41,4 @@ protected:
         }
         return bytes;
     }
-
 };

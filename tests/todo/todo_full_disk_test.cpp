@@ -58,16 +58,16 @@ TEST_F(ToDoFullDiskTest, SaveOnAFullDiskIsToldAndTheFileIsByteIdentical)
     platform::ProgramFolder::setRoot(fs.path());
     const QByteArray old = toDoFile({{"Pay rent", "Monday - Dec 14, 26", ""}, {"Call Anna", "", ""}});
     put(fs.filePath("TODOActv.FIL"), old);
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     ASSERT_TRUE(fs.fill());
-    w.VSGd1->setTextAt(3, 1, "Water the plants");
-    w.GridChanged = 1;
+    w.toDoGrid->setTextAt(3, 1, "Water the plants");
+    w.gridChanged_ = 1;
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(w.Command1[5], Qt::LeftButton);
+    QTest::mouseClick(w.barButtons[5], Qt::LeftButton);
     EXPECT_EQ(dialogs().lastMessage().title, "To Do List");
     EXPECT_EQ(dialogs().lastMessage().text, SaveFailed);
-    EXPECT_EQ(w.GridChanged, 1);
-    EXPECT_EQ(w.VSGd1->textAt(3, 1), "Water the plants");
+    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.toDoGrid->textAt(3, 1), "Water the plants");
     EXPECT_EQ(bytesOf(fs.filePath("TODOActv.FIL")), old);
 }
 
@@ -77,13 +77,13 @@ TEST_F(ToDoFullDiskTest, ExportOnAFullDiskIsToldAndKeepsTheEarlierExport)
     platform::ProgramFolder::setRoot(fs.path());
     put(fs.filePath("TODOActv.FIL"), toDoFile({{"Pay rent", "Monday - Dec 14, 26", ""}}));
     put(fs.filePath("ToDoList.xls"), "earlier export\r\n");
-    ToDo1& w = open();
-    w.mUExcel_Click();
-    ASSERT_EQ(QDir(w.Label24->text()).canonicalPath(), QDir(fs.path()).canonicalPath());
+    ToDoWindow& w = open();
+    w.openExportPanel();
+    ASSERT_EQ(QDir(w.exportFolderLabel->text()).canonicalPath(), QDir(fs.path()).canonicalPath());
     ASSERT_TRUE(fs.fill());
-    platform::setBoxText(*w.Text3, "ToDoList.xls");
+    platform::setBoxText(*w.exportNameBox, "ToDoList.xls");
     dialogs().expectMessage(platform::OK);
-    w.SSCommand3->click();
+    w.exportButton->click();
     EXPECT_EQ(dialogs().lastMessage().title, "Export Error");
     EXPECT_EQ(dialogs().lastMessage().text, ExportFailed);
     EXPECT_EQ(bytesOf(fs.filePath("ToDoList.xls")), "earlier export\r\n");
@@ -93,14 +93,14 @@ TEST_F(ToDoTest, TheExportUnderARealSizeLimitFailsAndKeepsTheEarlierExport)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Pay rent", "Monday - Dec 14, 26", ""}, {"Call Anna", "", ""}}));
     writeFile("ToDoList.xls", "earlier export\r\n");
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     // The grid's tab text is written in the child: plain file work, no window is touched there.
     for (qint64 limit : {qint64(0), qint64(10), qint64(2000)}) {
         SCOPED_TRACE(testing::Message() << "limit " << limit);
-        EXPECT_EQ(saveUnderFileSizeLimit(limit, [&] { return w.VSGd1->saveTabText(path("ToDoList.xls")); }),
+        EXPECT_EQ(saveUnderFileSizeLimit(limit, [&] { return w.toDoGrid->saveTabText(path("ToDoList.xls")); }),
                   std::optional<bool>(false));
         EXPECT_EQ(fileBytes("ToDoList.xls"), "earlier export\r\n");
     }
-    EXPECT_TRUE(w.VSGd1->saveTabText(path("ToDoList.xls")));
+    EXPECT_TRUE(w.toDoGrid->saveTabText(path("ToDoList.xls")));
     EXPECT_GT(fileBytes("ToDoList.xls").size(), 2000);
 }

@@ -17,23 +17,23 @@ const char* const SaveQuestion = "Save changes made to To Do Grid before exiting
 
 class ToDoRowsTest : public ToDoTest {
 protected:
-    static void clickHeader(ToDo1& w, int c)
+    static void clickHeader(ToDoWindow& w, int c)
     {
-        platform::Grid& g = *w.VSGd1;
+        platform::Grid& g = *w.toDoGrid;
         QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(g.columnViewportPosition(c - 1) + 5, 5));
     }
-    static QStringList column(ToDo1& w, int c, int rows)
+    static QStringList column(ToDoWindow& w, int c, int rows)
     {
         QStringList texts;
-        for (int r = 1; r <= rows; ++r) texts << w.VSGd1->textAt(r, c);
+        for (int r = 1; r <= rows; ++r) texts << w.toDoGrid->textAt(r, c);
         return texts;
     }
-    static int rowsHolding(ToDo1& w, const QString& text)
+    static int rowsHolding(ToDoWindow& w, const QString& text)
     {
         int n = 0;
-        for (int r = 1; r < w.VSGd1->rows(); ++r)
-            for (int c = 1; c <= 3; ++c) n += w.VSGd1->textAt(r, c) == text;
+        for (int r = 1; r < w.toDoGrid->rows(); ++r)
+            for (int c = 1; c <= 3; ++c) n += w.toDoGrid->textAt(r, c) == text;
         return n;
     }
 };
@@ -48,7 +48,7 @@ TEST_F(ToDoRowsTest, SortByToDoDateOrdersByDateAndKeepsEveryText)
                                         {"Delta", "3/1/25", ""},
                                         {"Eps", "Someday - not a date", ""},
                                         {"Zeta", "Wednesday - Jun 30, 27", ""}}));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clickHeader(w, 2);
     // Undated rows first (as the sort put them), then by date over four years, not by weekday;
     // the empty row goes to the end, the date-only row keeps its date, the typed date gets its weekday.
@@ -56,15 +56,15 @@ TEST_F(ToDoRowsTest, SortByToDoDateOrdersByDateAndKeepsEveryText)
     EXPECT_EQ(column(w, 2, 8),
               QStringList({"", "Someday - not a date", "Tuesday - Mar 5, 24", "Saturday - Mar 1, 25",
                            "Friday - Dec 11, 26", "Monday - Jan 4, 27", "Wednesday - Jun 30, 27", ""}));
-    EXPECT_EQ(w.VSGd1->textAt(5, 3), "Friday - Dec 11, 26");  // the row moved whole
-    EXPECT_EQ(w.VSGd1->rows(), 501);
-    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(w.toDoGrid->textAt(5, 3), "Friday - Dec 11, 26");  // the row moved whole
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(w.gridChanged_, 1);
 
     // The same in the day-first style.
-    Common1::DateStyle = "OTHER";
+    shared::DateStyle = "OTHER";
     clickHeader(w, 2);  // descending now
-    EXPECT_EQ(w.VSGd1->textAt(1, 2), "Wednesday - 30 Jun 27");
-    EXPECT_EQ(w.VSGd1->rows(), 501);
+    EXPECT_EQ(w.toDoGrid->textAt(1, 2), "Wednesday - 30 Jun 27");
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
     EXPECT_EQ(rowsHolding(w, "Someday - not a date"), 1);
 }
 
@@ -72,27 +72,27 @@ TEST_F(ToDoRowsTest, SortByItem)
 {
     writeFile("TODOActv.FIL",
               toDoFile({{"", "Friday - Dec 11, 26", ""}, {"pear", "", ""}, {"  Apple", "", ""}, {"   ", "", ""}}));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clickHeader(w, 1);  // ascending: no blank item before a filled one
     EXPECT_EQ(column(w, 1, 2), QStringList({"  Apple", "pear"}));
-    for (int r = 3; r <= 500; ++r) ASSERT_TRUE(rt::trim(w.VSGd1->textAt(r, 1)).isEmpty()) << r;
+    for (int r = 3; r <= 500; ++r) ASSERT_TRUE(rt::trim(w.toDoGrid->textAt(r, 1)).isEmpty()) << r;
     EXPECT_EQ(rowsHolding(w, "Friday - Dec 11, 26"), 1);  // a dated row without an item is kept
     EXPECT_EQ(rowsHolding(w, "   "), 1);
-    EXPECT_EQ(w.GridChanged, 1);
-    EXPECT_EQ(w.VSGd1->rows(), 501);
+    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
 
-    w.GridChanged = 0;
+    w.gridChanged_ = 0;
     clickHeader(w, 1);  // descending: the sort's own order, nothing moved after it
     EXPECT_EQ(column(w, 1, 2), QStringList({"pear", "  Apple"}));
-    EXPECT_EQ(w.GridChanged, 0);
-    EXPECT_EQ(w.VSGd1->rows(), 501);
+    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
 }
 
 TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "Friday - Dec 11, 26", ""}, {"", "", ""}, {"Tea", "", ""}}));
-    ToDo1& w = open();
-    const QColor normal = w.VSGd1->cellBackColor(1, 1);
+    ToDoWindow& w = open();
+    const QColor normal = w.toDoGrid->cellBackColor(1, 1);
     struct Case {
         int row;
         int answer;
@@ -103,7 +103,7 @@ TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
     for (const Case& c : cases) {
         clickCell(w, c.row, 1);
         dialogs().expectMessage(c.answer);
-        w.Command1[3]->click();
+        w.barButtons[3]->click();
         const platform::MessageBox& box = dialogs().lastMessage();
         EXPECT_EQ(box.text, c.question);
         EXPECT_EQ(box.title, "Delete Row");
@@ -111,26 +111,26 @@ TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
         EXPECT_EQ(box.icon, platform::Icon::Question);
         EXPECT_EQ(box.defaultButton, 2);
         EXPECT_EQ(column(w, 1, 3), QStringList({"Milk", "", "Tea"}));
-        EXPECT_EQ(w.VSGd1->cellBackColor(c.row, 1), normal);
-        EXPECT_EQ(w.GridChanged, 0);
+        EXPECT_EQ(w.toDoGrid->cellBackColor(c.row, 1), normal);
+        EXPECT_EQ(w.gridChanged_, 0);
         EXPECT_EQ(w.statusText(), "To Do List");
-        EXPECT_FALSE(w.Command1[3]->isEnabled());
-        EXPECT_FALSE(w.mODel->isEnabled());
+        EXPECT_FALSE(w.barButtons[3]->isEnabled());
+        EXPECT_FALSE(w.deleteRowAction->isEnabled());
     }
 
     // A row without an item: the short question; the date-less row goes.
-    w.SelectedRow = 2;
+    w.selectedRow_ = 2;
     dialogs().expectMessage(platform::Yes);
-    w.mODel_Click();
+    w.deleteRow();
     EXPECT_EQ(dialogs().lastMessage().text, "Delete This Row?");
     EXPECT_EQ(column(w, 1, 3), QStringList({"Milk", "Tea", ""}));
-    EXPECT_EQ(w.SelectedRow, ToDo1::NoRowSelected);
-    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(w.selectedRow_, ToDoWindow::NoRowSelected);
+    EXPECT_EQ(w.gridChanged_, 1);
 
     // No row chosen: nothing, no question.
-    w.mODel_Click();
-    w.SelectedRow = 0;
-    w.mODel_Click();
+    w.deleteRow();
+    w.selectedRow_ = 0;
+    w.deleteRow();
     EXPECT_EQ(dialogs().shown().size(), 3);
 }
 
@@ -155,15 +155,15 @@ private:
 TEST_F(ToDoRowsTest, DeleteShowsTheRowRedAndNamesTheCommandWhileAsking)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clickCell(w, 2, 1);
     QString status;
     QColor colour;
     QStringList painted;  // what the screen shows in cells 1 to 3 of the row, the clicked cell included
     auto scripted = platform::install(std::make_unique<WatchingDialogs>([&] {
         status = w.statusText();
-        colour = w.VSGd1->cellBackColor(2, 3);
-        platform::Grid& g = *w.VSGd1;
+        colour = w.toDoGrid->cellBackColor(2, 3);
+        platform::Grid& g = *w.toDoGrid;
         const QImage shot = g.viewport()->grab().toImage();
         const qreal scale = shot.devicePixelRatio();
         for (int c = 1; c <= 3; ++c) {
@@ -174,13 +174,13 @@ TEST_F(ToDoRowsTest, DeleteShowsTheRowRedAndNamesTheCommandWhileAsking)
             painted << (seen.red() > 180 && seen.green() < 60 && seen.blue() < 60 ? QString("red") : seen.name());
         }
     }));
-    w.mODel_Click();
+    w.deleteRow();
     platform::install(std::move(scripted));
     EXPECT_EQ(status, "Delete Activity from Grid");
     EXPECT_EQ(colour, QColor(255, 0, 0));
     EXPECT_EQ(painted.join(" "), "red red red");
     EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", ""}));
-    EXPECT_EQ(w.VSGd1->cellBackColor(2, 3), w.VSGd1->backColor());
+    EXPECT_EQ(w.toDoGrid->cellBackColor(2, 3), w.toDoGrid->backColor());
     EXPECT_EQ(w.statusText(), "To Do List");
 }
 
@@ -189,27 +189,27 @@ TEST_F(ToDoRowsTest, DeleteFirstRowOfAFullGrid)
     QList<QStringList> rows;
     for (int r = 1; r <= 500; ++r) rows.append({QString("Item %1").arg(r), "", ""});
     writeFile("TODOActv.FIL", toDoFile(rows));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clickCell(w, 1, 1);
     dialogs().expectMessage(platform::Yes);
-    w.mODel->trigger();
-    EXPECT_EQ(w.VSGd1->rows(), 501);
-    EXPECT_EQ(w.VSGd1->textAt(1, 1), "Item 2");
-    EXPECT_EQ(w.VSGd1->textAt(499, 1), "Item 500");
-    EXPECT_EQ(w.VSGd1->textAt(500, 1), "");
+    w.deleteRowAction->trigger();
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Item 2");
+    EXPECT_EQ(w.toDoGrid->textAt(499, 1), "Item 500");
+    EXPECT_EQ(w.toDoGrid->textAt(500, 1), "");
 
     // And an insert into a full grid is refused: row 500 would leave the grid.
     dialogs().expectMessage(platform::OK);
-    w.Command1[0]->setFocus();
+    w.barButtons[0]->setFocus();
     clickCell(w, 1, 1);
-    w.VSGd1->setTextAt(500, 3, "Friday - Dec 11, 26");
-    w.mOIN_Click();
+    w.toDoGrid->setTextAt(500, 3, "Friday - Dec 11, 26");
+    w.insertRow();
     EXPECT_EQ(dialogs().lastMessage().title, "Insert New Row");
     EXPECT_EQ(
         dialogs().lastMessage().text,
         "No row was inserted: row 500, the last row, holds an entry.\rDelete or clear a row below this one first.");
-    EXPECT_EQ(w.VSGd1->textAt(1, 1), "Item 2");
-    EXPECT_EQ(w.VSGd1->textAt(500, 3), "Friday - Dec 11, 26");
+    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Item 2");
+    EXPECT_EQ(w.toDoGrid->textAt(500, 3), "Friday - Dec 11, 26");
 }
 
 TEST_F(ToDoRowsTest, DeleteOverAWallpaperRebuildsTheGrid)
@@ -217,17 +217,17 @@ TEST_F(ToDoRowsTest, DeleteOverAWallpaperRebuildsTheGrid)
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "Friday - Dec 11, 26", ""}}));
     for (const char* setting : {"WP3", "wp/../WP3"}) {
         SCOPED_TRACE(setting);
-        ToDo1& w = open();
-        w.GridBackground = settings::StoredVariant::fromString(setting);
+        ToDoWindow& w = open();
+        w.gridBackground_ = settings::StoredVariant::fromString(setting);
         clickCell(w, 2, 1);
         dialogs().expectMessage(platform::No);
-        w.mODel_Click();
+        w.deleteRow();
         EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", "Tea"}));
-        EXPECT_EQ(w.VSGd1->textAt(2, 2), "Friday - Dec 11, 26");
-        EXPECT_EQ(w.VSGd1->cellBackColor(2, 1), w.VSGd1->backColor());
+        EXPECT_EQ(w.toDoGrid->textAt(2, 2), "Friday - Dec 11, 26");
+        EXPECT_EQ(w.toDoGrid->cellBackColor(2, 1), w.toDoGrid->backColor());
         // A name that could lead out of the program folder loads no picture.
-        EXPECT_EQ(w.VSGd1->wallpaper().isNull(), QString(setting).contains('/'));
-        EXPECT_EQ(w.VSGd1->rows(), 501);
+        EXPECT_EQ(w.toDoGrid->wallpaper().isNull(), QString(setting).contains('/'));
+        EXPECT_EQ(w.toDoGrid->rows(), 501);
         w.close();
         settle();
     }
@@ -238,31 +238,31 @@ TEST_F(ToDoRowsTest, InsertRowAtThree)
     QList<QStringList> rows;
     for (int r = 1; r <= 499; ++r) rows.append({QString("Item %1").arg(r), "", ""});
     writeFile("TODOActv.FIL", toDoFile(rows));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clickCell(w, 3, 1);
-    EXPECT_TRUE(w.Command1[3]->isEnabled());
-    w.Text1[0]->setFocus();
-    QTest::keyClick(w.Text1[0], Qt::Key_Insert);  // the entry box's Ins inserts at the chosen row
-    EXPECT_EQ(w.VSGd1->textAt(3, 1), "");
-    EXPECT_EQ(w.VSGd1->textAt(4, 1), "Item 3");
-    EXPECT_EQ(w.VSGd1->textAt(500, 1), "Item 499");
-    EXPECT_EQ(w.VSGd1->rows(), 501);
-    EXPECT_EQ(w.VSGd1->highlight(), platform::Grid::Highlight::Never);
-    EXPECT_FALSE(w.SideButtons[3]->isEnabled());
-    EXPECT_FALSE(w.Command1[3]->isEnabled());
-    EXPECT_EQ(w.GridChanged, 0);  // the first edit of the new row marks the change
+    EXPECT_TRUE(w.barButtons[3]->isEnabled());
+    w.itemBox->setFocus();
+    QTest::keyClick(w.itemBox, Qt::Key_Insert);  // the entry box's Ins inserts at the chosen row
+    EXPECT_EQ(w.toDoGrid->textAt(3, 1), "");
+    EXPECT_EQ(w.toDoGrid->textAt(4, 1), "Item 3");
+    EXPECT_EQ(w.toDoGrid->textAt(500, 1), "Item 499");
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(w.toDoGrid->highlight(), platform::Grid::Highlight::Never);
+    EXPECT_FALSE(w.sideButtons[3]->isEnabled());
+    EXPECT_FALSE(w.barButtons[3]->isEnabled());
+    EXPECT_EQ(w.gridChanged_, 0);  // the first edit of the new row marks the change
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
 TEST_F(ToDoRowsTest, ClearGrid)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "Friday - Dec 11, 26", ""}, {"Tea", "", ""}}));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     for (int answer : {platform::No, platform::Cancel}) {
         dialogs().expectMessage(answer);
-        w.Command1[6]->click();
+        w.barButtons[6]->click();
         EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", "Tea"}));
-        EXPECT_EQ(w.GridChanged, 0);
+        EXPECT_EQ(w.gridChanged_, 0);
     }
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Do you really want To Clear the Grid?");
@@ -272,15 +272,15 @@ TEST_F(ToDoRowsTest, ClearGrid)
     EXPECT_EQ(box.defaultButton, 2);
 
     dialogs().expectMessage(platform::Yes);
-    w.mOCl->trigger();
+    w.clearGridAction->trigger();
     EXPECT_EQ(rowsHolding(w, "Milk") + rowsHolding(w, "Tea") + rowsHolding(w, "Friday - Dec 11, 26"), 0);
-    EXPECT_EQ(w.VSGd1->rows(), 501);
-    EXPECT_EQ(w.VSGd1->textAt(0, 1), "To Do Item");
-    EXPECT_EQ(w.GridChanged, 1);
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(w.toDoGrid->textAt(0, 1), "To Do Item");
+    EXPECT_EQ(w.gridChanged_, 1);
     EXPECT_EQ(w.statusText(), "To Do List");
 
     dialogs().expectMessage(platform::Cancel);
-    w.mOEx_Click();
+    w.exitWindow();
     EXPECT_EQ(dialogs().lastMessage().text, SaveQuestion);
     EXPECT_NE(forms.existing(), nullptr);
 }
@@ -295,21 +295,21 @@ TEST_F(ToDoRowsTest, HandEditedHugeCellsSortCopyAndExport)
     const QString hugeDate = "Friday - " + QString(9991, '9');
     writeFile("TODOActv.FIL",
               toDoFile({{huge, hugeDate, huge}, {"Tea", "Friday - Dec 11, 26", ""}, {"", huge, ""}, {huge, "", ""}}));
-    ToDo1& w = open();
+    ToDoWindow& w = open();
     clickHeader(w, 2);
     clickHeader(w, 1);
-    EXPECT_EQ(w.VSGd1->rows(), 501);
+    EXPECT_EQ(w.toDoGrid->rows(), 501);
     EXPECT_EQ(rowsHolding(w, huge), 4);
     EXPECT_EQ(rowsHolding(w, hugeDate), 1);
 
     dialogs().expectMessage(platform::OK);
-    w.mECopy_Click();
+    w.copyToClipboard();
     EXPECT_TRUE(clipboard().text().contains("\rTea "));
     EXPECT_EQ(clipboard().text().count(huge), 3);  // the items and the actual date of rows with an item
 
-    w.mUExcel_Click();
+    w.openExportPanel();
     dialogs().expectMessage(platform::OK);
-    w.SSCommand3->click();
+    w.exportButton->click();
     EXPECT_EQ(fileBytes("ToDoList.xls").count(huge.toLatin1()), 4);
 }
 

@@ -1,7 +1,7 @@
-#include "common/common1.h"
+#include "windows/working_window.h"
+#include "common/shared.h"
 #include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
-#include "windows/working_window.h"
 
 using testing_support::ProgramTest;
 
@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Common1::ResetAll();
+        shared::ResetAll();
     }
 };
 
@@ -28,11 +28,11 @@ TEST_F(WorkingWindowTest, MaximisedWindowRestoresToTheWindowedSizeCentred)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " x " << c.width);
-        Common1::SmallScreenMode = Common1::FullScreenDisplay;
-        Common1::WinHeight = c.height;
-        Common1::WinWidth = c.width;
+        shared::SmallScreenMode = shared::FullScreenDisplay;
+        shared::WinHeight = c.height;
+        shared::WinWidth = c.width;
         PlainWorkingWindow window;
-        window.Show();
+        window.loadAndShow();
         settle();
         ASSERT_TRUE(window.isMaximized());
         const QRect normal = window.normalGeometry();

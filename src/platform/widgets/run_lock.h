@@ -21,7 +21,7 @@
 // the run shows it; the help window is never watched, as it starts nothing in the program. The
 // destructor releases the lock on every path and gives the focus back to the widget that had it.
 //
-//     platform::RunLock lock(Check1);
+//     platform::RunLock lock(stopRunBox);
 //     for (...) {
 //         oneStep();
 //         lock.letEventsRunIfDue();

@@ -1,5 +1,5 @@
 #pragma once
-// The spelling control a window keeps (VSSpell1): it checks one text at a time through the correction
+// The spelling control a window keeps (its `spellControl`): it checks one text at a time through the correction
 // dialog, word by word, and tells its window what happens through its events, which run inside check().
 // The engine and the dialog are platform services (spellEngine(), dialogs()), so tests script both.
 

@@ -1,0 +1,124 @@
+#include "app/splash_screen.h"
+
+#include "common/shared.h"
+#include "platform/services.h"
+#include "platform/widgets/window_geometry.h"
+
+#include <QHideEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+// How long a shown window may wait for its first paint before the pauses start regardless:
+// a window that is never exposed must not hold up the start-up.
+constexpr int PaintWaitMs = 500;
+
+const char* const PicturePath = ":/art/splash.png";
+
+QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(area);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::transparent);
+    label->setPalette(pal);
+    return label;
+}
+
+}  // namespace
+
+SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setModal(true);
+    setWindowTitle("Quillory");
+    // The size without decoding the picture: it is decoded only while the window is shown.
+    const QSize pictureSize = QImageReader(PicturePath).size();
+    const QSize size = pictureSize.isValid() ? pictureSize : QSize(480, 300);
+    setFixedSize(size);
+    // Where the picture letters its three texts (it is 480 x 300 pixels).
+    productName = overlayText(this, "Quillory", QRect(215, 75, 240, 80));
+    versionLabel = overlayText(this, "Version 5.0", QRect(270, 160, 130, 32));
+    makerName = overlayText(this, "Quillory Software", QRect(255, 234, 160, 28));
+}
+
+int SplashScreen::showModal()
+{
+    onLoad();
+    // A busy pointer would load its cursor theme as this window is made, before it can paint; the
+    // pointer the caller set goes up again once the window is on screen, before the pauses.
+    pointerForPauses_ = platform::pointer().current();
+    if (*pointerForPauses_ != platform::PointerKind::Default) platform::pointer().set(platform::PointerKind::Default);
+    return exec();
+}
+
+void SplashScreen::onLoad()
+{
+    platform::Screen& screen = platform::screen();
+    const int top = screen.heightTwips() / 2 - platform::heightTwips(*this) / 2;
+    const int left = screen.widthTwips() / 2 - platform::widthTwips(*this) / 2;
+    platform::moveTwips(*this, left, top);
+    platform::letPendingEventsRun();
+}
+
+void SplashScreen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;  // restored by the window system, not a new showing
+    if (picture_.isNull()) picture_ = QPixmap(PicturePath);
+    // Normally the first paint starts the pauses; the timer covers a window that is never exposed.
+    pausesPending_ = true;
+    queuePauses(PaintWaitMs);
+}
+
+void SplashScreen::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) return;
+    // Shown once a run: neither the decoded picture nor the window's own buffer on the X server
+    // (over half a megabyte each) is kept for the rest of it. The native window goes once the
+    // hiding has unwound; a later showing makes a new one.
+    picture_ = QPixmap();
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) destroy();
+    });
+    // Closed before its pauses: the caller still gets its pointer back.
+    if (pointerForPauses_) platform::pointer().set(*pointerForPauses_);
+    pointerForPauses_.reset();
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+    painter.end();
+    // Queued, so that the window reaches the screen before anything blocks the thread.
+    if (pausesPending_) queuePauses(0);
+}
+
+void SplashScreen::queuePauses(int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this] {
+        if (!pausesPending_ || !isVisible()) return;
+        pausesPending_ = false;
+        runPausesAndClose();
+    });
+}
+
+void SplashScreen::runPausesAndClose()
+{
+    // The pauses handle no events: the caller's pointer goes up now or not at all.
+    if (pointerForPauses_ && *pointerForPauses_ != platform::PointerKind::Default)
+        platform::pointer().set(*pointerForPauses_);
+    pointerForPauses_.reset();
+    platform::letPendingEventsRun();
+    shared::PauseTwoSeconds();
+    shared::PauseTwoSeconds();
+    platform::letPendingEventsRun();
+    done(0);
+}

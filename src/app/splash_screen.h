@@ -1,0 +1,47 @@
+#pragma once
+// The splash window: shown modally once per run from the main window's load. It closes itself
+// after two pauses, which start when the window is first shown and painted rather than when it
+// gets the focus, so a window manager that never gives it the focus cannot stall the start-up.
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <optional>
+
+class QLabel;
+namespace platform {
+enum class PointerKind;
+}
+
+class SplashScreen : public QDialog {
+    Q_OBJECT
+public:
+    explicit SplashScreen(QWidget* parent = nullptr);
+
+    // Load, then the modal showing; returns when the window has closed itself.
+    int showModal();
+
+    // Centres the window on the screen and lets pending window events run.
+    void onLoad();
+
+    // The picture (drawn by the window itself) carries the lettering; these labels lie
+    // transparently over it so that screen readers (and tests) find the same texts there.
+    QLabel* productName = nullptr;   // "Quillory"
+    QLabel* versionLabel = nullptr;  // "Version 5.0"
+    QLabel* makerName = nullptr;     // "Quillory Software"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Two pauses with the window on screen, then the window closes, ending the modal showing.
+    void runPausesAndClose();
+    void queuePauses(int delayMs);
+
+    QPixmap picture_;
+    bool pausesPending_ = false;  // set by each showing, cleared when its pauses start
+    // The pointer the modal showing's caller had set, held back until the window has painted.
+    std::optional<platform::PointerKind> pointerForPauses_;
+};

@@ -1,0 +1,485 @@
+#pragma once
+// The day planner window. One class, its implementation split by area:
+//   planner_window.cpp           load, activation, layout, clock, date caption, closing
+//   planner_window_daysheet.cpp  loading, saving and clearing a day; the fourteen rows and the time list
+//   planner_window_commands.cpp  menus, keys, pop-up, command states, Utilities, Sort Time option
+//   planner_window_copy.cpp      copying a day into others, the day and month texts on the clipboard
+//   planner_window_calendar_options.cpp  the Calendar Options panel and the date picker's shape
+//   planner_window_import.cpp    the to-do import and its progress panel
+//   planner_window_recurrence.cpp  the recurrence panel, its number boxes, the run and its commands
+//   planner_window_month_list.cpp  the month list: one grid of every entry of the month
+//   planner_window_spelling.cpp  the spelling check of the entry boxes and the auto-correct pairs
+//   planner_window_print.cpp     the print options: the month and day report openers, the window as the panel's host
+//   planner_window_colors.cpp    the panel and text colours: their records, the colour commands, the closing's question
+//   planner_window_grid_background.cpp  the month list's Grid Background Selector
+
+#include "appearance/grid_background_selector.h"
+#include "appearance/toolbars.h"
+#include "data/day_record.h"
+#include "data/time_sort.h"
+#include "planner/month_list.h"
+#include "platform/widgets/run_lock.h"
+#include "platform/widgets/spell_control.h"
+#include "print/print_options_panel.h"
+#include "windows/working_window.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+class QKeyEvent;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolBar;
+
+namespace platform {
+class Grid;
+class MonthView;
+}  // namespace platform
+namespace appearance {
+class WindowColors;
+}
+
+class PlannerWindow : public WorkingWindow,
+                      public data::PlannerDayState,
+                      public print::PrintOptionsHost,
+                      private appearance::BackgroundSelectorHost {
+    Q_OBJECT
+public:
+    static constexpr int Rows = 14;
+
+    PlannerWindow();
+    ~PlannerWindow() override;
+
+    // ---- Load, activation, closing ----
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+    void updateClock();
+    void showDateCaption();
+    void setStatusText(const QString& text);
+    QString statusText() const;
+
+    // ---- Day sheet: loading, saving, clearing ----
+    void loadDay();
+    // True when the day was written; a failed write has already told the user.
+    bool storeShownDay();
+    bool storeLoadedDay();
+    void clearRows();
+    // The save questions return the answer (platform::Yes, No, Cancel). A Yes whose save failed
+    // leaves entriesChanged_ at 1.
+    int askSaveBeforeExit();
+    int askSaveBeforeNextAction();
+    int askSaveOnUnload();
+    // Writes the record state `record` (its DayTimes/DayTexts, time-sorted into its CurDay) at the
+    // date dateCursor shows, setting its SelYear and SelRecNo; then entriesChanged_ = 0 and
+    // addedEntryCount_ one higher. The recurrence run and the to-do import hand their own state so
+    // the shown day's stays as it is; without one the window's own is written. False when the
+    // record could not be written: the file and both counters stay as they were, and the caller
+    // tells the user.
+    [[nodiscard]] bool writeDayRecord(data::PlannerDayState& record);
+    [[nodiscard]] bool writeDayRecord();
+    void saveDay();             // Save
+    void exitWindow();          // Exit
+    void clearEntries();        // Clear Entries
+    void onViewMonthClicked();  // View Month
+    // The user changed the selected date of datePicker (the last date of the new selection).
+    void onDateSelected(const QDate& first, const QDate& last);
+    // Sorts the rows by time (in place) and fills CurDay from them.
+    void timeSortRows();
+    data::SortTimeOption sortTimeOption() const;
+    // A row holds text when its time or entry box is not empty (blanks count as text).
+    bool rowHoldsText(int row) const;
+
+    // ---- Day sheet editing ----
+    void onTimeBoxFocused(int i);
+    void onEntryBoxFocused(int i);
+    void onTimeBoxFocusLost(int i);
+    void onEntryBoxFocusLost(int i);
+    void onTimeBoxClicked(int i);
+    void onEntryBoxClicked(int i);
+    void pickTime(int index);
+    // Every user edit of a row box (typing, Delete, Backspace, cut, paste, undo, drop).
+    void rowEdited();
+
+    // ---- Menus, keys, pop-up, command states ----
+    void disableEditCommands();
+    void enableEditCommands();
+    void lockRowBoxes();
+    void unlockRowBoxes();
+    void showOptionsPopup(const QPoint& globalPos);
+    void handleEscapeKey();
+    void showContextHelp();  // F1: the help topic of the window or of the print options
+    int helpTopic() const;   // PrintOptionsTopic while the print options are shown, else PlannerTopic
+    void showHelp();
+    void updateUtilitiesMenu();
+    void backupYearFileToDisk();
+    void restoreYearFileFromDisk();
+    void importToDoList();
+    void onClearEntriesTriggered();
+    void onOptionsCopyTriggered();
+    void onExitTriggered();
+    void onSaveTriggered();
+    void chooseSortTime(int index);
+
+    // ---- Spelling ----
+    void checkSpelling();  // the check of the fourteen entry boxes
+    void onSpellingTriggered();
+    void loadAutoCorrectTable();
+    // Hands entry box i to the spelling control as the box the user works in.
+    void attachSpeller(int i);
+    platform::SpellControl spellControl;
+
+    // ---- Day copy, clipboard texts, calendar display options, to-do import ----
+    void copyDay();
+    void pasteDay();
+    void copyToClipboard();
+    void copyDayToClipboard();
+    void copyMonthToClipboard();  // the month list's rows as shown
+    void openCalendarOptions();
+    void closeCalendarOptions();
+    void applyCalendarOptions();
+    void chooseMonthsShown(int index);
+    void chooseWeekNumbers(int index);
+    void chooseWeekStart(int index);
+    void chooseTodayMark(int index);
+    // The keys of the to-do items an import would take; false when there are none: a missing
+    // to-do file says nothing, an unreadable one or one without a dated item is told.
+    bool readToDoImportKeys(QStringList& keys);
+    // Imports the items of `keys` into their days and shows the shown day again.
+    void importToDoItems(const QStringList& keys);
+    enum class ImportOutcome { Added, AlreadyThere, DayFull, NoFreeSlot, Failed };
+    // Puts `item` into the day dateCursor shows, working on `day` (never the shown day's state).
+    ImportOutcome addImportedItem(data::PlannerDayState& day, const QString& item);
+    std::array<QString, Rows + 1> copiedTimes_;  // the rows of the day copied last; element 14 unused
+    std::array<QString, Rows + 1> copiedTexts_;
+    // The month list as built: its title ("March 2013") and rows, which its copy and report use.
+    QString monthListTitle_;
+    QList<planner::MonthListRow> monthListRows_;
+
+    // ---- Print options (planner_window_print.cpp) ----
+    void openPrintOptions();
+    void printMonthList();  // "Print &Month": the month list's report
+    void openDayReport();   // "&Print Options": the day report
+    void chooseReportColumns(int index);
+    void buildMonthReport();
+    void buildDayReportOneColumn();
+    void buildDayReportTwoColumns();
+    void redrawPreview() override;
+    void gridLinesChanged() override;
+    void columnsChanged(int index) override;
+    int autoSizeRun() const override;
+    QFont entryBoxFont() const override;
+    settings::SettingKey fontNameRecord() const override;
+    settings::SettingKey fontSizeRecord() const override;
+    settings::SettingKey guideLinesRecord() const override;
+    void printOptionsClosed() override;
+    void buildPrintOptions();
+    void placePrintOptions();
+    print::PrintOptionsPanel* printOptions = nullptr;  // print options (hidden)
+    QPushButton* enlargeButton = nullptr;              // "Enlarge" / "Normal" on the print options
+
+    // ---- Colours (planner_window_colors.cpp) ----
+    void choosePanelColor();  // "Panel C&olor"
+    void chooseTextColor();   // "&Text Color"; then the reports print in the month list's text colour
+    void loadColorSettings();
+    void saveColorSettings();
+    int askSaveColorChanges();
+    // The window's colours: its records, the controls that take them, the chooser.
+    appearance::WindowColors* colors_ = nullptr;
+
+    // ---- Month list (planner_window_month_list.cpp) ----
+    void toggleMonthList();  // opens the list when it is closed, closes it when it is open
+    void closeMonthList();   // Close
+    void showScrollTip(int row);
+    void buildMonthListPanel();
+    platform::Grid* monthList = nullptr;
+    QLabel* monthListCaption = nullptr;           // the panel's caption: the month's title
+    QPushButton* printMonthButton = nullptr;      // "Print &Month"
+    QPushButton* closeMonthListButton = nullptr;  // "&Close"
+    // The month and year the list was built for (the title's), 0 before the first build.
+    qint16 monthListMonth_ = 0;
+    qint16 monthListYear_ = 0;
+    // The day page's controls the open list hides, so that no key reaches them under it.
+    QList<QWidget*> hiddenUnderMonthList_;
+    QGroupBox* monthsShownFrame = nullptr;  // "Number of Months to Display"
+    QGroupBox* weekNumbersFrame = nullptr;  // "Display the Week Numbers"
+    QGroupBox* weekStartFrame = nullptr;    // "Start Week With"
+    QGroupBox* todayMarkFrame = nullptr;    // "Display Today's Date"
+    std::array<QRadioButton*, 2> monthsShownOptions{};
+    std::array<QRadioButton*, 2> weekNumberOptions{};
+    std::array<QRadioButton*, 7> weekStartOptions{};
+    std::array<QRadioButton*, 2> todayMarkOptions{};    // index 1 "Yes" (left), 0 "No" (right)
+    QPushButton* closeCalendarOptionsButton = nullptr;  // "&Close"
+    QFrame* importProgressPanel = nullptr;              // " Importing To Do List Items:"
+    QProgressBar* importProgressBar = nullptr;
+
+    // ---- Grid Background Selector (planner_window_grid_background.cpp) ----
+    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
+    void onThumbnailClicked(int index);
+    void onSelectorButtonClicked(int index);
+    void closeBackgroundSelector();
+    QFrame* gridSelectorPanel = nullptr;  // "Grid Background Selector" (hidden)
+    std::array<QLabel*, 16> thumbnails{};
+    QFrame* thumbnailFrame = nullptr;
+    std::array<QPushButton*, 4> selectorButtons{};
+    QString pendingGridBackground_;  // the wallpaper of the last thumbnail clicked
+    // The launcher toolbar, hidden in the layout: its buttons' enabled flags.
+    appearance::LauncherToolbar launcher_ = appearance::plannerLauncher();
+
+    // ---- Controls ----
+    QFrame* mainPanel = nullptr;
+    QFrame* dayPage = nullptr;                  // the day page
+    std::array<QLabel*, 2> columnHeadings{};    // "Time", "Appointment/Activity"
+    QLabel* titleLabel = nullptr;               // "Quillory"
+    std::array<QLineEdit*, Rows> timeBoxes{};   // time boxes
+    std::array<QLineEdit*, Rows> entryBoxes{};  // entry boxes
+    QComboBox* timeList = nullptr;              // the time list
+    QLabel* sortTimeLabel = nullptr;            // "Sort Time:"
+    std::array<QRadioButton*, 2> sortTimeOptions{};
+    QPushButton* saveButton = nullptr;          // "&Save"
+    QPushButton* exitButton = nullptr;          // "E&xit"
+    QPushButton* clearButton = nullptr;         // "Clear &Entries"
+    QPushButton* viewMonthButton = nullptr;     // "&View Month"
+    QPushButton* printOptionsButton = nullptr;  // "&Print Options"
+    QPushButton* spellingButton = nullptr;      // "Spelling Chec&k"
+    QLabel* dateCaption = nullptr;              // date caption
+    QLabel* clockLabel = nullptr;               // clock
+    QFrame* datePickerPanel = nullptr;          // holds the date picker
+    platform::MonthView* datePicker = nullptr;
+    QFrame* monthListPanel = nullptr;           // month list (hidden)
+    QFrame* calendarOptionsPanel = nullptr;     // Calendar Options (hidden)
+    QFrame* recurrencePanel = nullptr;          // Recurrence Option (hidden)
+    platform::MonthView* dateCursor = nullptr;  // hidden date cursor of the recurrence run and the import
+    QLineEdit* boxColorReference = nullptr;     // hidden: the normal background of the row boxes
+    QTimer* clockTimer = nullptr;
+    QToolBar* leftToolbar = nullptr;  // left side toolbar (hidden in the layout)
+
+    QMenu* optionsMenu = nullptr;
+    QAction* gridBackgroundAction = nullptr;
+    QAction* panelColorAction = nullptr;
+    QAction* textColorAction = nullptr;
+    QAction* viewMonthAction = nullptr;
+    QAction* clearEntriesAction = nullptr;
+    QAction* optionsCopyAction = nullptr;
+    QAction* printOptionsAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* spellingAction = nullptr;
+    QAction* calendarOptionsAction = nullptr;
+    QAction* importToDoAction = nullptr;
+    QAction* exitAction = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* copyDayAction = nullptr;
+    QAction* pasteDayAction = nullptr;
+    QMenu* utilitiesMenu = nullptr;
+    QAction* backupAction = nullptr;
+    QAction* restoreAction = nullptr;
+    QAction* helpAction = nullptr;
+    // Side toolbar buttons 1..10 (index 0..9).
+    std::array<QAction*, 10> sideButtons{};
+
+    // ---- Window variables ----
+    qint16 entriesChanged_ = 0;
+    qint16 entriesFound_ = 0;
+    qint16 currentRow_ = 0;
+    qint16 loadingFlag_ = 0;  // ApplyingStoredChoice while the load selects the stored Sort Time
+    static constexpr qint16 ApplyingStoredChoice = 99;
+    QString scratchText_;
+    qint16 colorsChanged_ = 0;
+    qint16 panelColorDefault_ = 0;
+    // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
+    // 3 a wallpaper) and the month list's background in force: what a colour save writes.
+    qint16 backgroundChoice_ = 0;
+    settings::StoredVariant gridBackground_;
+    qint16 popupSource_ = 0;  // RightButtonPopup when the right button asked for the pop-up
+    static constexpr qint16 RightButtonPopup = 2;
+    qint16 exitFlag_ = 0;  // WindowExited once Exit has closed the window
+    static constexpr qint16 WindowExited = 9;
+    qint16 monthsShownOption_ = 0;
+    qint16 weekNumbersOption_ = 0;
+    qint16 weekStartOption_ = 0;
+    qint16 todayMarkOption_ = 0;
+    qint16 recurrenceKind_ = 0;  // RecurrencePending: the recurrence panel is open, no kind chosen
+    static constexpr qint16 RecurrencePending = 99;
+    // Counts of a recurrence run or a to-do import: dates left alone because they were full, and
+    // records written.
+    qint32 fullDateCount_ = 0;
+    qint32 addedEntryCount_ = 0;
+    // True while a day is loaded in the rows; a day that could not be read leaves none, so
+    // nothing is ever saved over a day whose rows were not shown.
+    bool dayLoaded_ = false;
+
+    // The planner's help topics.
+    static constexpr int PlannerTopic = 2003;
+    static constexpr int PrintOptionsTopic = 1014;
+
+    // ---- Recurrences (planner_window_recurrence.cpp): the panel, its number boxes, the run ----
+    void openRecurrenceForRow(int index);
+    void onRowRecurrenceHovered(int index);
+    void chooseRecurrenceKind(int index);
+    void chooseWeekday(int index);
+    void chooseDateTarget(int index);
+    void setRangeDateFromPicker(const QDate& date);
+    void onYearlyMonthListDropDown();
+    void onDailyIntervalChanged();
+    void onWeeklyIntervalChanged();
+    void onMonthlyBoxChanged(int index);
+    void onYearlyIntervalChanged();
+    void onYearlyDayChanged();
+    void onOccurrencesChanged();
+    void runRecurrence();
+    void applyRecurrenceToDate();
+    void endRecurrenceRun();
+    void onStopRunToggled();
+    void acceptRecurrence();  // OK
+    void removeRecurrence();  // Remove This Recurrence
+    void cancelRecurrence();  // Cancel
+    void showTenYearLimitMessage();
+
+    std::array<QRadioButton*, Rows> rowRecurrenceButtons{};  // the rows' recurrence buttons
+    QLabel* appointmentLabel = nullptr;                      // the appointment line
+    std::array<QGroupBox*, 5> recurrenceFrames{};            // 0 "Daily Recurrence", 4 the range; 1 to 3 unused
+    QLabel* beginDateLabel = nullptr;
+    QLineEdit* beginDateBox = nullptr;  // begin date "mm/dd/yyyy - ddd"
+    platform::MonthView* rangePicker = nullptr;
+    std::array<QRadioButton*, 2> rangeEndOptions{};  // 0 "End Date after:", 1 "End Date:"
+    QLineEdit* endDateBox = nullptr;                 // end date
+    QLineEdit* occurrencesBox = nullptr;             // occurrences
+    QLineEdit* countScratchBox = nullptr;            // hidden scratch copy of the count
+    QGroupBox* dateTargetFrame = nullptr;
+    QLabel* dateTargetLabel = nullptr;
+    std::array<QRadioButton*, 2> dateTargetOptions{};  // which date a calendar click sets
+    QLabel* rangeNoteLabel = nullptr;
+    std::array<QRadioButton*, 6> kindOptions{};  // the kinds; 4 is never shown
+    QLineEdit* dailyIntervalBox = nullptr;
+    QLineEdit* weeklyIntervalBox = nullptr;
+    std::array<QLineEdit*, 2> monthlyBoxes{};
+    QLineEdit* yearlyIntervalBox = nullptr;
+    QLineEdit* yearlyDayBox = nullptr;
+    std::array<QLabel*, 7> unitLabels{};
+    std::array<QLabel*, 3> kindHeadings{};
+    QGroupBox* weekdayFrame = nullptr;
+    std::array<QRadioButton*, 7> weekdayOptions{};  // Sunday .. Saturday
+    QComboBox* yearlyMonthList = nullptr;           // January .. December
+    std::array<QFrame*, 3> kindSeparators{};
+    QPushButton* recurrenceOkButton = nullptr;      // "OK"
+    QPushButton* removeRecurrenceButton = nullptr;  // "Remove This Recurrence"
+    QPushButton* recurrenceCancelButton = nullptr;  // "Cancel"
+    QFrame* runProgressPanel = nullptr;             // progress of a run
+    QProgressBar* runProgressBar = nullptr;
+    QCheckBox* stopRunBox = nullptr;  // the stop box
+    QLabel* stopWarningLabel = nullptr;
+    // The right side toolbar is not shown in this program; a run takes it away with the others
+    // all the same.
+    bool rightToolbarEnabled_ = true;
+
+    QString sourceTime_;
+    QString sourceText_;
+    QString recurWeekday_;
+    qint16 recurMonth_ = 0;
+    qint16 recurYear_ = 0;
+    qint16 recurrenceAction_ = 0;
+    static constexpr qint16 RecurrenceAdd = 88;
+    static constexpr qint16 RecurrenceRemove = 77;
+    qint16 stopRequest_ = 0;
+    static constexpr qint16 StopAsked = 55;
+    QDate workDate_;
+    qint32 progressMax_ = 0;
+    QDate recurSavedDate_;
+    QString scanDateText_;
+    QString endDateText_;
+    // Dates of the last run whose record could not be read or written.
+    qint32 unwrittenDateCount_ = 0;
+    // The run's own record variables: the shown day's stay as they are until OK reloads it.
+    data::PlannerDayState recurrenceDay_;
+    // Whether the run's progress and window events are due after the date just examined; by
+    // default every platform::RunLock::EventIntervalMs. Tests step it date by date.
+    std::function<bool(const QDate& examined)> recurrenceTurnDue;
+
+protected:
+    // Asks to save unsaved rows; keeps the window open only when a save the user asked for failed.
+    bool confirmClose() override;
+    // Each row box's own events: Enter, focus and clicks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDayPage();        // planner_window.cpp
+    void buildHiddenPanels();   // planner_window.cpp
+    void buildRows();           // planner_window_daysheet.cpp
+    void buildMenus();          // planner_window_commands.cpp
+    void buildSideToolbar();    // planner_window_commands.cpp
+    void buildColors();         // planner_window_colors.cpp
+    void buildKeysAndPopups();  // planner_window_commands.cpp
+    // Opens the Options pop-up for a right-button request on `control` at `pos` (its
+    // coordinates), when the point lies on the control itself or on one of the controls that
+    // offer the pop-up; a request passed up from any other control opens nothing.
+    void offerOptionsPopup(QWidget* control, const QPoint& pos);
+    QList<QWidget*> optionsPopupControls();
+    bool offersOptionsPopup(const QWidget* control);
+    // The fixed border: the user cannot resize the window; the placement still can.
+    void fixBorderAtPlacedSize();
+    // Tells the user a day could not be written; the rows and the unsaved mark stay.
+    void reportSaveFailure(int year);
+    // Tells the user the day shown could not be read; its rows stay empty and shut.
+    void reportReadFailure(int year);
+    // A key pressed in row box `box` (Enter moves the focus on); true when it was consumed.
+    bool handleRowKey(QLineEdit* box, QKeyEvent* key);
+
+    // -- day sheet: further private members go below this line --
+
+    // -- day copy, calendar options, to-do import --
+    void buildCalendarOptionsPanel();
+    void buildImportPanel();
+    // Chooses the option buttons of the four stored calendar options; a value no button has is passed over.
+    void selectCalendarOptionButtons();
+    // Whether side button i (0-9) is offered now: the grid background selector only with the month list.
+    bool sideButtonOffered(int i) const;
+
+    // -- grid background selector --
+    void buildGridBackgroundSelector();
+    void selectorThumbnailClicked(int index) override;
+    void selectorButtonClicked(int index) override;
+    void selectorPreview(const QString& name) override;
+    QPoint selectorPlace(const QSize& panelSize) const override;
+    void selectorStatus(const QString& text) override;
+    // The wallpaper put under the month list's texts, which stay as they were.
+    void putWallpaperUnderCells();
+    std::unique_ptr<appearance::BackgroundSelector> gridSelector_;
+
+    // -- commands: further private members go below this line --
+    // True when the year file of the day shown holds data: the condition on which the Utilities
+    // menu offers its backup.
+    bool yearFileHoldsData() const;
+    friend class PlannerCommandsTest;
+
+    // -- recurrences --
+    void buildRecurrencePanel();
+    void fillRecurrenceMonthsAndStackDates();  // load
+    // Steps 1.1 to 1.5 of every number box; false when the box was empty and became "1".
+    bool numberBoxRules(QLineEdit* box, int largest);
+    // An interval box: its kind is selected, then the count capped when the range ends after a count.
+    void intervalBoxChange(QLineEdit* box, int largest, int kind, double limit);
+    // Lowers the count through countScratchBox until count x interval is within `limit`.
+    void lowerCountThroughScratch(QLineEdit* interval, double limit);
+    void clearRowButtons();
+    void clearKindOptions();
+    void recurrenceTurn(const QDate& examined, qint32 progress);
+    std::unique_ptr<platform::RunLock> recurrenceLock_;
+    qint64 recurrenceTurnStartMs_ = 0;
+};

@@ -1,0 +1,235 @@
+// The backup window: its texts for each request, the drive and folder lists, the operations and closing.
+
+#include "backup/backup_window.h"
+#include "backup_fixture.h"
+#include "common/shared.h"
+#include "platform/volumes.h"
+#include "platform/widgets/drive_folder_lists.h"
+#include "support/keys.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+
+using testing_support::BackupTest;
+
+namespace {
+
+class ListedVolumes : public platform::Volumes {
+public:
+    explicit ListedVolumes(QList<platform::Volume> list) : list_(std::move(list)) {}
+    QList<platform::Volume> list() const override { return list_; }
+
+private:
+    QList<platform::Volume> list_;
+};
+
+class BackupWindowTest : public BackupTest {
+protected:
+    void SetUp() override
+    {
+        BackupTest::SetUp();
+        previous_ = platform::install(std::make_unique<ListedVolumes>(QList<platform::Volume>{
+            {"Program", folder(), true}, {"Removable", target(), true}, {"Empty drive", "/no/such/drive", false}}));
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        std::ignore = platform::install(std::move(previous_));
+        BackupTest::TearDown();
+    }
+
+    BackupWindow& load(int code, double year = 2026)
+    {
+        shared::BackupFileCode = qint16(code);
+        shared::BackupMode = code % 2 ? shared::BackupModeRestore : shared::BackupModeBackup;
+        shared::ScratchNum = year;
+        window_ = std::make_unique<BackupWindow>();
+        window_->onLoad();
+        return *window_;
+    }
+
+    std::unique_ptr<BackupWindow> window_;
+    std::unique_ptr<platform::Volumes> previous_;
+};
+
+TEST_F(BackupWindowTest, TextsFollowTheRequest)
+{
+    struct Case {
+        int code;
+        const char* caption;
+        const char* button;
+        bool backupItem;
+        const char* instruction;  // the instructions name the button by its words, without the "&"
+    } cases[] = {
+        {32, "Backup 2026 Quillory File", "&Make Backup", true, "then Click the Make Backup Button and follow"},
+        {33, "Restore 2026 Quillory File from Backup Media", "&Restore 2026 Quillory File", false,
+         "then Click Restore 2026 Quillory File Button and follow"},
+        {30, "Backup To Do Files", "&Make Backup", true, "then Click the Make Backup Button and follow"},
+        {31, "Restore To Do Files from Backup Media", "&Restore To Do Files", false,
+         "then Click Restore To Do Files Button and follow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        BackupWindow& w = load(c.code);
+        EXPECT_EQ(w.windowTitle(), c.caption);
+        EXPECT_EQ(w.runButton->text(), c.button);
+        EXPECT_EQ(w.backupAction->isVisible(), c.backupItem);
+        EXPECT_EQ(w.restoreAction->isVisible(), !c.backupItem);
+        EXPECT_FALSE(w.backupAction->isEnabled());
+        EXPECT_FALSE(w.restoreAction->isEnabled());
+        EXPECT_TRUE(w.statusPanel->isHidden());
+        EXPECT_TRUE(w.progressBar->isHidden());
+        // The lists open on the program folder, which is never a target.
+        EXPECT_FALSE(w.runButton->isEnabled());
+        EXPECT_TRUE(w.instructionsLabel->text().contains(c.instruction)) << w.instructionsLabel->text().toStdString();
+        EXPECT_FALSE(w.instructionsLabel->text().contains(u'&'));
+    }
+    BackupWindow& w = load(33);
+    EXPECT_TRUE(w.instructionsLabel->text().contains("ALL EXISTING 2026 QUILLORY FILE IN THE PROGRAM"));
+    EXPECT_TRUE(
+        w.instructionsLabel->text().startsWith("Restore 2026 Quillory File from backup media to Quillory Program.\n"));
+    EXPECT_EQ(w.backupYear_, 2026);
+    EXPECT_EQ(w.optionsMenu->title(), "&Options");
+}
+
+TEST_F(BackupWindowTest, ButtonRuleAndUnavailableDrive)
+{
+    BackupWindow& w = load(32);
+    QDir().mkpath(folder() + "/below");
+    ASSERT_TRUE(w.folderList->setPath(folder() + "/below"));
+    EXPECT_TRUE(w.runButton->isEnabled());
+    ASSERT_TRUE(w.folderList->setPath(folder()));
+    EXPECT_FALSE(w.runButton->isEnabled());
+
+    ASSERT_TRUE(w.driveList->setDrive(target()));
+    EXPECT_TRUE(w.runButton->isEnabled());
+    EXPECT_TRUE(w.backupAction->isEnabled());
+    EXPECT_EQ(w.pathLabel->text(), QDir::cleanPath(target()));
+
+    dialogs().expectMessage(platform::OK);
+    ASSERT_TRUE(w.driveList->setDrive("/no/such/drive"));
+    const platform::MessageBox& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "Device/Drive is Unavailable!");
+    EXPECT_EQ(box.title, "Device/Drive Error");
+    EXPECT_EQ(box.icon, platform::Icon::Critical);
+    EXPECT_EQ(w.driveList->drive().root, folder());
+    EXPECT_EQ(w.folderList->path(), QDir::cleanPath(folder()));
+    EXPECT_FALSE(w.runButton->isEnabled());
+}
+
+TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
+{
+    writeFile(" 2026.Cal", QByteArray(1800, 'd'));
+    BackupWindow& w = load(32);
+    ASSERT_TRUE(w.driveList->setDrive(target()));
+    dialogs().expectMessage(platform::Yes);
+    w.runButton->click();
+    EXPECT_EQ(dialogs().lastMessage().text,
+              "This utility will first Delete all existing  2026 Quillory files\r"
+              "located in Path: "
+                  + QDir::cleanPath(target()) + "\r\rProceed?");
+    EXPECT_EQ(dialogs().lastMessage().defaultButton, 2);
+    EXPECT_EQ(w.backupAnswer_, platform::Yes);
+    EXPECT_EQ(w.statusPanel->text(), "Backup Complete");
+    EXPECT_TRUE(w.progressBar->isHidden());
+    EXPECT_EQ(diskFile(1, " 2026.Bb1").size(), 387900);
+    EXPECT_EQ(w.backupTarget_, QDir::cleanPath(target()) + "/");
+
+    // No: nothing happens but the bar is hidden.
+    dialogs().expectMessage(platform::No);
+    w.chooseBackup();
+    EXPECT_EQ(w.backupAnswer_, platform::No);
+    EXPECT_EQ(w.statusPanel->text(), "Backup Complete");
+
+    w.onExitTriggered();
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_EQ(shared::BackupFileCode, 0);
+    EXPECT_EQ(shared::BackupMode, 0);
+
+    writeFile(" 2026.Cal", "changed");
+    BackupWindow& r = load(33);
+    ASSERT_TRUE(r.driveList->setDrive(target()));
+    dialogs().expectMessage(platform::Yes);
+    r.runButton->click();
+    EXPECT_EQ(r.statusPanel->text(), "Restoration Completed");
+    EXPECT_FALSE(r.runButton->isEnabled());
+    EXPECT_FALSE(r.restoreAction->isEnabled());
+    EXPECT_EQ(fileBytes(" 2026.Cal").left(1800), QByteArray(1800, 'd'));
+    r.onExitTriggered();
+    EXPECT_EQ(r.result(), 1);
+    EXPECT_EQ(shared::BackupFileCode, 0);
+
+    // A first disk that is refused ends as the user's giving up.
+    BackupWindow& again = load(32);
+    ASSERT_TRUE(again.driveList->setDrive(target()));
+    setCapacity(1, 0);
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::Cancel);
+    again.chooseBackup();
+    EXPECT_EQ(again.statusPanel->text(), "Backup Terminated by User");
+    EXPECT_EQ(shared::ScratchNum, 0);
+}
+
+TEST_F(BackupWindowTest, RestoreThatFindsNothingOrIsCancelledSaysSo)
+{
+    writeFile(" 2026.Cal", "live");
+    BackupWindow& w = load(33);
+    ASSERT_TRUE(w.driveList->setDrive(target()));
+    dialogs().expectMessage(platform::OK);
+    w.chooseRestore();
+    EXPECT_EQ(dialogs().lastMessage().title, "Disk Error");
+    EXPECT_TRUE(w.statusPanel->isHidden());
+    EXPECT_TRUE(w.statusPanel->text().isEmpty());
+    EXPECT_TRUE(w.restoreAction->isEnabled());
+    w.onExitTriggered();
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_EQ(fileBytes(" 2026.Cal"), "live");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BackupWindowTest, WindowCannotCloseUnderARun)
+{
+    writeFile(" 2026.Cal", QByteArray(900, 'd'));
+    setCapacity(1, 100 * 900 + 180);
+    BackupWindow& w = load(32);
+    ASSERT_TRUE(w.driveList->setDrive(target()));
+    bool workingAtPrompt = false;
+    dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+        if (box.title != "Backup Disk") return;
+        workingAtPrompt = w.runIsWorking();
+        w.close();  // refused while the run works
+        insertDisk(2);
+    };
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);
+    w.chooseBackup();
+    EXPECT_TRUE(workingAtPrompt);
+    EXPECT_EQ(shared::BackupFileCode, 32);
+    EXPECT_EQ(w.statusPanel->text(), "Backup Complete");
+    EXPECT_FALSE(w.runIsWorking());
+}
+
+}  // namespace
+
+namespace {
+
+// Backing up and restoring, an access key of the window reaches only what the user can see and use,
+// and no two usable captions share a letter.
+TEST_F(BackupWindowTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
+{
+    for (int code : {32, 33}) {
+        SCOPED_TRACE(code);
+        BackupWindow& w = load(code);
+        w.show();
+        settle();
+        testing_support::expectAccessKeysReachOnlyUsableControls(&w);
+    }
+}
+
+}  // namespace
