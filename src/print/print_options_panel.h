@@ -1,5 +1,5 @@
 #pragma once
-// SSPanel80, the print-options panel of the planner and to-do windows: the preview, the report
+// The print-options panel of the planner and to-do windows: the preview, the report
 // font with its sample, the print and display options, Enlarge and Auto Size, and five buttons.
 // The window that carries it is its host: it builds the reports and owns the menus and status bar.
 
