@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     // The main window decides when the program ends (its Exit and its closing).
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installWidgetServices();
-    program_windows::installOpener();
-    program_windows::mainMenuWindow().loadAndShow();
+    // Every window is deleted once the event loop has returned, before the application goes.
+    program_windows::ProgramWindows programWindows;
+    programWindows.mainMenuWindow().loadAndShow();
     return app.exec();
 }

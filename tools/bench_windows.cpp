@@ -128,9 +128,9 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
     const QDate date = QDate::currentDate();
     if (!data::StoreDayRecord(date.year(), data::DayRecordNumber(date), today)) return 1;
     platform::installWidgetServices();
-    program_windows::installOpener();
+    program_windows::ProgramWindows programWindows;
     shared::SplashShown = shared::SplashWasShown;  // the splash is the start-up's business
-    program_windows::mainMenuWindow().loadAndShow();
+    programWindows.mainMenuWindow().loadAndShow();
     settle(500);
 
     const bool backup = window == "backup";

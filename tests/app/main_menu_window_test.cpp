@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using testing_support::ProgramTest;
 
@@ -39,12 +40,13 @@ protected:
         ProgramTest::SetUp();
         shared::ResetAll();
         shared::SplashShown = shared::SplashWasShown;  // the splash has its own tests
-        program_windows::installOpener();
+        programWindows_.emplace();
     }
     void TearDown() override
     {
         for (WorkingWindow* w : WorkingWindow::loadedWindows()) w->close();
         window.reset();
+        programWindows_.reset();
         ProgramTest::TearDown();
     }
 
@@ -81,6 +83,7 @@ protected:
     }
 
     std::unique_ptr<MainMenuWindow> window;
+    std::optional<program_windows::ProgramWindows> programWindows_;
 };
 
 TEST_F(MainMenuWindowTest, FirstStartInAnEmptyFolder)

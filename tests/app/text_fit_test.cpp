@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <optional>
+
 using testing_support::ProgramTest;
 using testing_support::textFits;
 
@@ -26,8 +28,14 @@ protected:
         ProgramTest::SetUp();
         shared::ResetAll();
         shared::SplashShown = shared::SplashWasShown;
-        program_windows::installOpener();
+        programWindows_.emplace();
     }
+    void TearDown() override
+    {
+        programWindows_.reset();
+        ProgramTest::TearDown();
+    }
+    std::optional<program_windows::ProgramWindows> programWindows_;
 
     // Every label and button under `root` fits its own text.
     static void expectOwnTextsFit(const QWidget& root)

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -64,16 +65,18 @@ protected:
         QLocale::setDefault(QLocale::system());
         shared::ResetAll();
         shared::SplashShown = shared::SplashWasShown;
-        program_windows::installOpener();
+        programWindows_.emplace();
     }
     void TearDown() override
     {
         for (WorkingWindow* w : WorkingWindow::loadedWindows()) w->close();
         settle();
         start_.reset();
+        programWindows_.reset();
         ProgramTest::TearDown();
     }
     std::unique_ptr<MainMenuWindow> start_;
+    std::optional<program_windows::ProgramWindows> programWindows_;
 };
 
 QByteArray toDoFileBytes(const QList<QStringList>& rows)
