@@ -112,6 +112,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     // The reference label is not shown: the window only takes its back colour.
     colorReference = new QLabel(this);
+    colorReference->setObjectName("colorReference");
     colorReference->setAutoFillBackground(true);
     QPalette refPal = colorReference->palette();
     refPal.setColor(QPalette::Window, QColor(0x2A, 0x3C, 0x66));
@@ -120,6 +121,7 @@ AboutBox::AboutBox(QWidget* parent)
     colorReference->hide();
 
     mainPanel = new QFrame(this);
+    mainPanel->setObjectName("mainPanel");
     mainPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     mainPanel->setLineWidth(2);
     mainPanel->setAutoFillBackground(true);
@@ -132,16 +134,19 @@ AboutBox::AboutBox(QWidget* parent)
 
     // Spread over the panel beneath the other controls, so it catches right-clicks on empty space.
     clickArea = new QLabel(mainPanel);
+    clickArea->setObjectName("clickArea");
     clickArea->setGeometry(mainPanel->rect());
 
     pictureLabel = new QLabel(mainPanel);
+    pictureLabel->setObjectName("pictureLabel");
     platform::placeTwips(pictureLabel, 240, 240, 2400, 1500);
     pictureLabel->setPixmap(
         QPixmap(":/art/splash.png").scaled(pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    for (QLabel*& label : textLabels) {
-        label = new QLabel(mainPanel);
-        label->setWordWrap(true);
+    for (std::size_t i = 0; i < textLabels.size(); ++i) {
+        textLabels[i] = new QLabel(mainPanel);
+        textLabels[i]->setObjectName(QStringLiteral("textLabels_%1").arg(i));
+        textLabels[i]->setWordWrap(true);
     }
     QFont titleFont("Times New Roman");
     titleFont.setPointSize(20);
@@ -152,8 +157,10 @@ AboutBox::AboutBox(QWidget* parent)
     platform::placeTwips(textLabels[1], 240, 1920, 6195, 1560);
 
     webSiteCaption = new QLabel("Web Site:", mainPanel);
+    webSiteCaption->setObjectName("webSiteCaption");
     platform::placeTwips(webSiteCaption, 240, 3660, 1100, 300);
     webSiteLink = new QLabel(QString::fromLatin1(MainMenuWindow::WebSiteAddress), mainPanel);
+    webSiteLink->setObjectName("webSiteLink");
     QPalette linkPal = webSiteLink->palette();
     linkPal.setColor(QPalette::WindowText, Qt::blue);
     webSiteLink->setPalette(linkPal);
@@ -161,17 +168,20 @@ AboutBox::AboutBox(QWidget* parent)
     webSiteLink->installEventFilter(this);
 
     toolkitLink = new QLabel(mainPanel);
+    toolkitLink->setObjectName("toolkitLink");
     platform::placeTwips(toolkitLink, 240, 4140, 1500, 600);
     toolkitLink->setPixmap(toolkitBadge(toolkitLink->size()));
     toolkitLink->installEventFilter(this);
 
     termsLabel = new QLabel(mainPanel);
+    termsLabel->setObjectName("termsLabel");
     termsLabel->setWordWrap(true);
     termsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platform::placeTwips(termsLabel, 240, 4920, 6195, 1140);
     termsLabel->setText(CopyingTerms);
 
     okButton = new QPushButton("OK", mainPanel);
+    okButton->setObjectName("okButton");
     okButton->setDefault(true);
     platform::placeTwips(okButton, 5100, 6180, 1335, 420);
     connect(okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
@@ -181,7 +191,9 @@ AboutBox::AboutBox(QWidget* parent)
     clickArea->installEventFilter(this);
 
     popupMenu = new QMenu("Opt", this);
+    popupMenu->setObjectName("popupMenu");
     okAction = popupMenu->addAction("OK");
+    okAction->setObjectName("okAction");
     connect(okAction, &QAction::triggered, this, [this] { onPopupOkTriggered(); });
 }
 

@@ -21,7 +21,21 @@ public:
     // Load, then the modal showing; returns when the window has been closed.
     int showModal();
 
+    // Places the window over the main window and shows the texts; showModal runs it first.
     void onLoad();
+
+    static constexpr int HelpContextId = 1000;
+    // The second web site, reached from the picture that acknowledges the toolkit.
+    static constexpr const char* ToolkitWebSiteAddress = "https://www.qt.io";
+    // The two boxes behind the access codes; lines separated by a carriage return alone.
+    static QString creditsText();
+    static QString versionText();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     void onActivate();
     void onOkClicked();
     void onPopupOkTriggered();
@@ -32,29 +46,16 @@ public:
     void openWebSite();
     void openToolkitWebSite();
 
-    static constexpr int HelpContextId = 1000;
-    // The second web site, reached from the picture that acknowledges the toolkit.
-    static constexpr const char* ToolkitWebSiteAddress = "https://www.qt.io";
-    // The two boxes behind the access codes; lines separated by a carriage return alone.
-    static QString creditsText();
-    static QString versionText();
-
     QFrame* mainPanel = nullptr;
     std::array<QLabel*, 2> textLabels{};  // 0 name and version, 1 rights notice
     QLabel* webSiteCaption = nullptr;     // "Web Site:"
-    QLabel* webSiteLink = nullptr;        // the web address
-    QLabel* toolkitLink = nullptr;        // the toolkit's picture, a link
-    QLabel* pictureLabel = nullptr;       // decorative picture
+    QLabel* webSiteLink = nullptr;
+    QLabel* toolkitLink = nullptr;        // the toolkit's picture, a link to its web site
+    QLabel* pictureLabel = nullptr;       // decorative
     QLabel* termsLabel = nullptr;         // terms of copying
-    QLabel* colorReference = nullptr;     // reference: its back colour is the window's
-    QLabel* clickArea = nullptr;          // caption-less, under the other controls; takes right-clicks
-    QPushButton* okButton = nullptr;      // "OK"
-    QMenu* popupMenu = nullptr;           // "Opt", used only as a popup
+    QLabel* colorReference = nullptr;     // hidden: its back colour is the window's
+    QLabel* clickArea = nullptr;          // under the other controls, takes right-clicks on empty space
+    QPushButton* okButton = nullptr;
+    QMenu* popupMenu = nullptr;           // shown only as a pop-up
     QAction* okAction = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
 };

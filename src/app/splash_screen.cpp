@@ -42,8 +42,11 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     setFixedSize(size);
     // Where the picture letters its three texts (it is 480 x 300 pixels).
     productName = overlayText(this, "Quillory", QRect(215, 75, 240, 80));
+    productName->setObjectName("productName");
     versionLabel = overlayText(this, "Version 5.0", QRect(270, 160, 130, 32));
+    versionLabel->setObjectName("versionLabel");
     makerName = overlayText(this, "Quillory Software", QRect(255, 234, 160, 28));
+    makerName->setObjectName("makerName");
 }
 
 int SplashScreen::showModal()

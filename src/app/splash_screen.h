@@ -24,12 +24,6 @@ public:
     // Centres the window on the screen and lets pending window events run.
     void onLoad();
 
-    // The picture (drawn by the window itself) carries the lettering; these labels lie
-    // transparently over it so that screen readers (and tests) find the same texts there.
-    QLabel* productName = nullptr;   // "Quillory"
-    QLabel* versionLabel = nullptr;  // "Version 5.0"
-    QLabel* makerName = nullptr;     // "Quillory Software"
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -44,4 +38,9 @@ private:
     bool pausesPending_ = false;  // set by each showing, cleared when its pauses start
     // The pointer the modal showing's caller had set, held back until the window has painted.
     std::optional<platform::PointerKind> pointerForPauses_;
+    // The picture (drawn by the window itself) carries the lettering; these labels lie
+    // transparently over it so that screen readers (and tests) find the same texts there.
+    QLabel* productName = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* makerName = nullptr;
 };

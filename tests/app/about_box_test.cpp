@@ -3,6 +3,7 @@
 #include "common/shared.h"
 #include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
+#include "support/controls.h"
 #include "support/keys.h"
 #include "windows/working_window.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+using testing_support::control;
 using testing_support::ProgramTest;
 
 namespace {
@@ -30,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        if (about->popupMenu->isVisible()) about->popupMenu->hide();
+        if (popupMenu()->isVisible()) popupMenu()->hide();
         about.reset();
         placement::setMainWindow(nullptr);
         ProgramTest::TearDown();
@@ -58,6 +60,11 @@ protected:
         EXPECT_NEAR(a.y() - m.y(), 200, 15 + frame.height() * 15 / 2);
     }
 
+    QPushButton* okButton() const { return control<QPushButton>(*about, "okButton"); }
+    QMenu* popupMenu() const { return control<QMenu>(*about, "popupMenu"); }
+    QAction* okAction() const { return control<QAction>(*about, "okAction"); }
+    QLabel* label(const char* name) const { return control<QLabel>(*about, name); }
+
     std::unique_ptr<AboutBox> about;
 };
 
@@ -69,21 +76,21 @@ TEST_F(AboutBoxTest, ShowsTheDesignedWindow)
     EXPECT_EQ(about->width(), 461);
     EXPECT_EQ(about->height(), 472);
     EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about->textLabels[0]->text(), "Quillory\nVersion 5.0");
-    const QString notice = about->textLabels[1]->text();
+    EXPECT_EQ(control<QLabel>(*about, "textLabels", 0)->text(), "Quillory\nVersion 5.0");
+    const QString notice = control<QLabel>(*about, "textLabels", 1)->text();
     for (const char* part : {"Quillory Software", "2006-2026", "All rights reserved.", "Qt toolkit"})
         EXPECT_TRUE(notice.contains(part)) << part;
     EXPECT_GE(notice.count('\n'), 3);
-    EXPECT_EQ(about->webSiteCaption->text(), "Web Site:");
-    EXPECT_EQ(about->webSiteLink->text(), QString::fromLatin1(MainMenuWindow::WebSiteAddress));
-    EXPECT_EQ(about->webSiteLink->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_FALSE(about->termsLabel->text().isEmpty());
-    EXPECT_FALSE(about->pictureLabel->pixmap().isNull());
-    EXPECT_FALSE(about->toolkitLink->pixmap().isNull());
-    EXPECT_EQ(about->okButton->text(), "OK");
-    EXPECT_EQ(about->popupMenu->title(), "Opt");
-    EXPECT_EQ(about->okAction->text(), "OK");
-    EXPECT_EQ(about->palette().color(QPalette::Window), about->colorReference->palette().color(QPalette::Window));
+    EXPECT_EQ(label("webSiteCaption")->text(), "Web Site:");
+    EXPECT_EQ(label("webSiteLink")->text(), QString::fromLatin1(MainMenuWindow::WebSiteAddress));
+    EXPECT_EQ(label("webSiteLink")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_FALSE(label("termsLabel")->text().isEmpty());
+    EXPECT_FALSE(label("pictureLabel")->pixmap().isNull());
+    EXPECT_FALSE(label("toolkitLink")->pixmap().isNull());
+    EXPECT_EQ(okButton()->text(), "OK");
+    EXPECT_EQ(popupMenu()->title(), "Opt");
+    EXPECT_EQ(okAction()->text(), "OK");
+    EXPECT_EQ(about->palette().color(QPalette::Window), label("colorReference")->palette().color(QPalette::Window));
 }
 
 TEST_F(AboutBoxTest, ActivationSetsTheNormalPointer)
@@ -105,13 +112,13 @@ TEST_F(AboutBoxTest, AccessCodesOpenTheirBoxes)
         {"", None},          {"KIW", None},       {"KIWOS", None},   {"QUANDELTORVEX", None},
     };
     open();
-    about->okButton->setFocus();
+    okButton()->setFocus();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialogs().clear();
         dialogs().expectInput(c.typed);
         if (c.box != None) dialogs().expectMessage(platform::OK);
-        QTest::keyClick(about->okButton, Qt::Key_F9);
+        QTest::keyClick(okButton(), Qt::Key_F9);
 
         const auto& shown = dialogs().shown();
         ASSERT_EQ(shown.size(), c.box == None ? 1 : 2);
@@ -152,14 +159,14 @@ TEST_F(AboutBoxTest, OnlyF9OnTheOkButtonAsksForTheCode)
 {
     open();
     // Any box here would be unexpected and fail the test.
-    QTest::keyClick(about->okButton, Qt::Key_F8);
-    QTest::keyClick(about->okButton, Qt::Key_K);
+    QTest::keyClick(okButton(), Qt::Key_F8);
+    QTest::keyClick(okButton(), Qt::Key_K);
     QTest::keyClick(about.get(), Qt::Key_F9);
-    QTest::keyClick(about->mainPanel, Qt::Key_F9);
+    QTest::keyClick(control<QFrame>(*about, "mainPanel"), Qt::Key_F9);
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     dialogs().expectInput("");  // Cancel
-    QTest::keyClick(about->okButton, Qt::Key_F9);
+    QTest::keyClick(okButton(), Qt::Key_F9);
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_TRUE(about->isVisible());
 }
@@ -167,9 +174,9 @@ TEST_F(AboutBoxTest, OnlyF9OnTheOkButtonAsksForTheCode)
 TEST_F(AboutBoxTest, F1AnywhereOpensTheProgramOverview)
 {
     open();
-    QTest::keyClick(about->okButton, Qt::Key_F1);
+    QTest::keyClick(okButton(), Qt::Key_F1);
     QTest::keyClick(about.get(), Qt::Key_F1);
-    QTest::keyClick(about->okButton, Qt::Key_F2);
+    QTest::keyClick(okButton(), Qt::Key_F2);
     EXPECT_EQ(help().topics, (QList<int>{1000, 1000}));
     EXPECT_TRUE(about->isVisible());
 }
@@ -177,7 +184,7 @@ TEST_F(AboutBoxTest, F1AnywhereOpensTheProgramOverview)
 TEST_F(AboutBoxTest, EscDoesNotCloseTheWindow)
 {
     open();
-    for (QWidget* target : {static_cast<QWidget*>(about->okButton), static_cast<QWidget*>(about.get())}) {
+    for (QWidget* target : {static_cast<QWidget*>(okButton()), static_cast<QWidget*>(about.get())}) {
         QTest::keyClick(target, Qt::Key_Escape);
         settle();
         EXPECT_TRUE(about->isVisible());
@@ -225,7 +232,7 @@ TEST_F(AboutBoxTest, ShowModalLoadsAndReturnsWhenOkCloses)
     // Pressed once the modal showing is under way.
     QTimer presser;
     QObject::connect(&presser, &QTimer::timeout, [this] {
-        if (about->isVisible()) about->okButton->click();
+        if (about->isVisible()) okButton()->click();
     });
     presser.start(10);
     QTimer::singleShot(5000, about.get(), [this] {
@@ -236,42 +243,42 @@ TEST_F(AboutBoxTest, ShowModalLoadsAndReturnsWhenOkCloses)
     });
     EXPECT_EQ(about->showModal(), QDialog::Accepted);
     EXPECT_FALSE(about->isVisible());
-    EXPECT_EQ(about->textLabels[0]->text(), "Quillory\nVersion 5.0");
+    EXPECT_EQ(control<QLabel>(*about, "textLabels", 0)->text(), "Quillory\nVersion 5.0");
     expectPlacedBelowCentreOf(main);
 }
 
 TEST_F(AboutBoxTest, RightButtonOverOkOrLabel3PopsUpTheMenuWhoseItemCloses)
 {
     open();
-    QTest::mouseClick(about->okButton, Qt::LeftButton);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible()) << "a left click on OK closes";
-    EXPECT_FALSE(about->popupMenu->isVisible());
+    EXPECT_FALSE(popupMenu()->isVisible());
 
     open();
-    QTest::mouseClick(about->clickArea, Qt::LeftButton);
-    QTest::mouseClick(about->webSiteLink, Qt::RightButton);
-    EXPECT_FALSE(about->popupMenu->isVisible());
-    QTest::mouseClick(about->clickArea, Qt::RightButton);
-    EXPECT_TRUE(about->popupMenu->isVisible());
-    about->popupMenu->hide();
+    QTest::mouseClick(label("clickArea"), Qt::LeftButton);
+    QTest::mouseClick(label("webSiteLink"), Qt::RightButton);
+    EXPECT_FALSE(popupMenu()->isVisible());
+    QTest::mouseClick(label("clickArea"), Qt::RightButton);
+    EXPECT_TRUE(popupMenu()->isVisible());
+    popupMenu()->hide();
     EXPECT_TRUE(about->isVisible());
 
-    QTest::mouseClick(about->okButton, Qt::RightButton);
-    ASSERT_TRUE(about->popupMenu->isVisible());
+    QTest::mouseClick(okButton(), Qt::RightButton);
+    ASSERT_TRUE(popupMenu()->isVisible());
     EXPECT_TRUE(about->isVisible()) << "a right click on OK does not press it";
-    about->okAction->trigger();
-    about->popupMenu->hide();
+    okAction()->trigger();
+    popupMenu()->hide();
     EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(AboutBoxTest, WebLinksOpenTheirAddresses)
 {
     open();
-    QTest::mouseClick(about->webSiteLink, Qt::RightButton);
-    QTest::mouseClick(about->toolkitLink, Qt::RightButton);
+    QTest::mouseClick(label("webSiteLink"), Qt::RightButton);
+    QTest::mouseClick(label("toolkitLink"), Qt::RightButton);
     EXPECT_TRUE(browser().addresses.isEmpty());
-    QTest::mouseClick(about->webSiteLink, Qt::LeftButton);
-    QTest::mouseClick(about->toolkitLink, Qt::LeftButton);
+    QTest::mouseClick(label("webSiteLink"), Qt::LeftButton);
+    QTest::mouseClick(label("toolkitLink"), Qt::LeftButton);
     EXPECT_EQ(browser().addresses,
               (QStringList{QString::fromLatin1(MainMenuWindow::WebSiteAddress), "https://www.qt.io"}));
     EXPECT_TRUE(about->isVisible());

@@ -1,5 +1,6 @@
 #include "app/splash_screen.h"
 #include "common/shared.h"
+#include "support/controls.h"
 #include "support/fixture.h"
 
 #include <QCoreApplication>
@@ -67,9 +68,9 @@ TEST_F(SplashScreenTest, ShowsTheProductVersionAndMaker)
     SplashScreen splash;
     EXPECT_EQ(splash.size(), QSize(480, 300));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(splash.productName->text(), "Quillory");
-    EXPECT_EQ(splash.versionLabel->text(), "Version 5.0");
-    EXPECT_EQ(splash.makerName->text(), "Quillory Software");
+    EXPECT_EQ(testing_support::control<QLabel>(splash, "productName")->text(), "Quillory");
+    EXPECT_EQ(testing_support::control<QLabel>(splash, "versionLabel")->text(), "Version 5.0");
+    EXPECT_EQ(testing_support::control<QLabel>(splash, "makerName")->text(), "Quillory Software");
 }
 
 TEST_F(SplashScreenTest, ClosesByItselfAfterTwoPauses)

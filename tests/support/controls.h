@@ -1,0 +1,29 @@
+#pragma once
+// A window's controls as its tests reach them: by the objectName each control carries, which is its
+// member name in the window ("okButton"; array elements "textLabels_1"). The window keeps its
+// controls private; a control that is not there fails the test with its name.
+
+#include <QObject>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+
+template <class T>
+T* control(const QObject& window, const QString& name)
+{
+    T* found = window.findChild<T*>(name);
+    if (!found) throw std::logic_error("no control named " + name.toStdString() + " of that kind in the window");
+    return found;
+}
+
+// Element `index` of a control array.
+template <class T>
+T* control(const QObject& window, const QString& name, int index)
+{
+    return control<T>(window, name + QStringLiteral("_%1").arg(index));
+}
+
+}  // namespace testing_support
