@@ -18,6 +18,7 @@
 #include "data/day_record.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/drive_folder_lists.h"
+#include "support/backup_window_controls.h"
 #include "support/doubles.h"
 #include "support/quiet_run_view.h"
 
@@ -34,6 +35,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace testing_support::backup_window;
 
 namespace {
 
@@ -106,7 +109,7 @@ double runsThroughWindow(const QString& folder, testing_support::ScriptedDialogs
         BackupWindow w;
         w.onLoad();
         w.show();
-        if (!w.folderList->setPath(folder)) fail("the folder list does not take the target folder");
+        if (!folderList(w)->setPath(folder)) fail("the folder list does not take the target folder");
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
@@ -114,10 +117,10 @@ double runsThroughWindow(const QString& folder, testing_support::ScriptedDialogs
             dialogs.expectMessage(platform::Yes);
             if (code == shared::BackUpYearFile) {
                 w.chooseBackup();
-                if (w.statusPanel->text() != "Backup Complete") fail("window backup failed");
+                if (statusPanel(w)->text() != "Backup Complete") fail("window backup failed");
             } else {
                 w.chooseRestore();
-                if (w.statusPanel->text() != "Restoration Completed") fail("window restore failed");
+                if (statusPanel(w)->text() != "Restoration Completed") fail("window restore failed");
             }
         }
         ms += msSince(timer);

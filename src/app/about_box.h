@@ -56,6 +56,6 @@ private:
     QLabel* colorReference = nullptr;     // hidden: its back colour is the window's
     QLabel* clickArea = nullptr;          // under the other controls, takes right-clicks on empty space
     QPushButton* okButton = nullptr;
-    QMenu* popupMenu = nullptr;           // shown only as a pop-up
+    QMenu* popupMenu = nullptr;  // shown only as a pop-up
     QAction* okAction = nullptr;
 };

@@ -90,12 +90,16 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent)
     platform::watchAccessKeys(this);
 
     menuBar = new QMenuBar(this);
+    menuBar->setObjectName("menuBar");
     optionsMenu = menuBar->addMenu("&Options");
     optionsMenu->setObjectName("optionsMenu");
     backupAction = optionsMenu->addAction("&Make Backup Disk", this, [this] { chooseBackup(); });
     restoreAction = optionsMenu->addAction("&Restore Files from Disk", this, [this] { chooseRestore(); });
+    backupAction->setObjectName("backupAction");
+    restoreAction->setObjectName("restoreAction");
     optionsMenu->addSeparator();
     exitAction = optionsMenu->addAction("E&xit", this, [this] { onExitTriggered(); });
+    exitAction->setObjectName("exitAction");
     backupAction->setEnabled(false);
     restoreAction->setEnabled(false);
 
@@ -106,30 +110,33 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent)
     setFixedSize(twipsToPixels(ClientWidthTwips), menuHeight + twipsToPixels(ClientHeightTwips));
 
     pictureLabel = new QLabel(client);
+    pictureLabel->setObjectName("pictureLabel");
     pictureLabel->setScaledContents(true);
     pictureLabel->setPixmap(builtInPicture());
     platform::placeTwips(pictureLabel, 60, 0, 7005, 6075);
 
     mainPanel = new QFrame(client);
+    mainPanel->setObjectName("mainPanel");
     mainPanel->setFrameShape(QFrame::Panel);
     mainPanel->setFrameShadow(QFrame::Raised);
     mainPanel->setAutoFillBackground(true);
     platform::placeTwips(mainPanel, 330, 350, 6465, 5485);
 
-    auto label = [this](const QString& text, int l, int t, int w, int h) {
+    auto label = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
         auto* lab = new QLabel(text, mainPanel);
+        lab->setObjectName(name);
         platform::placeTwips(lab, l, t, w, h);
         return lab;
     };
-    topStrip = label("", 0, 0, 6450, 316);
-    instructionsLabel = label("", 150, 233, 6210, 1314);
+    topStrip = label("topStrip", "", 0, 0, 6450, 316);
+    instructionsLabel = label("instructionsLabel", "", 150, 233, 6210, 1314);
     instructionsLabel->setWordWrap(true);
     instructionsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    pathCaption = label("Path:", 1305, 1547, 405, 233);
+    pathCaption = label("pathCaption", "Path:", 1305, 1547, 405, 233);
     pathCaption->adjustSize();  // the font of this system may need more than the planned width
-    pathLabel = label("", 1305 + 405 + PathGapTwips, 1547, 100, 233);
-    listCaptions[0] = label("Drives:", 330, 1931, 1455, 216);
-    listCaptions[1] = label("Folders:", 330, 2301, 1455, 216);
+    pathLabel = label("pathLabel", "", 1305 + 405 + PathGapTwips, 1547, 100, 233);
+    listCaptions[0] = label("listCaptions_0", "Drives:", 330, 1931, 1455, 216);
+    listCaptions[1] = label("listCaptions_1", "Folders:", 330, 2301, 1455, 216);
 
     driveList = new platform::DriveList(mainPanel);
     driveList->setObjectName("driveList");
@@ -138,7 +145,7 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent)
     folderList->setObjectName("folderList");
     platform::placeTwips(folderList, 1830, 2280, 2850, 1215);
 
-    statusPanel = label("", 90, 3694, 6300, 450);
+    statusPanel = label("statusPanel", "", 90, 3694, 6300, 450);
     statusPanel->setFrameShape(QFrame::Panel);
     statusPanel->setFrameShadow(QFrame::Sunken);
     statusPanel->setAlignment(Qt::AlignCenter);
@@ -148,6 +155,7 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent)
     statusPanel->hide();
 
     progressBar = new QProgressBar(mainPanel);
+    progressBar->setObjectName("progressBar");
     progressBar->setTextVisible(false);
     platform::placeTwips(progressBar, 575, 4185, 5355, 405);
     progressBar->hide();

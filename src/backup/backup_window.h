@@ -34,13 +34,34 @@ public:
 
     void onLoad();
     void onUnload();
+    // The Options menu's commands, as the menu gives them.
+    void chooseBackup();
+    void chooseRestore();
+    void onExitTriggered();
+
+    // The family word of the window's texts ("To Do Files", "2026 Quillory File").
+    QString familyWord() const { return familyWord_; }
+    bool runIsWorking() const { return lock_ != nullptr; }
+
+    // What the tests read; the program itself never calls this.
+    struct TestState {
+        const QString& backupTarget;
+        qint16 backupYear;
+        qint16 backupAnswer;
+    };
+    TestState testState() const { return {backupTarget_, backupYear_, backupAnswer_}; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void onDriveChanged();
     void onFolderChanged();
     void onExitClicked();
     void runBackupOrRestore();
-    void chooseBackup();
-    void chooseRestore();
-    void onExitTriggered();
 
     // Window variables.
     QString backupTarget_;  // ends in "/"
@@ -66,17 +87,6 @@ public:
     QAction* restoreAction = nullptr;
     QAction* exitAction = nullptr;
 
-    // The family word of the window's texts ("To Do Files", "2026 Quillory File").
-    QString familyWord() const { return familyWord_; }
-    bool runIsWorking() const { return lock_ != nullptr; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void setStatus(const QString& text) override;
     void clearStatus() override;
     void setProgressMaximum(int maximum) override;

@@ -2,8 +2,8 @@
 #include "app/main_menu_window.h"
 #include "common/shared.h"
 #include "platform/widgets/window_geometry.h"
-#include "support/fixture.h"
 #include "support/controls.h"
+#include "support/fixture.h"
 #include "support/keys.h"
 #include "windows/working_window.h"
 

@@ -5,6 +5,7 @@
 #include "common/shared.h"
 #include "platform/volumes.h"
 #include "platform/widgets/drive_folder_lists.h"
+#include "support/backup_window_controls.h"
 #include "support/keys.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 using testing_support::BackupTest;
+
+using namespace testing_support::backup_window;
 
 namespace {
 
@@ -75,74 +78,74 @@ TEST_F(BackupWindowTest, TextsFollowTheRequest)
         SCOPED_TRACE(c.code);
         BackupWindow& w = load(c.code);
         EXPECT_EQ(w.windowTitle(), c.caption);
-        EXPECT_EQ(w.runButton->text(), c.button);
-        EXPECT_EQ(w.backupAction->isVisible(), c.backupItem);
-        EXPECT_EQ(w.restoreAction->isVisible(), !c.backupItem);
-        EXPECT_FALSE(w.backupAction->isEnabled());
-        EXPECT_FALSE(w.restoreAction->isEnabled());
-        EXPECT_TRUE(w.statusPanel->isHidden());
-        EXPECT_TRUE(w.progressBar->isHidden());
+        EXPECT_EQ(runButton(w)->text(), c.button);
+        EXPECT_EQ(backupAction(w)->isVisible(), c.backupItem);
+        EXPECT_EQ(restoreAction(w)->isVisible(), !c.backupItem);
+        EXPECT_FALSE(backupAction(w)->isEnabled());
+        EXPECT_FALSE(restoreAction(w)->isEnabled());
+        EXPECT_TRUE(statusPanel(w)->isHidden());
+        EXPECT_TRUE(progressBar(w)->isHidden());
         // The lists open on the program folder, which is never a target.
-        EXPECT_FALSE(w.runButton->isEnabled());
-        EXPECT_TRUE(w.instructionsLabel->text().contains(c.instruction)) << w.instructionsLabel->text().toStdString();
-        EXPECT_FALSE(w.instructionsLabel->text().contains(u'&'));
+        EXPECT_FALSE(runButton(w)->isEnabled());
+        EXPECT_TRUE(instructionsLabel(w)->text().contains(c.instruction)) << instructionsLabel(w)->text().toStdString();
+        EXPECT_FALSE(instructionsLabel(w)->text().contains(u'&'));
     }
     BackupWindow& w = load(33);
-    EXPECT_TRUE(w.instructionsLabel->text().contains("ALL EXISTING 2026 QUILLORY FILE IN THE PROGRAM"));
+    EXPECT_TRUE(instructionsLabel(w)->text().contains("ALL EXISTING 2026 QUILLORY FILE IN THE PROGRAM"));
     EXPECT_TRUE(
-        w.instructionsLabel->text().startsWith("Restore 2026 Quillory File from backup media to Quillory Program.\n"));
-    EXPECT_EQ(w.backupYear_, 2026);
-    EXPECT_EQ(w.optionsMenu->title(), "&Options");
+        instructionsLabel(w)->text().startsWith("Restore 2026 Quillory File from backup media to Quillory Program.\n"));
+    EXPECT_EQ(w.testState().backupYear, 2026);
+    EXPECT_EQ(optionsMenu(w)->title(), "&Options");
 }
 
 TEST_F(BackupWindowTest, ButtonRuleAndUnavailableDrive)
 {
     BackupWindow& w = load(32);
     QDir().mkpath(folder() + "/below");
-    ASSERT_TRUE(w.folderList->setPath(folder() + "/below"));
-    EXPECT_TRUE(w.runButton->isEnabled());
-    ASSERT_TRUE(w.folderList->setPath(folder()));
-    EXPECT_FALSE(w.runButton->isEnabled());
+    ASSERT_TRUE(folderList(w)->setPath(folder() + "/below"));
+    EXPECT_TRUE(runButton(w)->isEnabled());
+    ASSERT_TRUE(folderList(w)->setPath(folder()));
+    EXPECT_FALSE(runButton(w)->isEnabled());
 
-    ASSERT_TRUE(w.driveList->setDrive(target()));
-    EXPECT_TRUE(w.runButton->isEnabled());
-    EXPECT_TRUE(w.backupAction->isEnabled());
-    EXPECT_EQ(w.pathLabel->text(), QDir::cleanPath(target()));
+    ASSERT_TRUE(driveList(w)->setDrive(target()));
+    EXPECT_TRUE(runButton(w)->isEnabled());
+    EXPECT_TRUE(backupAction(w)->isEnabled());
+    EXPECT_EQ(pathLabel(w)->text(), QDir::cleanPath(target()));
 
     dialogs().expectMessage(platform::OK);
-    ASSERT_TRUE(w.driveList->setDrive("/no/such/drive"));
+    ASSERT_TRUE(driveList(w)->setDrive("/no/such/drive"));
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Device/Drive is Unavailable!");
     EXPECT_EQ(box.title, "Device/Drive Error");
     EXPECT_EQ(box.icon, platform::Icon::Critical);
-    EXPECT_EQ(w.driveList->drive().root, folder());
-    EXPECT_EQ(w.folderList->path(), QDir::cleanPath(folder()));
-    EXPECT_FALSE(w.runButton->isEnabled());
+    EXPECT_EQ(driveList(w)->drive().root, folder());
+    EXPECT_EQ(folderList(w)->path(), QDir::cleanPath(folder()));
+    EXPECT_FALSE(runButton(w)->isEnabled());
 }
 
 TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
 {
     writeFile(" 2026.Cal", QByteArray(1800, 'd'));
     BackupWindow& w = load(32);
-    ASSERT_TRUE(w.driveList->setDrive(target()));
+    ASSERT_TRUE(driveList(w)->setDrive(target()));
     dialogs().expectMessage(platform::Yes);
-    w.runButton->click();
+    runButton(w)->click();
     EXPECT_EQ(dialogs().lastMessage().text,
               "This utility will first Delete all existing  2026 Quillory files\r"
               "located in Path: "
                   + QDir::cleanPath(target()) + "\r\rProceed?");
     EXPECT_EQ(dialogs().lastMessage().defaultButton, 2);
-    EXPECT_EQ(w.backupAnswer_, platform::Yes);
-    EXPECT_EQ(w.statusPanel->text(), "Backup Complete");
-    EXPECT_TRUE(w.progressBar->isHidden());
+    EXPECT_EQ(w.testState().backupAnswer, platform::Yes);
+    EXPECT_EQ(statusPanel(w)->text(), "Backup Complete");
+    EXPECT_TRUE(progressBar(w)->isHidden());
     EXPECT_EQ(diskFile(1, " 2026.Bb1").size(), 387900);
-    EXPECT_EQ(w.backupTarget_, QDir::cleanPath(target()) + "/");
+    EXPECT_EQ(w.testState().backupTarget, QDir::cleanPath(target()) + "/");
 
     // No: nothing happens but the bar is hidden.
     dialogs().expectMessage(platform::No);
     w.chooseBackup();
-    EXPECT_EQ(w.backupAnswer_, platform::No);
-    EXPECT_EQ(w.statusPanel->text(), "Backup Complete");
+    EXPECT_EQ(w.testState().backupAnswer, platform::No);
+    EXPECT_EQ(statusPanel(w)->text(), "Backup Complete");
 
     w.onExitTriggered();
     EXPECT_EQ(w.result(), 0);
@@ -151,12 +154,12 @@ TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
 
     writeFile(" 2026.Cal", "changed");
     BackupWindow& r = load(33);
-    ASSERT_TRUE(r.driveList->setDrive(target()));
+    ASSERT_TRUE(driveList(r)->setDrive(target()));
     dialogs().expectMessage(platform::Yes);
-    r.runButton->click();
-    EXPECT_EQ(r.statusPanel->text(), "Restoration Completed");
-    EXPECT_FALSE(r.runButton->isEnabled());
-    EXPECT_FALSE(r.restoreAction->isEnabled());
+    runButton(r)->click();
+    EXPECT_EQ(statusPanel(r)->text(), "Restoration Completed");
+    EXPECT_FALSE(runButton(r)->isEnabled());
+    EXPECT_FALSE(restoreAction(r)->isEnabled());
     EXPECT_EQ(fileBytes(" 2026.Cal").left(1800), QByteArray(1800, 'd'));
     r.onExitTriggered();
     EXPECT_EQ(r.result(), 1);
@@ -164,12 +167,12 @@ TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
 
     // A first disk that is refused ends as the user's giving up.
     BackupWindow& again = load(32);
-    ASSERT_TRUE(again.driveList->setDrive(target()));
+    ASSERT_TRUE(driveList(again)->setDrive(target()));
     setCapacity(1, 0);
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::Cancel);
     again.chooseBackup();
-    EXPECT_EQ(again.statusPanel->text(), "Backup Terminated by User");
+    EXPECT_EQ(statusPanel(again)->text(), "Backup Terminated by User");
     EXPECT_EQ(shared::ScratchNum, 0);
 }
 
@@ -177,13 +180,13 @@ TEST_F(BackupWindowTest, RestoreThatFindsNothingOrIsCancelledSaysSo)
 {
     writeFile(" 2026.Cal", "live");
     BackupWindow& w = load(33);
-    ASSERT_TRUE(w.driveList->setDrive(target()));
+    ASSERT_TRUE(driveList(w)->setDrive(target()));
     dialogs().expectMessage(platform::OK);
     w.chooseRestore();
     EXPECT_EQ(dialogs().lastMessage().title, "Disk Error");
-    EXPECT_TRUE(w.statusPanel->isHidden());
-    EXPECT_TRUE(w.statusPanel->text().isEmpty());
-    EXPECT_TRUE(w.restoreAction->isEnabled());
+    EXPECT_TRUE(statusPanel(w)->isHidden());
+    EXPECT_TRUE(statusPanel(w)->text().isEmpty());
+    EXPECT_TRUE(restoreAction(w)->isEnabled());
     w.onExitTriggered();
     EXPECT_EQ(w.result(), 0);
     EXPECT_EQ(fileBytes(" 2026.Cal"), "live");
@@ -198,7 +201,7 @@ TEST_F(BackupWindowTest, WindowCannotCloseUnderARun)
     writeFile(" 2026.Cal", QByteArray(900, 'd'));
     setCapacity(1, 100 * 900 + 180);
     BackupWindow& w = load(32);
-    ASSERT_TRUE(w.driveList->setDrive(target()));
+    ASSERT_TRUE(driveList(w)->setDrive(target()));
     bool workingAtPrompt = false;
     dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
         if (box.title != "Backup Disk") return;
@@ -211,7 +214,7 @@ TEST_F(BackupWindowTest, WindowCannotCloseUnderARun)
     w.chooseBackup();
     EXPECT_TRUE(workingAtPrompt);
     EXPECT_EQ(shared::BackupFileCode, 32);
-    EXPECT_EQ(w.statusPanel->text(), "Backup Complete");
+    EXPECT_EQ(statusPanel(w)->text(), "Backup Complete");
     EXPECT_FALSE(w.runIsWorking());
 }
 

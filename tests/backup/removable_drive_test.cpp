@@ -9,6 +9,7 @@
 #include "data/todo_file.h"
 #include "platform/volumes.h"
 #include "platform/widgets/drive_folder_lists.h"
+#include "support/backup_window_controls.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@
 #include <unistd.h>
 
 using testing_support::ProgramTest;
+
+using namespace testing_support::backup_window;
 
 namespace {
 
@@ -209,9 +212,9 @@ protected:
         shared::ScratchNum = 2026;
         auto w = std::make_unique<BackupWindow>();
         w->onLoad();
-        EXPECT_TRUE(w->driveList->setDrive(drive));
-        EXPECT_EQ(w->pathLabel->text(), drive);
-        EXPECT_TRUE(w->runButton->isEnabled());
+        EXPECT_TRUE(driveList(*w)->setDrive(drive));
+        EXPECT_EQ(pathLabel(*w)->text(), drive);
+        EXPECT_TRUE(runButton(*w)->isEnabled());
         return w;
     }
 };
@@ -259,8 +262,8 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     for (int answer : {platform::Yes, platform::OK, platform::OK}) dialogs().expectMessage(answer);
     {
         std::unique_ptr<BackupWindow> w = openWindow(family.backupCode, mountPoint);
-        w->runButton->click();
-        EXPECT_EQ(w->statusPanel->text().toStdString(), "Backup Complete");
+        runButton(*w)->click();
+        EXPECT_EQ(statusPanel(*w)->text().toStdString(), "Backup Complete");
         w->onExitTriggered();
     }
     ASSERT_EQ(dialogs().shown().size(), 3);
@@ -292,8 +295,8 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     dialogs().expectMessage(platform::OK);
     {
         std::unique_ptr<BackupWindow> w = openWindow(family.restoreCode, mountPoint);
-        w->runButton->click();
-        EXPECT_EQ(w->statusPanel->text().toStdString(), "Restoration Completed");
+        runButton(*w)->click();
+        EXPECT_EQ(statusPanel(*w)->text().toStdString(), "Restoration Completed");
         w->onExitTriggered();
     }
     ASSERT_EQ(dialogs().shown().size(), 2);
