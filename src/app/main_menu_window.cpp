@@ -112,6 +112,7 @@ void MainMenuWindow::buildTitlePanel()
 
     QFont titleFont("Times New Roman");
     titleCaption = new QLabel("Quillory", titlePanel);
+    titleCaption->setObjectName("titleCaption");
     titleCaption->setAlignment(Qt::AlignCenter);
     QFont captionFont = titleFont;
     captionFont.setPointSize(20);

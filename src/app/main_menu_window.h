@@ -29,30 +29,65 @@ public:
     void loadAndShow();
     bool isLoaded() const { return loaded_; }
 
+    QString statusText() const;
+    // The window's back colour (the backdrop when no wallpaper shows).
+    void setBackColor(const QColor& color);
+    QColor backColor() const;
+
+    // ---- Commands ----
+    void probeDateStyle();
+    void useFullScreenDisplay();
+    void useSmallerScreenDisplay();
+    void useDefaultScreenSize();
+    void askFamilyName();
+    void exitProgram();
+    void updateReminderClock();
+    void closeReminder();
+    void loadBackdrop();
+    void toggleBackgroundSelector();
+    void onThumbnailClicked(int index);
+    void onSelectorButtonClicked(int index);
+
+    // What the tests read and set; the program itself never calls this.
+    struct TestState {
+        qint16& resizeGuard;
+        qint16& backdropChoice;
+        QString& pendingBackdrop;
+        qint16& backdropSelectorOpen;
+    };
+    TestState testState() { return {resizeGuard_, backdropChoice_, pendingBackdrop_, backdropSelectorOpen_}; }
+
+    // The maker's web site, opened from the Help menu and the about window.
+    static const char* const WebSiteAddress;
+    static constexpr qint16 SelectorOpen = 88;  // backdropSelectorOpen while the Background Selector shows
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
     // ---- Life cycle ----
     void onLoad();
     void onActivate();
     void onResize();
     void onUnload();
     void loadStartupState();
-    void probeDateStyle();
     // One message when no file can be written in the program folder.
     void checkProgramFolderWritable();
     void setCaptionFromFamilyName();
     void setStatusText(const QString& text);
-    QString statusText() const;
 
     // ---- Display mode and window size ----
     void placeForDisplayMode();
     void updateOptionsMenu();
     void updateDisplayMenu();
-    void useFullScreenDisplay();
-    void useSmallerScreenDisplay();
-    void useDefaultScreenSize();
 
     // ---- Commands ----
-    void askFamilyName();
-    void exitProgram();
     void onMenuButtonClicked(int index);
     void openPlanner();
     void openCalendarMaker();
@@ -69,20 +104,11 @@ public:
 
     // ---- Reminder of today's entries ----
     void checkTodaysReminder();
-    void updateReminderClock();
     void viewReminder();
-    void closeReminder();
 
     // ---- Backdrop and Background Selector ----
-    void loadBackdrop();
     void saveBackdrop();
-    void toggleBackgroundSelector();
-    void onThumbnailClicked(int index);
-    void onSelectorButtonClicked(int index);
     void closeBackgroundSelector();
-    // The window's back colour (the backdrop when no wallpaper shows).
-    void setBackColor(const QColor& color);
-    QColor backColor() const;
 
     // ---- Controls (twips positions are converted through the platform screen) ----
     QWidget* clientArea = nullptr;            // the window's client area, which carries the back colour
@@ -138,21 +164,7 @@ public:
     static constexpr qint16 ChoiceWallpaper = 2;
     QString pendingBackdrop_;
     qint16 backdropSelectorOpen_ = 0;  // SelectorOpen while the Background Selector shows
-    static constexpr qint16 SelectorOpen = 88;
 
-    // The maker's web site, opened from the Help menu and the about window.
-    static const char* const WebSiteAddress;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
     void buildTitlePanel();
     void buildMenus();
     void buildReminderPanel();

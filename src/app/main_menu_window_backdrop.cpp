@@ -26,17 +26,17 @@ constexpr qint32 DefaultBackdropColorNumber = appearance::ButtonFaceColorNumber;
 // Shows the setting in force: a wallpaper in the backdrop picture, a colour as the back colour.
 // A picture that cannot be read leaves the one shown before; a setting that is no colour leaves
 // the window's colour.
-void reshowSetting(MainMenuWindow& w)
+void reshowSetting(MainMenuWindow& w, QLabel& backdropImage)
 {
     const QString text = shared::BackdropSetting.toString();
     if (appearance::isWallpaperName(text)) {
         const QPixmap picture = appearance::loadWallpaper(text);
-        if (!picture.isNull()) w.backdropImage->setPixmap(picture);
-        w.backdropImage->show();
+        if (!picture.isNull()) backdropImage.setPixmap(picture);
+        backdropImage.show();
     } else {
         if (const std::optional<QColor> color = appearance::backdropColor(shared::BackdropSetting))
             w.setBackColor(*color);
-        w.backdropImage->hide();
+        backdropImage.hide();
     }
 }
 
@@ -92,7 +92,7 @@ void MainMenuWindow::loadBackdrop()
     else if (setting.isString() && rt::rtrim(setting.toString()) == QLatin1String("Def"))
         setting = StoredVariant::fromLong(DefaultBackdropColorNumber);
 
-    reshowSetting(*this);
+    reshowSetting(*this, *backdropImage);
 
     settings::ReadSettingString(settings::MainPanelColorRec, shared::CurrentPanelColor);
     if (rt::trim(shared::CurrentPanelColor).isEmpty()) shared::CurrentPanelColor = QStringLiteral("Default");
@@ -138,7 +138,7 @@ void MainMenuWindow::onSelectorButtonClicked(int index)
         const std::optional<QColor> chosen = platform::dialogs().chooseColor(*start);
         if (!chosen) {
             platform::letPendingEventsRun();
-            reshowSetting(*this);
+            reshowSetting(*this, *backdropImage);
             platform::letPendingEventsRun();
             setStatusText("Main Menu");
             return;
@@ -169,12 +169,12 @@ void MainMenuWindow::onSelectorButtonClicked(int index)
             saveBackdrop();
             // The selector may have been reopened since the preview, which hides the picture
             // under a colour setting: show what was stored, not what happens to be on screen.
-            reshowSetting(*this);
+            reshowSetting(*this, *backdropImage);
             setStatusText("Main Menu");
         }
         break;
     case 3:  // "&Cancel"
-        reshowSetting(*this);
+        reshowSetting(*this, *backdropImage);
         platform::letPendingEventsRun();
         setStatusText("Main Menu");
         break;

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 using namespace shared;
 
 namespace {
@@ -73,6 +75,21 @@ void MainMenuWindow::buildMenus()
     aboutAction = helpMenu->addAction("&About Quillory", this, [this] { showAbout(); });
     helpMenu->addSeparator();
     webSiteAction = helpMenu->addAction("&Visit the Quillory Web Site", this, [this] { visitWebSite(); });
+
+    const std::pair<QAction*, const char*> named[] = {{backgroundSelectorAction, "backgroundSelectorAction"},
+                                                      {fullScreenAction, "fullScreenAction"},
+                                                      {smallerScreenAction, "smallerScreenAction"},
+                                                      {defaultSizeAction, "defaultSizeAction"},
+                                                      {familyNameAction, "familyNameAction"},
+                                                      {exitAction, "exitAction"},
+                                                      {plannerAction, "plannerAction"},
+                                                      {calendarMakerAction, "calendarMakerAction"},
+                                                      {toDoAction, "toDoAction"},
+                                                      {overviewAction, "overviewAction"},
+                                                      {backupHelpAction, "backupHelpAction"},
+                                                      {aboutAction, "aboutAction"},
+                                                      {webSiteAction, "webSiteAction"}};
+    for (const auto& [action, name] : named) action->setObjectName(QLatin1String(name));
 }
 
 void MainMenuWindow::onMenuButtonClicked(int index)

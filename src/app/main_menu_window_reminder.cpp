@@ -38,6 +38,7 @@ void MainMenuWindow::buildReminderPanel()
     reminderClickArea->setObjectName("reminderClickArea");
     platform::placeTwips(reminderClickArea, 60, 135, ReminderPanelWidth - 120, 1380);
     reminderCaption = new QLabel("Quillory Reminder", reminderPanel);
+    reminderCaption->setObjectName("reminderCaption");
     reminderCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont bold = reminderCaption->font();
     bold.setBold(true);
@@ -63,6 +64,7 @@ void MainMenuWindow::buildReminderPanel()
     connect(closeReminderButton, &QPushButton::clicked, this, [this] { closeReminder(); });
 
     reminderTimer = new QTimer(this);
+    reminderTimer->setObjectName("reminderTimer");
     reminderTimer->setInterval(1000);
     connect(reminderTimer, &QTimer::timeout, this, [this] { updateReminderClock(); });
 }

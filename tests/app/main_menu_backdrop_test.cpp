@@ -5,6 +5,7 @@
 #include "common/shared.h"
 #include "platform/file_faults.h"
 #include "support/fixture.h"
+#include "support/main_menu_window_controls.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -18,6 +19,8 @@
 
 using settings::StoredVariant;
 using testing_support::ProgramTest;
+
+using namespace testing_support::main_menu_window;
 
 namespace {
 
@@ -56,12 +59,13 @@ protected:
     {
         QList<int> marked;
         for (int i = 0; i < 16; ++i)
-            if (w->thumbnails[i]->property("Appearance").toInt() == 0) marked.append(i);
+            if (thumbnails(*w, i)->property("Appearance").toInt() == 0) marked.append(i);
         return marked;
     }
     bool selectorOpen() const
     {
-        return !w->backgroundSelectorPanel->isHidden() && w->backdropSelectorOpen_ == MainMenuWindow::SelectorOpen;
+        return !backgroundSelectorPanel(*w)->isHidden()
+               && w->testState().backdropSelectorOpen == MainMenuWindow::SelectorOpen;
     }
     static QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
@@ -73,7 +77,7 @@ TEST_F(BackgroundSelectorTest, FirstStartShowsBrightBlueAndWritesNothing)
     w->loadBackdrop();
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(16711680));
     EXPECT_EQ(w->backColor(), Blue);
-    EXPECT_TRUE(w->backdropImage->isHidden());
+    EXPECT_TRUE(backdropImage(*w)->isHidden());
     EXPECT_EQ(shared::CurrentPanelColor, "Default");
     EXPECT_TRUE(backdropRecord().isEmpty());
 }
@@ -104,11 +108,11 @@ TEST_F(BackgroundSelectorTest, StartUpReadsEachStoredForm)
         storeBackdrop(c.stored);
         const QByteArray before = fileBytes("GKOLV1.Fil");
         w->setBackColor(untouched);
-        w->backdropImage->clear();
+        backdropImage(*w)->clear();
         w->loadBackdrop();
         EXPECT_EQ(shared::BackdropSetting, c.setting);
-        EXPECT_EQ(w->backdropImage->isHidden(), !c.wallpaper);
-        EXPECT_EQ(w->backdropImage->pixmap().isNull(), !c.wallpaper);
+        EXPECT_EQ(backdropImage(*w)->isHidden(), !c.wallpaper);
+        EXPECT_EQ(backdropImage(*w)->pixmap().isNull(), !c.wallpaper);
         EXPECT_EQ(w->backColor(), c.color);
         EXPECT_EQ(fileBytes("GKOLV1.Fil"), before);  // fallbacks are never written back
     }
@@ -135,20 +139,21 @@ TEST_F(BackgroundSelectorTest, MenuItemOpensAndClosesTheSelector)
     EXPECT_TRUE(pointer().history.contains(platform::PointerKind::Busy));
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
     EXPECT_EQ(w->statusText(), "Background Selector");
-    for (QLabel* thumbnail : w->thumbnails) {
+    for (int i = 0; i < 16; ++i) {
+        const QLabel* thumbnail = thumbnails(*w, i);
         EXPECT_FALSE(thumbnail->pixmap().isNull());
         EXPECT_LE(thumbnail->pixmap().width(), thumbnail->width());  // thumbnails, not full pictures
     }
     EXPECT_TRUE(thumbnailsMarked().isEmpty());
-    EXPECT_TRUE(w->thumbnailFrame->isHidden());
-    EXPECT_FALSE(w->selectorButtons[2]->isEnabled());
+    EXPECT_TRUE(thumbnailFrame(*w)->isHidden());
+    EXPECT_FALSE(selectorButtons(*w, 2)->isEnabled());
 
     pointer().history.clear();
     w->toggleBackgroundSelector();
-    EXPECT_TRUE(w->backgroundSelectorPanel->isHidden());
-    EXPECT_EQ(w->backdropSelectorOpen_, 0);
+    EXPECT_TRUE(backgroundSelectorPanel(*w)->isHidden());
+    EXPECT_EQ(w->testState().backdropSelectorOpen, 0);
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
-    for (QLabel* thumbnail : w->thumbnails) EXPECT_TRUE(thumbnail->pixmap().isNull());
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(thumbnails(*w, i)->pixmap().isNull());
     EXPECT_TRUE(backdropRecord().isEmpty());
 }
 
@@ -157,12 +162,12 @@ TEST_F(BackgroundSelectorTest, UseAboveStoresTheClickedWallpaperAndTheNextOpenin
     w->loadBackdrop();
     w->toggleBackgroundSelector();
     w->onThumbnailClicked(4);
-    EXPECT_TRUE(w->selectorButtons[2]->isEnabled());
+    EXPECT_TRUE(selectorButtons(*w, 2)->isEnabled());
     EXPECT_EQ(thumbnailsMarked(), QList<int>{4});
-    EXPECT_FALSE(w->thumbnailFrame->isHidden());
-    EXPECT_EQ(w->thumbnailFrame->pos(), w->thumbnails[4]->pos() - QPoint(2, 2));  // 30 twips at 15 twips a pixel
-    EXPECT_FALSE(w->backdropImage->isHidden());
-    EXPECT_FALSE(w->backdropImage->pixmap().isNull());
+    EXPECT_FALSE(thumbnailFrame(*w)->isHidden());
+    EXPECT_EQ(thumbnailFrame(*w)->pos(), thumbnails(*w, 4)->pos() - QPoint(2, 2));  // 30 twips at 15 twips a pixel
+    EXPECT_FALSE(backdropImage(*w)->isHidden());
+    EXPECT_FALSE(backdropImage(*w)->pixmap().isNull());
     // Only a preview so far.
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(16711680));
     EXPECT_TRUE(backdropRecord().isEmpty());
@@ -171,22 +176,22 @@ TEST_F(BackgroundSelectorTest, UseAboveStoresTheClickedWallpaperAndTheNextOpenin
     EXPECT_TRUE(backdropRecord().startsWith(bytes({0x08, 0x00, 0x03, 0x00, 'W', 'P', '5'})));
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromString("WP5"));
     EXPECT_FALSE(selectorOpen());
-    EXPECT_EQ(w->backdropChoice_, 0);
+    EXPECT_EQ(w->testState().backdropChoice, 0);
     EXPECT_EQ(w->statusText(), "Main Menu");
-    EXPECT_FALSE(w->backdropImage->isHidden());
+    EXPECT_FALSE(backdropImage(*w)->isHidden());
 
     w->toggleBackgroundSelector();
     EXPECT_EQ(thumbnailsMarked(), QList<int>{4});
-    EXPECT_FALSE(w->thumbnailFrame->isHidden());
-    EXPECT_EQ(w->thumbnailFrame->pos(), w->thumbnails[4]->pos() - QPoint(2, 2));
-    EXPECT_TRUE(w->selectorButtons[2]->isEnabled());  // stays enabled for the run
+    EXPECT_FALSE(thumbnailFrame(*w)->isHidden());
+    EXPECT_EQ(thumbnailFrame(*w)->pos(), thumbnails(*w, 4)->pos() - QPoint(2, 2));
+    EXPECT_TRUE(selectorButtons(*w, 2)->isEnabled());  // stays enabled for the run
 }
 
 TEST_F(BackgroundSelectorTest, ThumbnailsAndButtonsAnswerTheMouse)
 {
     w->loadBackdrop();
     w->toggleBackgroundSelector();
-    QLabel* thumbnail = w->thumbnails[5];
+    QLabel* thumbnail = thumbnails(*w, 5);
     const QPointF inside(thumbnail->width() / 2, thumbnail->height() / 2);
     QMouseEvent rightPress(QEvent::MouseButtonPress, inside, thumbnail->mapToGlobal(inside), Qt::RightButton,
                            Qt::RightButton, Qt::NoModifier);
@@ -194,7 +199,7 @@ TEST_F(BackgroundSelectorTest, ThumbnailsAndButtonsAnswerTheMouse)
                              Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(thumbnail, &rightPress);
     QCoreApplication::sendEvent(thumbnail, &rightRelease);
-    EXPECT_TRUE(w->pendingBackdrop_.isEmpty());  // only the left button clicks
+    EXPECT_TRUE(w->testState().pendingBackdrop.isEmpty());  // only the left button clicks
 
     QMouseEvent press(QEvent::MouseButtonPress, inside, thumbnail->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -202,10 +207,10 @@ TEST_F(BackgroundSelectorTest, ThumbnailsAndButtonsAnswerTheMouse)
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(thumbnail, &press);
     QCoreApplication::sendEvent(thumbnail, &release);
-    EXPECT_EQ(w->pendingBackdrop_, "WP6");
+    EXPECT_EQ(w->testState().pendingBackdrop, "WP6");
     EXPECT_EQ(thumbnailsMarked(), QList<int>{5});
 
-    w->selectorButtons[2]->click();
+    selectorButtons(*w, 2)->click();
     EXPECT_FALSE(selectorOpen());
     EXPECT_TRUE(backdropRecord().startsWith(bytes({0x08, 0x00, 0x03, 0x00, 'W', 'P', '6'})));
 }
@@ -214,11 +219,11 @@ TEST_F(BackgroundSelectorTest, WallpaperNamedWithoutCapitalsIsShownButNotMarked)
 {
     storeBackdrop(StoredVariant::fromString("wp3"));
     w->loadBackdrop();
-    EXPECT_FALSE(w->backdropImage->isHidden());
+    EXPECT_FALSE(backdropImage(*w)->isHidden());
     w->toggleBackgroundSelector();
-    EXPECT_TRUE(w->backdropImage->isHidden());
+    EXPECT_TRUE(backdropImage(*w)->isHidden());
     EXPECT_TRUE(thumbnailsMarked().isEmpty());
-    EXPECT_TRUE(w->thumbnailFrame->isHidden());
+    EXPECT_TRUE(thumbnailFrame(*w)->isHidden());
 }
 
 TEST_F(BackgroundSelectorTest, StoredWallpaperOutsideTheSixteenMarksNothing)
@@ -228,7 +233,7 @@ TEST_F(BackgroundSelectorTest, StoredWallpaperOutsideTheSixteenMarksNothing)
     w->toggleBackgroundSelector();
     EXPECT_TRUE(selectorOpen());
     EXPECT_TRUE(thumbnailsMarked().isEmpty());
-    EXPECT_TRUE(w->thumbnailFrame->isHidden());
+    EXPECT_TRUE(thumbnailFrame(*w)->isHidden());
 }
 
 TEST_F(BackgroundSelectorTest, CancelledColourDialogBringsTheWallpaperBackAndWritesNothing)
@@ -242,7 +247,7 @@ TEST_F(BackgroundSelectorTest, CancelledColourDialogBringsTheWallpaperBackAndWri
     ASSERT_EQ(dialogs().shown().size(), 1);
     EXPECT_TRUE(dialogs().shown()[0].isColor);
     EXPECT_EQ(dialogs().shown()[0].colorStart, Blue);
-    EXPECT_FALSE(w->backdropImage->isHidden());
+    EXPECT_FALSE(backdropImage(*w)->isHidden());
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromString("WP12"));
     EXPECT_EQ(backdropRecord(), stored);
     EXPECT_FALSE(selectorOpen());
@@ -260,7 +265,7 @@ TEST_F(BackgroundSelectorTest, ChosenColourIsShownAndStoredAtOnce)
     EXPECT_EQ(backdropRecord().left(6), bytes({0x03, 0x00, 0x00, 0x80, 0x40, 0x00}));
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(0x408000));
     EXPECT_EQ(w->backColor(), QColor(0, 0x80, 0x40));
-    EXPECT_TRUE(w->backdropImage->isHidden());
+    EXPECT_TRUE(backdropImage(*w)->isHidden());
     EXPECT_EQ(w->statusText(), "Main Menu");
 }
 
@@ -274,8 +279,8 @@ TEST_F(BackgroundSelectorTest, UseDefaultStoresDefAndShowsTheDefaultColour)
     // Other windows receive the colour's number, never "Def".
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(appearance::ButtonFaceColorNumber));
     EXPECT_EQ(w->backColor(), buttonFace());
-    EXPECT_TRUE(w->backdropImage->isHidden());
-    EXPECT_EQ(w->backdropChoice_, 0);
+    EXPECT_TRUE(backdropImage(*w)->isHidden());
+    EXPECT_EQ(w->testState().backdropChoice, 0);
     EXPECT_FALSE(selectorOpen());
 }
 
@@ -304,7 +309,7 @@ TEST_F(BackgroundSelectorTest, AChoiceThatCannotBeSavedIsToldAndShownUntilThePro
         EXPECT_EQ(dialogs().shown().size(), choice == Colour ? 2 : 1);
         EXPECT_EQ(backdropRecord(), stored);
         EXPECT_FALSE(selectorOpen());
-        EXPECT_EQ(w->backdropChoice_, 0);
+        EXPECT_EQ(w->testState().backdropChoice, 0);
 
         // Reloading the window (a change of display mode does) keeps the choice on screen.
         for (int load = 0; load < 2; ++load) {
@@ -312,16 +317,16 @@ TEST_F(BackgroundSelectorTest, AChoiceThatCannotBeSavedIsToldAndShownUntilThePro
             case Colour:
                 EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(0x408000));
                 EXPECT_EQ(w->backColor(), QColor(0, 0x80, 0x40));
-                EXPECT_TRUE(w->backdropImage->isHidden());
+                EXPECT_TRUE(backdropImage(*w)->isHidden());
                 break;
             case Default:
                 EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(appearance::ButtonFaceColorNumber));
                 EXPECT_EQ(w->backColor(), buttonFace());
-                EXPECT_TRUE(w->backdropImage->isHidden());
+                EXPECT_TRUE(backdropImage(*w)->isHidden());
                 break;
             case Wallpaper:
                 EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromString("WP5"));
-                EXPECT_FALSE(w->backdropImage->isHidden());
+                EXPECT_FALSE(backdropImage(*w)->isHidden());
                 break;
             }
             w->loadBackdrop();
@@ -335,11 +340,11 @@ TEST_F(BackgroundSelectorTest, PreviewStaysWhenTheMenuClosesTheSelector)
     w->loadBackdrop();
     w->toggleBackgroundSelector();
     w->onThumbnailClicked(2);
-    const qint64 preview = w->backdropImage->pixmap().cacheKey();
+    const qint64 preview = backdropImage(*w)->pixmap().cacheKey();
     w->toggleBackgroundSelector();
     EXPECT_FALSE(selectorOpen());
-    EXPECT_FALSE(w->backdropImage->isHidden());
-    EXPECT_EQ(w->backdropImage->pixmap().cacheKey(), preview);
+    EXPECT_FALSE(backdropImage(*w)->isHidden());
+    EXPECT_EQ(backdropImage(*w)->pixmap().cacheKey(), preview);
     EXPECT_EQ(shared::BackdropSetting, StoredVariant::fromLong(16711680));
     EXPECT_TRUE(backdropRecord().isEmpty());
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
@@ -352,7 +357,7 @@ TEST_F(BackgroundSelectorTest, CancelShowsTheSettingAgain)
     w->toggleBackgroundSelector();
     w->onThumbnailClicked(7);
     w->onSelectorButtonClicked(3);
-    EXPECT_TRUE(w->backdropImage->isHidden());
+    EXPECT_TRUE(backdropImage(*w)->isHidden());
     EXPECT_EQ(w->backColor(), QColor(255, 0, 0));
     EXPECT_EQ(w->statusText(), "Main Menu");
     EXPECT_FALSE(selectorOpen());
@@ -369,11 +374,11 @@ TEST_F(BackgroundSelectorTest, UseAboveAfterReopeningShowsTheStoredWallpaper)
     w->onThumbnailClicked(4);
     w->onSelectorButtonClicked(3);
     w->toggleBackgroundSelector();
-    ASSERT_TRUE(w->backdropImage->isHidden());
+    ASSERT_TRUE(backdropImage(*w)->isHidden());
     w->onSelectorButtonClicked(2);
     EXPECT_TRUE(backdropRecord().startsWith(bytes({0x08, 0x00, 0x03, 0x00, 'W', 'P', '5'})));
-    EXPECT_FALSE(w->backdropImage->isHidden());
-    EXPECT_FALSE(w->backdropImage->pixmap().isNull());
+    EXPECT_FALSE(backdropImage(*w)->isHidden());
+    EXPECT_FALSE(backdropImage(*w)->pixmap().isNull());
 }
 
 }  // namespace

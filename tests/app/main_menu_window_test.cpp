@@ -10,6 +10,7 @@
 #include "platform/widgets/window_geometry.h"
 #include "support/fixture.h"
 #include "support/keys.h"
+#include "support/main_menu_window_controls.h"
 #include "todo/todo_window.h"
 #include "windows/window_opener.h"
 
@@ -30,6 +31,8 @@
 #include <optional>
 
 using testing_support::ProgramTest;
+
+using namespace testing_support::main_menu_window;
 
 namespace {
 
@@ -93,7 +96,7 @@ TEST_F(MainMenuWindowTest, FirstStartInAnEmptyFolder)
     EXPECT_EQ(shared::SmallScreenMode, shared::FullScreenDisplay);
     EXPECT_EQ(w.windowTitle(), "Quillory");
     EXPECT_EQ(w.statusText(), "Main Menu");
-    EXPECT_FALSE(w.reminderPanel->isVisible());
+    EXPECT_FALSE(reminderPanel(w)->isVisible());
     EXPECT_EQ(shared::ReminderFlag, 0);
     EXPECT_EQ(shared::DateStyle, "USA");
     EXPECT_EQ(w.backColor(), QColor(0, 0, 255));  // the first-start backdrop, bright blue
@@ -101,8 +104,8 @@ TEST_F(MainMenuWindowTest, FirstStartInAnEmptyFolder)
         EXPECT_TRUE(fileExists(name)) << name;
     // Its first resize, maximised, remembers the (still zero) windowed size.
     EXPECT_EQ(record("GColor3.Fil", 36, 20).left(2), QByteArray(2, '\0'));
-    EXPECT_TRUE(w.fullScreenAction->isChecked());
-    EXPECT_FALSE(w.smallerScreenAction->isChecked());
+    EXPECT_TRUE(fullScreenAction(w)->isChecked());
+    EXPECT_FALSE(smallerScreenAction(w)->isChecked());
     EXPECT_EQ(shared::PrintFontUnderline, settings::StoredVariant::fromBoolean(false));
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
 }
@@ -119,7 +122,7 @@ TEST_F(MainMenuWindowTest, WindowedDisplayRaisesTheStoredSizeAndCentres)
     EXPECT_NEAR(platform::widthTwips(w), 20000, frame);
     EXPECT_NEAR(platform::leftTwips(w), (1920 * 15 - 20000) / 2, frame);
     EXPECT_NEAR(platform::topTwips(w), (1080 * 15 - 9000) / 2, frame);
-    EXPECT_TRUE(w.smallerScreenAction->isChecked());
+    EXPECT_TRUE(smallerScreenAction(w)->isChecked());
 }
 
 TEST_F(MainMenuWindowTest, FamilyNameShowsInTheCaption)
@@ -253,7 +256,7 @@ TEST_F(MainMenuWindowTest, ADisplayModeThatCannotBeStoredHoldsForTheRun)
     w.useSmallerScreenDisplay();
     settle();
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_TRUE(w.smallerScreenAction->isChecked());
+    EXPECT_TRUE(smallerScreenAction(w)->isChecked());
     EXPECT_EQ(fileBytes("GColor3.Fil"), stored);
     EXPECT_EQ(dialogs().shown().size(), 1);
 }
@@ -315,7 +318,7 @@ TEST_F(MainMenuWindowTest, SmallScreenGivesTheMessageFourTimesAndFullScreen)
               "function properly!");
     EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(4), stringRecord("No"));
-    EXPECT_EQ(w.resizeGuard_, 0);  // the nested loads hand the guard back
+    EXPECT_EQ(w.testState().resizeGuard, 0);  // the nested loads hand the guard back
 }
 
 TEST_F(MainMenuWindowTest, ScreenOfExactlyEightHundredBySixHundredIsEnough)
@@ -375,17 +378,17 @@ TEST_F(MainMenuWindowTest, EscAsksTheExitQuestionEvenWithTheSelectorOpen)
     MainMenuWindow& w = start();
     w.toggleBackgroundSelector();
     dialogs().expectMessage(platform::No);
-    QTest::keyClick(w.menuButtons[0], Qt::Key_Escape);
+    QTest::keyClick(menuButtons(w, 0), Qt::Key_Escape);
     EXPECT_EQ(dialogs().lastMessage().title, "Exit");
-    EXPECT_TRUE(w.backgroundSelectorPanel->isVisible());
+    EXPECT_TRUE(backgroundSelectorPanel(w)->isVisible());
 }
 
 TEST_F(MainMenuWindowTest, F1OpensTheTopicOfWhatIsInFront)
 {
     MainMenuWindow& w = start();
-    QTest::keyClick(w.menuButtons[2], Qt::Key_F1);
+    QTest::keyClick(menuButtons(w, 2), Qt::Key_F1);
     w.toggleBackgroundSelector();
-    QTest::keyClick(w.selectorButtons[0], Qt::Key_F1);
+    QTest::keyClick(selectorButtons(w, 0), Qt::Key_F1);
     w.toggleBackgroundSelector();  // closes the selector again
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(help().topics, (QList<int>{1000, 1001, 1000}));
@@ -394,11 +397,11 @@ TEST_F(MainMenuWindowTest, F1OpensTheTopicOfWhatIsInFront)
 TEST_F(MainMenuWindowTest, HelpItemsAndWebSite)
 {
     MainMenuWindow& w = start();
-    w.overviewAction->trigger();
-    w.backupHelpAction->trigger();
-    w.menuButtons[4]->click();
+    overviewAction(w)->trigger();
+    backupHelpAction(w)->trigger();
+    menuButtons(w, 4)->click();
     EXPECT_EQ(help().topics, (QList<int>{1000, 1005, 1000}));
-    w.webSiteAction->trigger();
+    webSiteAction(w)->trigger();
     EXPECT_EQ(browser().addresses, QStringList{MainMenuWindow::WebSiteAddress});
     EXPECT_EQ(w.statusText(), "Main Menu");
 }
@@ -411,13 +414,13 @@ TEST_F(MainMenuWindowTest, MenusInOrder)
         for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->text());
         return list;
     };
-    EXPECT_EQ(captions(w.optionsMenu),
+    EXPECT_EQ(captions(optionsMenu(w)),
               (QStringList{"&Background Selector", "&Program Display", "-", "&Family Name", "-", "E&xit"}));
-    EXPECT_EQ(captions(w.displayMenu),
+    EXPECT_EQ(captions(displayMenu(w)),
               (QStringList{"&Full Screen Display", "&Smaller Screen Display", "-", "&Default Screen Size"}));
-    EXPECT_EQ(captions(w.functionsMenu).size(), 5);
-    EXPECT_EQ(captions(w.functionsMenu)[0], "&Quillory");
-    EXPECT_EQ(captions(w.helpMenu).mid(0, 6),
+    EXPECT_EQ(captions(functionsMenu(w)).size(), 5);
+    EXPECT_EQ(captions(functionsMenu(w))[0], "&Quillory");
+    EXPECT_EQ(captions(helpMenu(w)).mid(0, 6),
               (QStringList{"&Program Overview", "-", "&Backup and Restore Option", "-", "&About Quillory", "-"}));
 }
 
@@ -429,20 +432,20 @@ TEST_F(MainMenuWindowTest, RightClickPopupOnlyOverTheBackgroundAndTheReminder)
     auto popsUp = [&](QWidget* target) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(target, &event);
-        const bool shown = w.optionsMenu->isVisible();
-        w.optionsMenu->hide();
+        const bool shown = optionsMenu(w)->isVisible();
+        optionsMenu(w)->hide();
         return shown;
     };
-    w.backdropImage->show();
-    w.reminderPanel->show();
+    backdropImage(w)->show();
+    reminderPanel(w)->show();
     for (QWidget* target : std::initializer_list<QWidget*>{
-             w.clientArea, w.backdropImage, w.reminderPanel, w.reminderDateLabel, w.reminderText, w.reminderClock,
-             w.reminderClickArea, w.viewReminderButton, w.closeReminderButton})
+             clientArea(w), backdropImage(w), reminderPanel(w), reminderDateLabel(w), reminderText(w), reminderClock(w),
+             reminderClickArea(w), viewReminderButton(w), closeReminderButton(w)})
         EXPECT_TRUE(popsUp(target)) << target->objectName().toStdString();
     w.toggleBackgroundSelector();
-    for (QWidget* target : std::initializer_list<QWidget*>{w.titlePanel, w.titleCaption, w.menuButtons[0],
-                                                           w.menuButtons[5], w.versionLabel, w.backgroundSelectorPanel,
-                                                           w.selectorButtons[3], w.thumbnails[0], w.menuBar()})
+    for (QWidget* target : std::initializer_list<QWidget*>{
+             titlePanel(w), titleCaption(w), menuButtons(w, 0), menuButtons(w, 5), versionLabel(w),
+             backgroundSelectorPanel(w), selectorButtons(w, 3), thumbnails(w, 0), w.menuBar()})
         EXPECT_FALSE(popsUp(target)) << target->objectName().toStdString();
 }
 
@@ -454,17 +457,17 @@ TEST_F(MainMenuWindowTest, MenuAccessKeysOpenTheirMenuAtTheFirstPress)
     const struct {
         Qt::Key key;
         QMenu* menu;
-    } cases[] = {{Qt::Key_O, w.optionsMenu}, {Qt::Key_P, w.functionsMenu}, {Qt::Key_H, w.helpMenu}};
+    } cases[] = {{Qt::Key_O, optionsMenu(w)}, {Qt::Key_P, functionsMenu(w)}, {Qt::Key_H, helpMenu(w)}};
     for (const auto& c : cases) {
-        QTest::keyClick(w.menuButtons[0], c.key, Qt::AltModifier);
+        QTest::keyClick(menuButtons(w, 0), c.key, Qt::AltModifier);
         EXPECT_TRUE(c.menu->isVisible()) << c.menu->title().toStdString();
         QTest::keyClick(c.menu, Qt::Key_Escape);
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
     // The Help button keeps its caption and its click.
-    EXPECT_EQ(w.menuButtons[4]->text(), "&Help");
-    w.menuButtons[4]->click();
+    EXPECT_EQ(menuButtons(w, 4)->text(), "&Help");
+    menuButtons(w, 4)->click();
     EXPECT_EQ(help().topics, QList<int>{1000});
 }
 
@@ -479,12 +482,12 @@ TEST_F(MainMenuWindowTest, NoTwoControlsShareAnAccessKey)
             const QString text = key.toString();
             (seen.contains(text) ? twice : seen) << text;
         };
-        for (QMenu* menu : {w.optionsMenu, w.functionsMenu, w.helpMenu}) note(QKeySequence::mnemonic(menu->title()));
+        for (QMenu* menu : {optionsMenu(w), functionsMenu(w), helpMenu(w)}) note(QKeySequence::mnemonic(menu->title()));
         for (QAbstractButton* button : w.findChildren<QAbstractButton*>())
             if (button->isVisible()) note(button->shortcut());
         return twice;
     };
-    ASSERT_TRUE(w.reminderPanel->isVisible());
+    ASSERT_TRUE(reminderPanel(w)->isVisible());
     EXPECT_EQ(clashes(), QStringList());
     w.closeReminder();
     w.toggleBackgroundSelector();
@@ -499,7 +502,7 @@ TEST_F(MainMenuWindowTest, MaximisingRemembersTheWindowedSizeButNotTheMode)
     w.showMaximized();
     settle();
     EXPECT_EQ(shared::SmallScreenMode, shared::FullScreenDisplay);
-    EXPECT_TRUE(w.fullScreenAction->isChecked());
+    EXPECT_TRUE(fullScreenAction(w)->isChecked());
     EXPECT_EQ(record("GColor3.Fil", 35, 20), mode);  // still "Yes" until the program ends
     qint16 h = 0;
     settings::ReadSettingInteger(settings::WinHeightRec, h);
@@ -561,7 +564,7 @@ TEST_F(MainMenuWindowTest, MinimisingInFullScreenSwitchesToTheWindowedDisplay)
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    EXPECT_TRUE(w.smallerScreenAction->isChecked());
+    EXPECT_TRUE(smallerScreenAction(w)->isChecked());
     EXPECT_EQ(platform::heightTwips(w), 9600);
     EXPECT_EQ(platform::widthTwips(w), 13050);
 }
@@ -606,16 +609,16 @@ TEST_F(MainMenuWindowTest, ReminderShowsForAnEntryInAnySlot)
     saveToday("", "Dentist", 13);
     MainMenuWindow& w = start();
     EXPECT_EQ(shared::ReminderFlag, shared::TodayHasEntries);
-    EXPECT_TRUE(w.reminderPanel->isVisible());
-    EXPECT_TRUE(w.reminderTimer->isActive());
-    EXPECT_EQ(w.reminderDateLabel->text(), "December 12, 2026");
-    EXPECT_EQ(w.reminderText->text(), "You have an appointment or activity listed for today.");
-    EXPECT_EQ(w.reminderClock->text(), "");
+    EXPECT_TRUE(reminderPanel(w)->isVisible());
+    EXPECT_TRUE(reminderTimer(w)->isActive());
+    EXPECT_EQ(reminderDateLabel(w)->text(), "December 12, 2026");
+    EXPECT_EQ(reminderText(w)->text(), "You have an appointment or activity listed for today.");
+    EXPECT_EQ(reminderClock(w)->text(), "");
     w.updateReminderClock();
-    EXPECT_EQ(w.reminderClock->text(), "9:05 AM");
+    EXPECT_EQ(reminderClock(w)->text(), "9:05 AM");
     clock().set(QDateTime(QDate(2026, 12, 12), QTime(0, 7, 30)));
     w.updateReminderClock();
-    EXPECT_EQ(w.reminderClock->text(), "12:07 AM");
+    EXPECT_EQ(reminderClock(w)->text(), "12:07 AM");
 }
 
 TEST_F(MainMenuWindowTest, ReminderDateInTheDayFirstStyle)
@@ -623,7 +626,7 @@ TEST_F(MainMenuWindowTest, ReminderDateInTheDayFirstStyle)
     setLocale("en_GB");
     saveToday("9:00 AM", "Dentist");
     MainMenuWindow& w = start();
-    EXPECT_EQ(w.reminderDateLabel->text(), "12 December 2026");
+    EXPECT_EQ(reminderDateLabel(w)->text(), "12 December 2026");
 }
 
 TEST_F(MainMenuWindowTest, NoReminderWithoutAnEntryText)
@@ -638,7 +641,7 @@ TEST_F(MainMenuWindowTest, NoReminderWithoutAnEntryText)
         saveToday(c.time, c.text);
         MainMenuWindow& w = start();
         EXPECT_EQ(shared::ReminderFlag, 0) << c.time << "|" << c.text;
-        EXPECT_FALSE(w.reminderPanel->isVisible());
+        EXPECT_FALSE(reminderPanel(w)->isVisible());
     }
 }
 
@@ -654,31 +657,31 @@ TEST_F(MainMenuWindowTest, ReminderCloseEndsItForTheRun)
 {
     saveToday("", "Dentist");
     MainMenuWindow& w = start();
-    w.closeReminderButton->click();
+    closeReminderButton(w)->click();
     EXPECT_EQ(shared::ReminderFlag, 0);
-    EXPECT_FALSE(w.reminderPanel->isVisible());
-    EXPECT_FALSE(w.reminderTimer->isActive());
+    EXPECT_FALSE(reminderPanel(w)->isVisible());
+    EXPECT_FALSE(reminderTimer(w)->isActive());
     // Leaving for a working window and coming back shows no panel.
-    w.menuButtons[2]->click();
+    menuButtons(w, 2)->click();
     settle();
     program_windows::toDoWindow().close();
     settle();
-    EXPECT_FALSE(w.reminderPanel->isVisible());
+    EXPECT_FALSE(reminderPanel(w)->isVisible());
 }
 
 TEST_F(MainMenuWindowTest, OpeningThePlannerHidesTheReminderUntilTheMainWindowIsBack)
 {
     saveToday("", "Dentist");
     MainMenuWindow& w = start();
-    w.plannerAction->trigger();
+    plannerAction(w)->trigger();
     settle();
-    EXPECT_FALSE(w.reminderPanel->isVisible());
+    EXPECT_FALSE(reminderPanel(w)->isVisible());
     EXPECT_FALSE(w.isVisible());  // the planner took the main window's place
     EXPECT_EQ(shared::ReminderFlag, shared::TodayHasEntries);
     program_windows::plannerWindow().close();
     settle();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.reminderPanel->isVisible());
+    EXPECT_TRUE(reminderPanel(w)->isVisible());
 }
 
 // Closing a working window drops what the style drew for it; the main window, back in its place,
@@ -688,7 +691,7 @@ TEST_F(MainMenuWindowTest, MainWindowLooksTheSameAfterWorkingWindowsOpenedAndClo
     MainMenuWindow& w = start();
     const QImage before = w.grab().toImage();
     for (const int button : {2, 6, 2}) {
-        w.menuButtons[button]->click();
+        menuButtons(w, button)->click();
         settle();
         ASSERT_FALSE(w.isVisible());
         for (WorkingWindow* open : WorkingWindow::loadedWindows()) open->close();
@@ -711,18 +714,18 @@ TEST_F(MainMenuWindowTest, ReminderClockWaitsBehindAWorkingWindowAndShowsTheTime
     } cases[] = {{2, QTime(14, 41), "2:41 PM"}, {6, QTime(23, 59, 58), "11:59 PM"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        w.menuButtons[c.button]->click();
+        menuButtons(w, c.button)->click();
         settle();
         ASSERT_FALSE(w.isVisible());  // the working window took the main window's place
-        EXPECT_FALSE(w.reminderTimer->isActive());
+        EXPECT_FALSE(reminderTimer(w)->isActive());
         clock().set(QDateTime(QDate(2026, 12, 12), c.back));
         for (WorkingWindow* open : WorkingWindow::loadedWindows()) open->close();
         ASSERT_TRUE(w.isVisible());
-        EXPECT_EQ(w.reminderClock->text(), c.shown);  // before any tick of the clock
-        EXPECT_TRUE(w.reminderTimer->isActive());
+        EXPECT_EQ(reminderClock(w)->text(), c.shown);  // before any tick of the clock
+        EXPECT_TRUE(reminderTimer(w)->isActive());
         settle();
-        EXPECT_TRUE(w.reminderPanel->isVisible());
-        EXPECT_TRUE(w.reminderTimer->isActive());
+        EXPECT_TRUE(reminderPanel(w)->isVisible());
+        EXPECT_TRUE(reminderTimer(w)->isActive());
     }
 }
 
@@ -731,36 +734,36 @@ TEST_F(MainMenuWindowTest, ReminderClockStaysStoppedWhenTheReminderEndedMeanwhil
 {
     saveToday("", "Dentist");
     MainMenuWindow& w = start();
-    w.menuButtons[2]->click();
+    menuButtons(w, 2)->click();
     settle();
     ASSERT_FALSE(w.isVisible());
     w.closeReminder();  // what Close does; the main window is still hidden
     program_windows::toDoWindow().close();
     settle();
     ASSERT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.reminderTimer->isActive());
-    EXPECT_EQ(w.reminderClock->text(), "");
-    EXPECT_FALSE(w.reminderPanel->isVisible());
+    EXPECT_FALSE(reminderTimer(w)->isActive());
+    EXPECT_EQ(reminderClock(w)->text(), "");
+    EXPECT_FALSE(reminderPanel(w)->isVisible());
 }
 
 TEST_F(MainMenuWindowTest, ViewOpensThePlannerAndEndsTheReminder)
 {
     saveToday("", "Dentist");
     MainMenuWindow& w = start();
-    w.viewReminderButton->click();
+    viewReminderButton(w)->click();
     settle();
     EXPECT_TRUE(program_windows::plannerWindow().isVisible());
     EXPECT_EQ(shared::ReminderFlag, 0);
     program_windows::plannerWindow().close();
     settle();
-    EXPECT_FALSE(w.reminderPanel->isVisible());
+    EXPECT_FALSE(reminderPanel(w)->isVisible());
 }
 
 TEST_F(MainMenuWindowTest, DisplayModeReRunNeitherRepeatsTheCheckNorTheSplash)
 {
     saveToday("", "Dentist");
     MainMenuWindow& w = start();
-    w.closeReminderButton->click();
+    closeReminderButton(w)->click();
     w.useSmallerScreenDisplay();
     settle();
     EXPECT_EQ(shared::ReminderFlag, 0);
@@ -783,7 +786,7 @@ TEST_F(MainMenuWindowTest, WorkingWindowTakesTheMainWindowsPlaceAndHandsItBack)
     storeDisplay("Yes", 9000, 12000);
     MainMenuWindow& w = start();
     const QRect before = w.frameGeometry();
-    w.menuButtons[6]->click();
+    menuButtons(w, 6)->click();
     settle();
     CalendarMakerWindow& cal = program_windows::calendarMakerWindow();
     EXPECT_TRUE(cal.isVisible());
@@ -815,12 +818,12 @@ TEST_F(MainMenuWindowTest, WorkingWindowsCentreTheirPanelWithTheToolbarHidden)
         EXPECT_EQ(panel.y(), (mainHeight / 2 - panel.height() * 15 / 2 - 500) / 15);
         EXPECT_EQ(panel.x(), (mainWidth / 2 - panel.width() * 15 / 2 - horizontalOffset) / 15);
     };
-    w.toDoAction->trigger();
+    toDoAction(w)->trigger();
     settle();
     expectCentred(*program_windows::toDoWindow().mainPanel, 30);
     program_windows::toDoWindow().close();
     settle();
-    w.calendarMakerAction->trigger();
+    calendarMakerAction(w)->trigger();
     settle();
     expectCentred(*program_windows::calendarMakerWindow().mainPanel, 60);
 }
@@ -830,7 +833,7 @@ TEST_F(MainMenuWindowTest, WorkingWindowClosedMinimisedHandsBackItsRestoredPosit
     storeDisplay("Yes", 9000, 12000);
     MainMenuWindow& w = start();
     const QRect before = w.frameGeometry();
-    w.toDoAction->trigger();
+    toDoAction(w)->trigger();
     settle();
     ToDoWindow& todo = program_windows::toDoWindow();
     todo.showMinimized();
@@ -844,11 +847,11 @@ TEST_F(MainMenuWindowTest, WorkingWindowsAreMaximisedInTheFullScreenDisplay)
 {
     ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
     MainMenuWindow& w = start();
-    w.plannerAction->trigger();
+    plannerAction(w)->trigger();
     settle();
     EXPECT_TRUE(program_windows::plannerWindow().isMaximized());
     EXPECT_EQ(program_windows::plannerWindow().windowTitle(), "Lee Quillory");
-    w.toDoAction->trigger();
+    toDoAction(w)->trigger();
     settle();
     EXPECT_EQ(program_windows::toDoWindow().windowTitle(), "Lee To Do List");
 }
@@ -856,7 +859,7 @@ TEST_F(MainMenuWindowTest, WorkingWindowsAreMaximisedInTheFullScreenDisplay)
 TEST_F(MainMenuWindowTest, ExitClosesOpenWorkingWindowsFirst)
 {
     MainMenuWindow& w = start();
-    w.toDoAction->trigger();
+    toDoAction(w)->trigger();
     settle();
     ASSERT_EQ(WorkingWindow::loadedWindows().size(), 1);
     dialogs().expectMessage(platform::Yes);

@@ -9,6 +9,7 @@
 #include "common/shared.h"
 #include "platform/runtime.h"
 #include "support/fixture.h"
+#include "support/main_menu_window_controls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -18,6 +19,8 @@
 
 using testing_support::ProgramTest;
 using testing_support::textFits;
+
+using namespace testing_support::main_menu_window;
 
 namespace {
 
@@ -80,16 +83,16 @@ TEST_F(TextFitTest, ReminderFitsTheLongestDatesAndTimes)
             const QDate date(2026, month, QDate(2026, month, 1).daysInMonth());
             for (const char* pattern : {"mmmm d, yyyy", "d mmmm yyyy"}) {
                 const QString text = rt::formatDate(date, pattern);
-                EXPECT_TRUE(textFits(*w.reminderDateLabel, text)) << locale << ": " << text.toStdString();
+                EXPECT_TRUE(textFits(*reminderDateLabel(w), text)) << locale << ": " << text.toStdString();
             }
         }
     }
-    EXPECT_TRUE(textFits(*w.reminderDateLabel, "September 30, 2026"));
-    EXPECT_TRUE(textFits(*w.reminderDateLabel, "30 September 2026"));
+    EXPECT_TRUE(textFits(*reminderDateLabel(w), "September 30, 2026"));
+    EXPECT_TRUE(textFits(*reminderDateLabel(w), "30 September 2026"));
     for (int minute = 0; minute < 24 * 60; ++minute) {
         const QDateTime at(QDate(2026, 12, 12), QTime(minute / 60, minute % 60));
         const QString text = rt::formatDate(at, "h:nn AM/PM");
-        ASSERT_TRUE(textFits(*w.reminderClock, text)) << text.toStdString();
+        ASSERT_TRUE(textFits(*reminderClock(w), text)) << text.toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
+#include "support/main_menu_window_controls.h"
 #include "todo/todo_window.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@
 
 #include <iterator>
 #include <optional>
+
+using namespace testing_support::main_menu_window;
 
 namespace {
 
@@ -116,7 +119,7 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     writeFile(
         "TODOActv.FIL",
         toDoFileBytes({{"Alpha", c.sorted[2], ""}, {"Gamma", c.sorted[0], ""}, {"Beta", c.sorted[1], c.sorted[1]}}));
-    start_->menuButtons[2]->click();
+    menuButtons(*start_, 2)->click();
     settle();
     ToDoWindow& todo = program_windows::toDoWindow();
     platform::Grid& grid = *todo.toDoGrid;
@@ -153,7 +156,7 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     EXPECT_EQ(month.text[23][0], "Beta");
 
     // The planner's import from its shown day on.
-    start_->plannerAction->trigger();
+    plannerAction(*start_)->trigger();
     settle();
     PlannerWindow& planner = program_windows::plannerWindow();
     planner.datePicker->setValue(QDate(2026, 12, 1));
