@@ -56,6 +56,7 @@ CalendarMakerWindow::CalendarMakerWindow()
     setWindowTitle(Title);
     buildClientArea();
     boxColorReference = new QLineEdit(clientArea);
+    boxColorReference->setObjectName("boxColorReference");
     boxColorReference->hide();
 
     buildLayout();
@@ -226,6 +227,7 @@ void CalendarMakerWindow::buildToolbars()
     const char* side[] = {"Delete this Month's Entries and File", "Copy", "Print", "Help", "Exit"};
     for (int i = 0; i < int(sideButtons.size()); ++i) {
         sideButtons[size_t(i)] = leftToolbar->addAction(side[i]);
+        sideButtons[size_t(i)]->setObjectName(QStringLiteral("sideButtons_%1").arg(i));
         sideButtons[size_t(i)]->setToolTip(side[i]);
         connect(sideButtons[size_t(i)], &QAction::triggered, this, [this, i] {
             switch (i) {

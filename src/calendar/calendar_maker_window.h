@@ -52,21 +52,20 @@ public:
 
     CalendarMakerWindow();
 
+    // renderFlag values.
+    static constexpr qint16 ReloadFromFile = 0;
+    static constexpr qint16 Rendered = 909;
+    static constexpr qint16 MonthDeleted = 99;
+    static constexpr qint16 ApplyingStoredChoice = 99;
+    static constexpr qint16 DefaultLineChars = 45;
+
     // ---- Load, activation, closing (calendar_maker_window.cpp) ----
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
-    void exitWindow();  // "E&xit"
-    void onExitTriggered();
     void showHelp();
     void handleEscapeKey();
-    void showOptionsPopup(const QPoint& globalPos);
-    QString caption() const;
-    void setStatusText(const QString& text);
     QString statusText() const;
-    // The import chooser: losing the focus, and a pointer move over the page, put the idle text back.
-    void onImportChooserFocusLost();
-    void onPageMouseMove();
 
     // ---- The imports (calendar_maker_window_import.cpp) ----
     // Rebuilds the chooser's five items for the page's month.
@@ -76,32 +75,14 @@ public:
 
     // ---- The page (calendar_maker_window_page.cpp) ----
     void renderPage();
-    // The day numbers of `date`'s month, Sunday first, one row per week; `row` and `column` (from 0)
-    // of `date`'s own cell. Also fills dayNumbers_, sets selectedDayIndex_ and dayCaption's caption.
-    void buildMonthGrid(const QDateTime& date, std::vector<std::vector<QString>>& body, int& row, int& column);
-    void renderCellTexts();
-    void chooseNumberAlignment(int index);  // "Calendar Numbers": Left, Right
 
-    // ---- Month file, questions, date changes, day lines, Sort Time (calendar_maker_window_month.cpp) ----
-    void loadMonthFile();
+    // ---- Month file, date changes, day lines (calendar_maker_window_month.cpp) ----
     // True when the month is in its file now. A failed write has been told in one message and
     // keeps entriesChanged_ and the old file.
     bool saveMonthFile();
-    // The save question; the answer is also left in ScratchNum. Yes saves (a failed save keeps
-    // entriesChanged_ at 1), Yes and No otherwise clear entriesChanged_.
-    int askSaveBeforeNextAction();
-    void saveMonth();         // "&Save"
-    void enterDataAndSave();  // "&Enter Data on Calendar && Save"
+    void saveMonth();  // "&Save"
     void deleteMonth();
     void onDateSelected(const QDate& date);
-    void onDayLineChanged(int index);
-    void onDayLineFocused(int index);
-    void onDayLineFocusLost();
-    // True when the key was swallowed.
-    bool onDayLineKeyDown(int index, int key);
-    void chooseSortTime(int index);  // "Sort Time": First, Last
-    void onSortTimeClicked();
-    void sortEntryLinesByTime();
     void sortCellLinesByTime();
     // Line k (1 to 10) of day d (1 to 31) of monthText_; empty outside those bounds.
     QString monthLine(int day, int line) const;
@@ -115,6 +96,66 @@ public:
     void chooseDataFont();  // "Data &Font"
     void toggleEnlarged();  // "Enlarge" / "Normal"
     void autoSize();        // "Auto Size"
+
+    // What the tests read and set; the program itself never calls this.
+    struct TestState {
+        qint16& entriesChanged;
+        qint16& colorsChanged;
+        qint16& panelColorDefault;
+        qint16& renderFlag;
+        qint16& loadingFlag;
+        qint16& numberAlign;
+        qint16& maxLineChars;
+        qint16& weekRows;
+        qint16& selectedDayIndex;
+        qint16& importDayIndex;
+        qint16& trimAnswer;
+        QDateTime& shownDate;
+        QString& monthKey;
+        appearance::LauncherToolbar& launcher;
+    };
+    TestState testState()
+    {
+        return {entriesChanged_, colorsChanged_, panelColorDefault_, renderFlag_,       loadingFlag_,
+                numberAlign_,    maxLineChars_,  weekRows_,          selectedDayIndex_, importDayIndex_,
+                trimAnswer_,     shownDate_,     monthKey_,          launcher_};
+    }
+
+protected:
+    // Asks to save unsaved lines; Cancel, or a save that failed, keeps the window open.
+    bool confirmClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void exitWindow();  // "E&xit"
+    void onExitTriggered();
+    void showOptionsPopup(const QPoint& globalPos);
+    QString caption() const;
+    void setStatusText(const QString& text);
+    // The import chooser: losing the focus, and a pointer move over the page, put the idle text back.
+    void onImportChooserFocusLost();
+    void onPageMouseMove();
+
+    // The day numbers of `date`'s month, Sunday first, one row per week; `row` and `column` (from 0)
+    // of `date`'s own cell. Also fills dayNumbers_, sets selectedDayIndex_ and dayCaption's caption.
+    void buildMonthGrid(const QDateTime& date, std::vector<std::vector<QString>>& body, int& row, int& column);
+    void renderCellTexts();
+    void chooseNumberAlignment(int index);  // "Calendar Numbers": Left, Right
+
+    // ---- Month file, questions, date changes, day lines, Sort Time (calendar_maker_window_month.cpp) ----
+    void loadMonthFile();
+    // The save question; the answer is also left in ScratchNum. Yes saves (a failed save keeps
+    // entriesChanged_ at 1), Yes and No otherwise clear entriesChanged_.
+    int askSaveBeforeNextAction();
+    void enterDataAndSave();  // "&Enter Data on Calendar && Save"
+    void onDayLineChanged(int index);
+    void onDayLineFocused(int index);
+    void onDayLineFocusLost();
+    // True when the key was swallowed.
+    bool onDayLineKeyDown(int index, int key);
+    void chooseSortTime(int index);  // "Sort Time": First, Last
+    void onSortTimeClicked();
+    void sortEntryLinesByTime();
 
     // ---- Panel colour (calendar_maker_window_colors.cpp) ----
     void loadColorSettings();
@@ -160,15 +201,10 @@ public:
     qint16 colorsChanged_ = 0;
     qint16 panelColorDefault_ = 0;
     qint16 renderFlag_ = 0;
-    static constexpr qint16 ReloadFromFile = 0;
-    static constexpr qint16 Rendered = 909;
-    static constexpr qint16 MonthDeleted = 99;
     qint16 loadingFlag_ = 0;
-    static constexpr qint16 ApplyingStoredChoice = 99;
     qint16 monthImportRunning_ = 0;
     qint16 numberAlign_ = 0;
     qint16 maxLineChars_ = 0;  // below 1 means DefaultLineChars
-    static constexpr qint16 DefaultLineChars = 45;
     qint16 weekRows_ = 0;
     qint16 selectedDayIndex_ = 0;
     qint16 importDayIndex_ = 0;
@@ -178,12 +214,6 @@ public:
     data::MonthData monthText_;
     std::array<std::array<int, 7>, 7> dayNumbers_{};
 
-protected:
-    // Asks to save unsaved lines; Cancel, or a save that failed, keeps the window open.
-    bool confirmClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildLayout();    // calendar_maker_window.cpp
     void buildMenus();     // calendar_maker_window.cpp
     void buildToolbars();  // calendar_maker_window.cpp

@@ -825,7 +825,7 @@ TEST_F(MainMenuWindowTest, WorkingWindowsCentreTheirPanelWithTheToolbarHidden)
     settle();
     calendarMakerAction(w)->trigger();
     settle();
-    expectCentred(*program_windows::calendarMakerWindow().mainPanel, 60);
+    expectCentred(*testing_support::control<QFrame>(program_windows::calendarMakerWindow(), "mainPanel"), 60);
 }
 
 TEST_F(MainMenuWindowTest, WorkingWindowClosedMinimisedHandsBackItsRestoredPosition)

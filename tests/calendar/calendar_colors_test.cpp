@@ -2,6 +2,7 @@
 // that saves it at closing.
 
 #include "calendar_fixture.h"
+#include "support/calendar_maker_window_controls.h"
 
 #include "appearance/backdrop.h"
 #include "appearance/window_colors.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QFile>
+
+using namespace testing_support::calendar_maker_window;
 
 using appearance::ColorTarget;
 
@@ -43,11 +46,11 @@ TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
             ASSERT_TRUE(settings::WriteSettingString(settings::CalendarPanelColorRec, c.value));
         }
         CalendarMakerWindow& w = open();
-        EXPECT_EQ(ColorTarget::back(w.mainPanel).number(), c.panel);
+        EXPECT_EQ(ColorTarget::back(mainPanel(w)).number(), c.panel);
         const QColor shown = *appearance::colorFromNumber(c.panel);
-        EXPECT_EQ(w.pagePreview->displayBackColor(), shown);
-        EXPECT_EQ(w.pagePreview->displayShadowColor(), shown);
-        EXPECT_EQ(ColorTarget::back(w.datePicker).color(), shown);
+        EXPECT_EQ(pagePreview(w)->displayBackColor(), shown);
+        EXPECT_EQ(pagePreview(w)->displayShadowColor(), shown);
+        EXPECT_EQ(ColorTarget::back(datePicker(w)).color(), shown);
         w.close();
         settle();
     }
@@ -56,12 +59,12 @@ TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
 TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
 {
     CalendarMakerWindow& w = open();
-    ASSERT_TRUE(w.panelColorAction->isEnabled());
+    ASSERT_TRUE(panelColorAction(w)->isEnabled());
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    w.panelColorAction->trigger();
-    EXPECT_EQ(ColorTarget::back(w.mainPanel).number(), 32768);
-    EXPECT_EQ(w.colorsChanged_, 1);
+    panelColorAction(w)->trigger();
+    EXPECT_EQ(ColorTarget::back(mainPanel(w)).number(), 32768);
+    EXPECT_EQ(w.testState().colorsChanged, 1);
     EXPECT_EQ(w.statusText(), "Panel Color");  // the calendar maker leaves it there
 
     // No writes nothing; the next opening shows the stored colour again.
@@ -73,10 +76,10 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     EXPECT_EQ(record100().count(char(0)), record100().size());  // nothing written
 
     CalendarMakerWindow& again = open();
-    EXPECT_EQ(ColorTarget::back(again.mainPanel).number(), Face);
+    EXPECT_EQ(ColorTarget::back(mainPanel(again)).number(), Face);
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    again.panelColorAction->trigger();
+    panelColorAction(again)->trigger();
     dialogs().expectMessage(platform::Yes);  // save
     dialogs().expectMessage(platform::No);   // not for every window
     again.close();
@@ -87,11 +90,11 @@ TEST_F(CalendarColorsTest, PanelColorIsAskedAboutOnceAtClosing)
     // The default colour by No is saved as "Default", the same text as the colour in force: no
     // question for every window.
     CalendarMakerWindow& third = open();
-    EXPECT_EQ(ColorTarget::back(third.mainPanel).number(), 32768);
+    EXPECT_EQ(ColorTarget::back(mainPanel(third)).number(), 32768);
     dialogs().expectMessage(platform::No);
-    third.panelColorAction->trigger();
-    EXPECT_EQ(ColorTarget::back(third.mainPanel).number(), Face);
-    EXPECT_EQ(third.panelColorDefault_, 1);
+    panelColorAction(third)->trigger();
+    EXPECT_EQ(ColorTarget::back(mainPanel(third)).number(), Face);
+    EXPECT_EQ(third.testState().panelColorDefault, 1);
     dialogs().expectMessage(platform::Yes);
     third.close();
     settle();

@@ -2,11 +2,14 @@
 // Each is opened in the calendar, drawn and saved again; the sanitizer build runs them too.
 
 #include "calendar_fixture.h"
+#include "support/calendar_maker_window_controls.h"
 
 #include "common/shared.h"
 
 #include <QFile>
 #include <QLineEdit>
+
+using namespace testing_support::calendar_maker_window;
 
 namespace {
 
@@ -50,11 +53,11 @@ TEST_F(CalendarTest, DamagedFontSizesAndColoursReadAsBlankAndAreSavedSo)
         const std::optional<print::TextRun> line = run(calendar, "9:00 Dentist");
         ASSERT_TRUE(line);
         EXPECT_EQ(line->font.size, c.size);
-        const QColor text = calendar.lineBoxes[0]->palette().color(QPalette::Text);
+        const QColor text = lineBoxes(calendar, 0)->palette().color(QPalette::Text);
         EXPECT_EQ(line->color, text);
-        EXPECT_EQ(text, calendar.boxColorReference->palette().color(QPalette::Text));
-        EXPECT_EQ(calendar.lineBoxes[0]->text(), "9:00 Dentist");
-        EXPECT_FALSE(calendar.pagePreview->grab().isNull());  // the page paints
+        EXPECT_EQ(text, boxColorReference(calendar)->palette().color(QPalette::Text));
+        EXPECT_EQ(lineBoxes(calendar, 0)->text(), "9:00 Dentist");
+        EXPECT_FALSE(pagePreview(calendar)->grab().isNull());  // the page paints
 
         ASSERT_TRUE(calendar.saveMonthFile());
         QByteArrayList lines = fileBytes("202612.Fil").split('\n');

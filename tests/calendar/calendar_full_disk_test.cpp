@@ -6,12 +6,15 @@
 
 #include "platform/program_folder.h"
 
+#include "support/calendar_maker_window_controls.h"
 #include "support/full_tmpfs.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace testing_support::calendar_maker_window;
 
 using testing_support::FullTmpfs;
 
@@ -37,14 +40,14 @@ TEST_F(CalendarFullDiskTest, MonthSaveOnAFullDiskIsToldAndTheFileIsByteIdentical
     }
     CalendarMakerWindow& c = open();
     ASSERT_TRUE(fs.fill());
-    c.lineBoxes[0]->setText("new");
+    lineBoxes(c, 0)->setText("new");
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(c.saveButton, Qt::LeftButton);  // Save
+    QTest::mouseClick(saveButton(c), Qt::LeftButton);  // Save
     EXPECT_EQ(dialogs().lastMessage().title, "Save Option");
     EXPECT_EQ(dialogs().lastMessage().text,
               "The calendar for December 2026 could not be saved.\rThe file 202612.Fil "
               "is unchanged and your lines are kept; try Save again.");
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
     QFile file(fs.filePath("202612.Fil"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);

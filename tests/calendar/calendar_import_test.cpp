@@ -8,6 +8,7 @@
 #include "data/todo_file.h"
 #include "platform/file_faults.h"
 #include "platform/services.h"
+#include "support/calendar_maker_window_controls.h"
 #include "support/planner_days.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+
+using namespace testing_support::calendar_maker_window;
 
 using platform::FileFaults;
 
@@ -42,10 +45,10 @@ protected:
     // Chooses item `index` as the user does: the list drops down (and is rebuilt), an item is picked.
     static void choose(CalendarMakerWindow& c, int index)
     {
-        c.importChooser->showPopup();
-        c.importChooser->hidePopup();
-        c.importChooser->setCurrentIndex(index);
-        emit c.importChooser->activated(index);
+        importChooser(c)->showPopup();
+        importChooser(c)->hidePopup();
+        importChooser(c)->setCurrentIndex(index);
+        emit importChooser(c)->activated(index);
     }
     // The message boxes shown, as "title: text".
     QStringList shownMessages() const
@@ -71,11 +74,11 @@ TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
         monthFile({{12, 1, "Lunch"}}, {"\"Arial\"", "12", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#", "-2147483640"});
     writeFile("202612.Fil", before);
     CalendarMakerWindow& c = open();
-    c.maxLineChars_ = 20;
+    c.testState().maxLineChars = 20;
     const QStringList page = pageTexts(c);
 
     dialogs().expectMessage(platform::Cancel);
-    c.importChooser->setCurrentIndex(0);
+    importChooser(c)->setCurrentIndex(0);
     c.runImport(0);  // a design-time item: the question starts with its two blanks
 
     ASSERT_EQ(dialogs().shown().size(), 1);
@@ -90,11 +93,11 @@ TEST_F(CalendarImportTest, CancelImportsNothingButResetsSizeAndLineLength)
     EXPECT_EQ(fileBytes("202612.Fil"), before);
     EXPECT_EQ(pageTexts(c), page);
     EXPECT_EQ(c.monthLine(12, 1), "Lunch");
-    EXPECT_EQ(c.maxLineChars_, 0);
+    EXPECT_EQ(c.testState().maxLineChars, 0);
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 8);
-    EXPECT_EQ(c.entriesChanged_, 0);
-    EXPECT_EQ(c.trimAnswer_, 0);
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
+    EXPECT_EQ(c.testState().trimAnswer, 0);
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 }
 
 TEST_F(CalendarImportTest, TheFirstDownKeyPicksTheFirstItem)
@@ -103,17 +106,17 @@ TEST_F(CalendarImportTest, TheFirstDownKeyPicksTheFirstItem)
     for (bool droppedDown : {false, true}) {
         SCOPED_TRACE(droppedDown);
         if (droppedDown) {
-            c.importChooser->showPopup();
-            c.importChooser->hidePopup();
+            importChooser(c)->showPopup();
+            importChooser(c)->hidePopup();
         }
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(c.importChooser, &focusIn);
+        QApplication::sendEvent(importChooser(c), &focusIn);
         dialogs().expectMessage(platform::Cancel);
-        QTest::keyClick(c.importChooser, Qt::Key_Down);
+        QTest::keyClick(importChooser(c), Qt::Key_Down);
         ASSERT_EQ(dialogs().shown().size(), 1);
         EXPECT_EQ(dialogs().lastMessage().text.section('\r', 0, 0),
                   droppedDown ? "December 12, 2026 With Times" : "  Current Date w/Times");
-        EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+        EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
         dialogs().clear();
     }
 }
@@ -124,18 +127,18 @@ TEST_F(CalendarImportTest, TheWheelOverTheClosedChooserStartsNoImport)
     // put a planner import's question up.
     writeToDo({{"Dentist", "Monday - 12/14/2026", ""}});
     CalendarMakerWindow& c = open();
-    c.importChooser->showPopup();
-    c.importChooser->hidePopup();
+    importChooser(c)->showPopup();
+    importChooser(c)->hidePopup();
     for (int from : {-1, ToDoIndex - 1}) {
         SCOPED_TRACE(from);
         {
-            const QSignalBlocker quiet(c.importChooser);
-            c.importChooser->setCurrentIndex(from);
+            const QSignalBlocker quiet(importChooser(c));
+            importChooser(c)->setCurrentIndex(from);
         }
-        const QPointF at(c.importChooser->width() / 2.0, c.importChooser->height() / 2.0);
-        QWheelEvent wheel(at, c.importChooser->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(c.importChooser, &wheel);
+        const QPointF at(importChooser(c)->width() / 2.0, importChooser(c)->height() / 2.0);
+        QWheelEvent wheel(at, importChooser(c)->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(importChooser(c), &wheel);
         EXPECT_TRUE(dialogs().shown().isEmpty());
         EXPECT_FALSE(fileExists("202612.Fil"));
         EXPECT_EQ(c.monthLine(14, 1), "");
@@ -165,7 +168,7 @@ TEST_F(CalendarImportTest, NothingFoundIsToldWithTheExactText)
         EXPECT_EQ(shownMessages().last(), noEntries());
         EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
         EXPECT_EQ(dialogs().lastMessage().buttons, platform::Buttons::OKOnly);
-        EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+        EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
         c.close();
         settle();
         dialogs().clear();
@@ -177,7 +180,7 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
     storePlannerDay(QDate(2026, 12, 12), {{"10:00 AM", "Dentist"}, {"", "Call home"}});
     writeFile("202612.Fil", monthFile({{12, 1, "Dentist"}, {3, 1, "Other day"}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
-    ASSERT_EQ(c.lineBoxes[0]->text(), "Dentist");
+    ASSERT_EQ(lineBoxes(c, 0)->text(), "Dentist");
 
     // With times: the untimed twin takes its time, the page and the entry lines come from the file.
     dialogs().expectMessage(platform::No);
@@ -186,13 +189,13 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
     EXPECT_EQ(dialogs().shown().size(), 1);             // found: no other message
     EXPECT_EQ(c.monthLine(12, 1), "10:00 AM Dentist");  // Sort Time First
     EXPECT_EQ(c.monthLine(12, 2), "Call home");
-    EXPECT_EQ(c.lineBoxes[0]->text(), "10:00 AM Dentist");
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "10:00 AM Dentist");
     EXPECT_TRUE(run(c, "10:00 AM Dentist"));
     EXPECT_EQ(fileBytes("202612.Fil"),
               monthFile({{12, 1, "10:00 AM Dentist"}, {12, 2, "Call home"}, {3, 1, "Other day"}}, defaultFontLines()));
-    EXPECT_EQ(c.entriesChanged_, 0);  // emptying the entry lines after the save marks nothing
-    EXPECT_EQ(c.maxLineChars_, CalendarMakerWindow::DefaultLineChars);
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(c.testState().entriesChanged, 0);  // emptying the entry lines after the save marks nothing
+    EXPECT_EQ(c.testState().maxLineChars, CalendarMakerWindow::DefaultLineChars);
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // The same day again with Yes: nothing new, no message, and Auto Size fits the page.
     const QByteArray saved = fileBytes("202612.Fil");
@@ -200,17 +203,17 @@ TEST_F(CalendarImportTest, DayImportSavesOnceReloadsAndYesFitsThePage)
     choose(c, 0);
     EXPECT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(fileBytes("202612.Fil"), saved);
-    EXPECT_GT(c.maxLineChars_, 0);
-    EXPECT_LT(c.maxLineChars_, CalendarMakerWindow::DefaultLineChars);  // Auto Size's fitted line length
-    EXPECT_EQ(c.entriesChanged_, 0);
-    EXPECT_EQ(c.trimAnswer_, 0);
+    EXPECT_GT(c.testState().maxLineChars, 0);
+    EXPECT_LT(c.testState().maxLineChars, CalendarMakerWindow::DefaultLineChars);  // Auto Size's fitted line length
+    EXPECT_EQ(c.testState().entriesChanged, 0);
+    EXPECT_EQ(c.testState().trimAnswer, 0);
 
     // Without times the timed line turns back into the entry alone.
     dialogs().expectMessage(platform::No);
     choose(c, 1);
     EXPECT_EQ(c.monthLine(12, 1), "Call home");
     EXPECT_EQ(c.monthLine(12, 2), "Dentist");
-    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
 }
 
 TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
@@ -220,15 +223,15 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
     writeToDo({{"February item", "Tuesday - Feb 3, 26", {}}, {"May item", "Sunday - May 3, 26", {}}});
     CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 2, 3));
-    c.datePicker->setValue(QDate(2026, 5, 3));  // the picker shows another month than the page
-    ASSERT_EQ(c.monthKey_, "202602");
+    datePicker(c)->setValue(QDate(2026, 5, 3));  // the picker shows another month than the page
+    ASSERT_EQ(c.testState().monthKey, "202602");
 
     c.fillImportChooser();
-    EXPECT_EQ(c.importChooser->count(), 5);
-    EXPECT_EQ(c.importChooser->itemText(0), "February 3, 2026 With Times");
-    EXPECT_EQ(c.importChooser->itemText(3), "Month: February 2026 WithOut Times");
-    EXPECT_EQ(c.importChooser->itemText(4), "To Do List Items: February 2026");
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(importChooser(c)->count(), 5);
+    EXPECT_EQ(importChooser(c)->itemText(0), "February 3, 2026 With Times");
+    EXPECT_EQ(importChooser(c)->itemText(3), "Month: February 2026 WithOut Times");
+    EXPECT_EQ(importChooser(c)->itemText(4), "To Do List Items: February 2026");
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     for (int index : {0, 2}) {
         SCOPED_TRACE(index);
@@ -241,8 +244,8 @@ TEST_F(CalendarImportTest, EveryImportWorksOnThePagesMonthNotThePickers)
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(c.monthLine(3, 1), "9:00 AM February entry");
     EXPECT_EQ(c.monthLine(3, 2), "February item");
-    EXPECT_EQ(c.monthKey_, "202602");
-    EXPECT_EQ(c.shownDate_.date(), QDate(2026, 2, 3));
+    EXPECT_EQ(c.testState().monthKey, "202602");
+    EXPECT_EQ(c.testState().shownDate.date(), QDate(2026, 2, 3));
     EXPECT_EQ(fileBytes("202602.Fil"),
               monthFile({{3, 1, "9:00 AM February entry"}, {3, 2, "February item"}}, defaultFontLines()));
     EXPECT_FALSE(fileExists("202605.Fil"));
@@ -252,13 +255,13 @@ TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
 {
     // No to-do file at all: the import ends untold and nothing changes.
     CalendarMakerWindow& c = open();
-    c.lineBoxes[0]->setText("typed");
+    lineBoxes(c, 0)->setText("typed");
     choose(c, ToDoIndex);
     EXPECT_TRUE(dialogs().shown().isEmpty());
     EXPECT_FALSE(fileExists("202612.Fil"));
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
     EXPECT_EQ(c.monthLine(12, 1), "typed");
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // No item of the month: only that message; the file is not written and typed lines stay marked.
     writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
@@ -268,8 +271,8 @@ TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
               QStringList{"Import To Do List Items: No To Do List Items for this month have been found!"});
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
     EXPECT_FALSE(fileExists("202612.Fil"));
-    EXPECT_EQ(c.entriesChanged_, 1);
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // Items of the month: saved with the typed line, reloaded, told; the month is unmarked.
     dialogs().clear();
@@ -282,10 +285,10 @@ TEST_F(CalendarImportTest, ToDoImportTellsTheOutcomeAndLeavesTheMonthUnmarked)
                                            "found, entered and saved!"});
     EXPECT_EQ(fileBytes("202612.Fil"),
               monthFile({{3, 1, "Dentist"}, {12, 1, "Party"}, {12, 2, "typed"}}, defaultFontLines()));
-    EXPECT_EQ(c.lineBoxes[0]->text(), "Party");
-    EXPECT_EQ(c.lineBoxes[1]->text(), "typed");
-    EXPECT_EQ(c.entriesChanged_, 0);
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "Party");
+    EXPECT_EQ(lineBoxes(c, 1)->text(), "typed");
+    EXPECT_EQ(c.testState().entriesChanged, 0);
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 }
 
 TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
@@ -324,15 +327,15 @@ TEST_F(CalendarImportTest, AMonthFileThatCannotBeWrittenKeepsTheImportedLines)
                   "Save Option: The calendar for December 2026 could not be saved.\rThe "
                   "file 202612.Fil is unchanged and your lines are kept; try Save again.");
         EXPECT_EQ(fileBytes("202612.Fil"), before);
-        EXPECT_EQ(c.entriesChanged_, 1);
+        EXPECT_EQ(c.testState().entriesChanged, 1);
         EXPECT_TRUE(c.monthLine(12, 1) == k.line || c.monthLine(12, 2) == k.line);
         EXPECT_TRUE(run(c, k.line));  // on the page, not reloaded from the file
-        EXPECT_TRUE(c.lineBoxes[0]->text() == k.line || c.lineBoxes[1]->text() == k.line);
+        EXPECT_TRUE(lineBoxes(c, 0)->text() == k.line || lineBoxes(c, 1)->text() == k.line);
 
         // Saved again, the file holds them.
         FileFaults::disarm();
         c.saveMonth();
-        EXPECT_EQ(c.entriesChanged_, 0);
+        EXPECT_EQ(c.testState().entriesChanged, 0);
         EXPECT_TRUE(fileBytes("202612.Fil").contains(QByteArray("\"") + k.line + "\""));
         c.close();
         settle();
@@ -359,8 +362,8 @@ TEST_F(CalendarImportTest, NothingElseStartsWhileAnImportRuns)
     dialogs().afterMessage = nullptr;
     EXPECT_TRUE(tried);
     EXPECT_EQ(dialogs().shown().size(), 1);
-    EXPECT_EQ(c.monthKey_, "202612");
-    EXPECT_EQ(c.datePicker->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(c.testState().monthKey, "202612");
+    EXPECT_EQ(datePicker(c)->value(), QDate(2026, 12, 12));
     EXPECT_TRUE(c.isVisible());
     EXPECT_EQ(c.monthLine(12, 1), "Party");
     EXPECT_EQ(c.monthLine(12, 2), "");

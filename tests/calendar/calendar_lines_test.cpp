@@ -6,6 +6,7 @@
 #include "data/time_sort.h"
 #include "platform/file_faults.h"
 #include "platform/services.h"
+#include "support/calendar_maker_window_controls.h"
 #include "support/keys.h"
 
 #include <QApplication>
@@ -19,24 +20,26 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace testing_support::calendar_maker_window;
+
 TEST_F(CalendarTest, OpensOnTodayWithAnEmptyMonthAndTheDefaultFont)
 {
     CalendarMakerWindow& c = open();
     EXPECT_EQ(c.windowTitle(), "Calendar Maker");
-    EXPECT_EQ(c.monthKey_, "202612");
-    EXPECT_EQ(c.selectedDayIndex_, 12);
-    EXPECT_EQ(c.renderFlag_, CalendarMakerWindow::Rendered);
-    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.testState().monthKey, "202612");
+    EXPECT_EQ(c.testState().selectedDayIndex, 12);
+    EXPECT_EQ(c.testState().renderFlag, CalendarMakerWindow::Rendered);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
     EXPECT_EQ(shared::PrintFontName.toString(), "Times New Roman");
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 8);
     EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), data::WindowTextColor);
-    EXPECT_FALSE(c.launcher_.buttonEnabled(appearance::CalendarOwnButton));
-    EXPECT_TRUE(c.panelColorAction->isEnabled());
-    EXPECT_FALSE(c.printerSetupAction->isVisible());
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
-    EXPECT_EQ(c.importChooser->count(), 4);
-    EXPECT_EQ(c.importChooser->itemText(0), "  Current Date w/Times");
-    EXPECT_EQ(c.importChooser->itemText(3), "  Current Month wo/Times");
+    EXPECT_FALSE(c.testState().launcher.buttonEnabled(appearance::CalendarOwnButton));
+    EXPECT_TRUE(panelColorAction(c)->isEnabled());
+    EXPECT_FALSE(printerSetupAction(c)->isVisible());
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(importChooser(c)->count(), 4);
+    EXPECT_EQ(importChooser(c)->itemText(0), "  Current Date w/Times");
+    EXPECT_EQ(importChooser(c)->itemText(3), "  Current Month wo/Times");
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
     EXPECT_FALSE(fileExists("202612.Fil"));
 }
@@ -45,18 +48,18 @@ TEST_F(CalendarTest, EntryLinesFocusEnterAndReload)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "one"}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
-    EXPECT_EQ(c.entriesChanged_, 0);  // filling the lines at load edits nothing
-    c.lineBoxes[8]->setFocus();
+    EXPECT_EQ(c.testState().entriesChanged, 0);  // filling the lines at load edits nothing
+    lineBoxes(c, 8)->setFocus();
     settle();
-    EXPECT_EQ(c.lineBoxes[8]->palette().color(QPalette::Base), QColor(255, 255, 0));
-    QTest::keyClick(c.lineBoxes[8], Qt::Key_Return);
-    EXPECT_TRUE(c.lineBoxes[9]->hasFocus());
-    QTest::keyClick(c.lineBoxes[9], Qt::Key_Return);
-    EXPECT_TRUE(c.lineBoxes[0]->hasFocus());
+    EXPECT_EQ(lineBoxes(c, 8)->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QTest::keyClick(lineBoxes(c, 8), Qt::Key_Return);
+    EXPECT_TRUE(lineBoxes(c, 9)->hasFocus());
+    QTest::keyClick(lineBoxes(c, 9), Qt::Key_Return);
+    EXPECT_TRUE(lineBoxes(c, 0)->hasFocus());
     settle();
-    for (int i = 1; i < 10; ++i) EXPECT_NE(c.lineBoxes[i]->palette().color(QPalette::Base), QColor(255, 255, 0)) << i;
-    EXPECT_EQ(c.lineBoxes[0]->text(), "one");  // Enter inserts nothing
-    EXPECT_EQ(c.entriesChanged_, 0);
+    for (int i = 1; i < 10; ++i) EXPECT_NE(lineBoxes(c, i)->palette().color(QPalette::Base), QColor(255, 255, 0)) << i;
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "one");  // Enter inserts nothing
+    EXPECT_EQ(c.testState().entriesChanged, 0);
 }
 
 TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)
@@ -69,26 +72,26 @@ TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)
     ASSERT_TRUE(settings::WriteSettingString(settings::CalendarSortTimeRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
     CalendarMakerWindow& c = open();
-    EXPECT_TRUE(c.sortTimeOptions[1]->isChecked());
+    EXPECT_TRUE(sortTimeOptions(c, 1)->isChecked());
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
-    EXPECT_EQ(c.sortTimeButton->text(), CalendarMakerWindow::sortButtonCaption(true).replace('\r', '\n'));
+    EXPECT_EQ(sortTimeButton(c)->text(), CalendarMakerWindow::sortButtonCaption(true).replace('\r', '\n'));
 
-    QTest::mouseClick(c.sortTimeOptions[0], Qt::LeftButton);
+    QTest::mouseClick(sortTimeOptions(c, 0), Qt::LeftButton);
     EXPECT_EQ(stored(), "0");
     EXPECT_EQ(CalendarMakerWindow::sortButtonCaption(false).split('\r'),
               QStringList({"S", "o", "r", "t", "", "T", "i", "m", "e", " ", "F", "i", "r", "s", "t"}));
     EXPECT_EQ(CalendarMakerWindow::sortButtonCaption(true).split('\r').mid(10), QStringList({"L", "a", "s", "t"}));
-    QTest::mouseClick(c.sortTimeOptions[1], Qt::LeftButton);
+    QTest::mouseClick(sortTimeOptions(c, 1), Qt::LeftButton);
     EXPECT_EQ(stored(), "1");
 
     // A choice that cannot be stored is told once and still used.
     platform::FileFaults::failNext(platform::FileFaults::OpenForWriting);
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(c.sortTimeOptions[0], Qt::LeftButton);
+    QTest::mouseClick(sortTimeOptions(c, 0), Qt::LeftButton);
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(dialogs().lastMessage().title, "Sort Time");
     EXPECT_EQ(stored(), "1");
-    EXPECT_EQ(c.sortTimeButton->text(), CalendarMakerWindow::sortButtonCaption(false).replace('\r', '\n'));
+    EXPECT_EQ(sortTimeButton(c)->text(), CalendarMakerWindow::sortButtonCaption(false).replace('\r', '\n'));
 }
 
 TEST_F(CalendarTest, SortButtonOrdersTheDayLines)
@@ -109,22 +112,22 @@ TEST_F(CalendarTest, SortButtonOrdersTheDayLines)
     CalendarMakerWindow& c = open();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines.join(", ").toStdString());
-        c.sortTimeOptions[k.option]->setChecked(true);
-        for (int i = 0; i < 10; ++i) c.lineBoxes[i]->setText(k.lines.value(i));
-        c.entriesChanged_ = 0;
-        QTest::mouseClick(c.sortTimeButton, Qt::LeftButton);
+        sortTimeOptions(c, k.option)->setChecked(true);
+        for (int i = 0; i < 10; ++i) lineBoxes(c, i)->setText(k.lines.value(i));
+        c.testState().entriesChanged = 0;
+        QTest::mouseClick(sortTimeButton(c), Qt::LeftButton);
         for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(c.lineBoxes[i]->text(), k.sorted.value(i)) << i;
+            EXPECT_EQ(lineBoxes(c, i)->text(), k.sorted.value(i)) << i;
             EXPECT_EQ(c.monthLine(12, i + 1), k.sorted.value(i)) << i;
         }
-        EXPECT_EQ(c.entriesChanged_, 1);
+        EXPECT_EQ(c.testState().entriesChanged, 1);
     }
 
     // The imports' sort works on the stored lines of the day they name.
     c.setMonthLine(3, 1, "Lunch");
     c.setMonthLine(3, 4, "8:00 am Walk");
-    c.importDayIndex_ = 3;
-    c.sortTimeOptions[0]->setChecked(true);
+    c.testState().importDayIndex = 3;
+    sortTimeOptions(c, 0)->setChecked(true);
     c.sortCellLinesByTime();
     EXPECT_EQ(c.monthLine(3, 1), "8:00 am Walk");
     EXPECT_EQ(c.monthLine(3, 2), "Lunch");
@@ -138,36 +141,36 @@ TEST_F(CalendarTest, SortButtonKeepsTheWholeOfLinesTheEntryLinesShowCut)
     const QString longLine = "Lunch with the whole team at the harbour restaurant downtown";
     writeFile("202612.Fil", monthFile({{12, 1, longLine}, {12, 2, "9:00 AM Meeting"}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
-    ASSERT_EQ(c.lineBoxes[0]->text(), longLine.left(45));
-    QTest::mouseClick(c.autoSizeButton, Qt::LeftButton);  // Auto Size prints fewer characters still
-    ASSERT_LT(c.maxLineChars_, 45);
-    c.lineBoxes[2]->setText("8:00 AM Walk");
-    QTest::mouseClick(c.sortTimeButton, Qt::LeftButton);
+    ASSERT_EQ(lineBoxes(c, 0)->text(), longLine.left(45));
+    QTest::mouseClick(autoSizeButton(c), Qt::LeftButton);  // Auto Size prints fewer characters still
+    ASSERT_LT(c.testState().maxLineChars, 45);
+    lineBoxes(c, 2)->setText("8:00 AM Walk");
+    QTest::mouseClick(sortTimeButton(c), Qt::LeftButton);
     EXPECT_EQ(c.monthLine(12, 1), "8:00 AM Walk");
     EXPECT_EQ(c.monthLine(12, 2), "9:00 AM Meeting");
     EXPECT_EQ(c.monthLine(12, 3), longLine);
-    EXPECT_EQ(c.lineBoxes[2]->text(), longLine);  // the day's lines go back into the boxes whole
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(lineBoxes(c, 2)->text(), longLine);  // the day's lines go back into the boxes whole
+    EXPECT_EQ(c.testState().entriesChanged, 1);
 }
 
 TEST_F(CalendarTest, ChooserShowsItsIdleTextAgain)
 {
     CalendarMakerWindow& c = open();
-    c.importChooser->setCurrentIndex(2);
-    EXPECT_EQ(c.importChooser->currentText(), "  Current Month w/Times");
-    emit c.pagePreview->pointerMoved(QPointF(100, 100));
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
+    importChooser(c)->setCurrentIndex(2);
+    EXPECT_EQ(importChooser(c)->currentText(), "  Current Month w/Times");
+    emit pagePreview(c)->pointerMoved(QPointF(100, 100));
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
 
     // Another box's text stays; losing the focus resets the chooser too.
-    c.lineBoxes[0]->setText("mine");
-    emit c.pagePreview->pointerMoved(QPointF(200, 100));
-    EXPECT_EQ(c.lineBoxes[0]->text(), "mine");
-    c.importChooser->setFocus();
-    c.importChooser->setCurrentIndex(1);
-    c.lineBoxes[1]->setFocus();
+    lineBoxes(c, 0)->setText("mine");
+    emit pagePreview(c)->pointerMoved(QPointF(200, 100));
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "mine");
+    importChooser(c)->setFocus();
+    importChooser(c)->setCurrentIndex(1);
+    lineBoxes(c, 1)->setFocus();
     settle();
-    EXPECT_EQ(c.importChooser->currentText(), CalendarMakerWindow::ChooserIdleText);
-    EXPECT_EQ(c.entriesChanged_, 1);  // only the typed line, nothing imported
+    EXPECT_EQ(importChooser(c)->currentText(), CalendarMakerWindow::ChooserIdleText);
+    EXPECT_EQ(c.testState().entriesChanged, 1);  // only the typed line, nothing imported
 }
 
 TEST_F(CalendarTest, HelpAndEscape)
@@ -179,7 +182,7 @@ TEST_F(CalendarTest, HelpAndEscape)
 
     c.toggleEnlarged();  // enlarged: Esc only returns to normal size
     QTest::keyClick(&c, Qt::Key_Escape);
-    EXPECT_EQ(c.enlargeButton->text(), "Enlarge");
+    EXPECT_EQ(enlargeButton(c)->text(), "Enlarge");
     ASSERT_TRUE(forms.existing());
     QTest::keyClick(&c, Qt::Key_Escape);
     settle();
@@ -215,23 +218,23 @@ TEST_F(CalendarTest, RightButtonOpensOptionsOverItsControlsOnly)
         QWidget* control;
         bool offered;
     } cases[] = {
-        {"Print", c.printButton, true},
-        {"Exit", c.exitButton, true},
-        {"Save", c.saveButton, true},
-        {"Data Font", c.dataFontButton, true},
-        {"Enter Data", c.enterDataButton, true},
-        {"Enlarge", c.enlargeButton, true},
-        {"Auto Size", c.autoSizeButton, true},
-        {"the date picker", c.datePicker, true},
-        {"Left", c.numberAlignOptions[0], true},
-        {"an entry line", c.lineBoxes[0], false},
-        {"the sort button", c.sortTimeButton, false},
-        {"Last", c.sortTimeOptions[1], false},
-        {"the caption", c.dayCaption, false},
+        {"Print", printButton(c), true},
+        {"Exit", exitButton(c), true},
+        {"Save", saveButton(c), true},
+        {"Data Font", dataFontButton(c), true},
+        {"Enter Data", enterDataButton(c), true},
+        {"Enlarge", enlargeButton(c), true},
+        {"Auto Size", autoSizeButton(c), true},
+        {"the date picker", datePicker(c), true},
+        {"Left", numberAlignOptions(c, 0), true},
+        {"an entry line", lineBoxes(c, 0), false},
+        {"the sort button", sortTimeButton(c), false},
+        {"Last", sortTimeOptions(c, 1), false},
+        {"the caption", dayCaption(c), false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(popupOver(k.control, c.optionsMenu), k.offered);
+        EXPECT_EQ(popupOver(k.control, optionsMenu(c)), k.offered);
     }
 }
 
@@ -241,8 +244,8 @@ TEST_F(CalendarTest, EscOnTheOpenImportListClosesOnlyTheList)
     CalendarMakerWindow& c = open();
     c.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
-    c.importChooser->setFocus();
-    c.importChooser->showPopup();
+    importChooser(c)->setFocus();
+    importChooser(c)->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
     settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -1,6 +1,7 @@
 // The month file through the window, the save and delete questions, date changes and closing.
 
 #include "calendar_fixture.h"
+#include "support/calendar_maker_window_controls.h"
 
 #include "platform/file_faults.h"
 #include "platform/services.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace testing_support::calendar_maker_window;
 
 using platform::FileFaults;
 
@@ -30,14 +33,14 @@ QList<QByteArray> fileLines(const QByteArray& bytes)
 TEST_F(CalendarTest, TypedLineIsSavedAsTheMonthFile)
 {
     CalendarMakerWindow& c = open();
-    c.lineBoxes[0]->setFocus();
-    QTest::keyClicks(c.lineBoxes[0], "Call Ann");
+    lineBoxes(c, 0)->setFocus();
+    QTest::keyClicks(lineBoxes(c, 0), "Call Ann");
     EXPECT_EQ(c.monthLine(12, 1), "Call Ann");  // at every keystroke
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
     EXPECT_FALSE(run(c, "Call Ann"));  // the page shows it at Enter Data
 
-    QTest::mouseClick(c.saveButton, Qt::LeftButton);
-    EXPECT_EQ(c.entriesChanged_, 0);
+    QTest::mouseClick(saveButton(c), Qt::LeftButton);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
     const QByteArray bytes = fileBytes("202612.Fil");
     EXPECT_EQ(bytes.size(), 1319);
     const QList<QByteArray> lines = fileLines(bytes);
@@ -45,7 +48,7 @@ TEST_F(CalendarTest, TypedLineIsSavedAsTheMonthFile)
     EXPECT_EQ(lines[110], "\"Call Ann\"");
     EXPECT_EQ(lines.mid(310), defaultFontLines());
 
-    QTest::mouseClick(c.enterDataButton, Qt::LeftButton);
+    QTest::mouseClick(enterDataButton(c), Qt::LeftButton);
     EXPECT_TRUE(run(c, "Call Ann"));
 }
 
@@ -57,12 +60,12 @@ TEST_F(CalendarTest, FontLinesAndQuotesReadBack)
     writeFile("202701.Fil", monthFile({{5, 1, "short file"}}));
     writeFile("202702.Fil", monthFile({}, {"\"\"", "0", "", "", "", "", ""}));
     CalendarMakerWindow& c = open();
-    EXPECT_EQ(c.lineBoxes[0]->text(), "Say \"hi\" now");
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "Say \"hi\" now");
     EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 12);
 
     pick(c, QDate(2027, 1, 5));  // no font lines: the font in force stays
-    EXPECT_EQ(c.lineBoxes[0]->text(), "short file");
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "short file");
     EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 12);
     EXPECT_TRUE(shared::PrintFontBold.toBool());
@@ -103,7 +106,7 @@ TEST_F(CalendarTest, DateChangeQuestions)
         SCOPED_TRACE(k.name);
         if (fileExists("202612.Fil")) QFile::remove(path("202612.Fil"));
         CalendarMakerWindow& c = open();
-        c.lineBoxes[2]->setText("edit");
+        lineBoxes(c, 2)->setText("edit");
         dialogs().expectMessage(k.first);
         if (k.second) dialogs().expectMessage(k.second);
         pick(c, QDate(2027, 1, 5));
@@ -113,15 +116,15 @@ TEST_F(CalendarTest, DateChangeQuestions)
         EXPECT_EQ(dialogs().lastMessage().buttons, platform::Buttons::YesNoCancel);
         EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Question);
         EXPECT_EQ(dialogs().lastMessage().defaultButton, 1);
-        EXPECT_EQ(c.monthKey_, k.shownKey);
+        EXPECT_EQ(c.testState().monthKey, k.shownKey);
         EXPECT_EQ(c.monthLine(12, 3) == "edit" || c.monthLine(5, 3) == "edit", k.editsKept);
-        EXPECT_EQ(c.entriesChanged_, k.editsKept ? 1 : 0);
+        EXPECT_EQ(c.testState().entriesChanged, k.editsKept ? 1 : 0);
         EXPECT_EQ(fileExists("202612.Fil"), k.decemberSaved);
         EXPECT_FALSE(fileExists("202701.Fil"));
         // The picker goes back to the page's date when the page stays.
-        EXPECT_EQ(c.datePicker->value(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
-        EXPECT_EQ(c.shownDate_.date(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
-        c.entriesChanged_ = 0;
+        EXPECT_EQ(datePicker(c)->value(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
+        EXPECT_EQ(c.testState().shownDate.date(), k.editsKept ? QDate(2026, 12, 12) : QDate(2027, 1, 5));
+        c.testState().entriesChanged = 0;
         c.close();
         settle();
         dialogs().clear();
@@ -133,33 +136,33 @@ TEST_F(CalendarTest, DateChangesWithoutEditsOrWithinTheMonth)
     writeFile("202612.Fil", monthFile({{20, 1, "Party"}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 12, 20));  // no edits: no question
-    EXPECT_EQ(c.lineBoxes[0]->text(), "Party");
-    EXPECT_EQ(c.selectedDayIndex_, 20);
-    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "Party");
+    EXPECT_EQ(c.testState().selectedDayIndex, 20);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
 
     // Cancel within the shown month keeps the page, the day and the edits.
-    c.lineBoxes[1]->setText("Cake");
+    lineBoxes(c, 1)->setText("Cake");
     dialogs().expectMessage(platform::Cancel);
     pick(c, QDate(2026, 12, 24));
     EXPECT_EQ(dialogs().pendingCount(), 0);
-    EXPECT_EQ(c.selectedDayIndex_, 20);
-    EXPECT_EQ(c.lineBoxes[1]->text(), "Cake");
+    EXPECT_EQ(c.testState().selectedDayIndex, 20);
+    EXPECT_EQ(lineBoxes(c, 1)->text(), "Cake");
     EXPECT_EQ(c.monthLine(20, 2), "Cake");
-    EXPECT_EQ(c.entriesChanged_, 1);
-    EXPECT_EQ(c.datePicker->value(), QDate(2026, 12, 20));
+    EXPECT_EQ(c.testState().entriesChanged, 1);
+    EXPECT_EQ(datePicker(c)->value(), QDate(2026, 12, 20));
 }
 
 TEST_F(CalendarTest, ClosingAsksOnceAndCancelKeepsTheWindow)
 {
     CalendarMakerWindow& c = open();
-    c.lineBoxes[0]->setText("keep me");
+    lineBoxes(c, 0)->setText("keep me");
 
     // The Exit button asks; Cancel keeps the window with its lines.
     dialogs().expectMessage(platform::Cancel);
-    QTest::mouseClick(c.exitButton, Qt::LeftButton);
+    QTest::mouseClick(exitButton(c), Qt::LeftButton);
     settle();
     ASSERT_TRUE(forms.existing());
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
     // The close box and Esc ask once each; Cancel keeps the window open however it is closed.
     dialogs().expectMessage(platform::Cancel);
     c.close();
@@ -173,7 +176,7 @@ TEST_F(CalendarTest, ClosingAsksOnceAndCancelKeepsTheWindow)
 
     // Exit with Yes saves once and closes without a second question.
     dialogs().expectMessage(platform::Yes);
-    QTest::mouseClick(c.exitButton, Qt::LeftButton);
+    QTest::mouseClick(exitButton(c), Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms.existing());
     EXPECT_EQ(dialogs().shown().size(), 4);
@@ -200,11 +203,11 @@ TEST_F(CalendarTest, DeleteRemovesTheFileWhateverItsCase)
     EXPECT_FALSE(fileExists("202612.FIL"));
     EXPECT_FALSE(run(c, "Dentist"));
     EXPECT_TRUE(cell(c, "12"));
-    EXPECT_EQ(c.lineBoxes[0]->text(), "");
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "");
     EXPECT_EQ(c.monthLine(12, 1), "");
-    EXPECT_EQ(c.renderFlag_, CalendarMakerWindow::MonthDeleted);
-    EXPECT_EQ(c.entriesChanged_, 0);
-    c.lineBoxes[0]->setText("new");  // stored again at once
+    EXPECT_EQ(c.testState().renderFlag, CalendarMakerWindow::MonthDeleted);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
+    lineBoxes(c, 0)->setText("new");  // stored again at once
     EXPECT_EQ(c.monthLine(12, 1), "new");
 }
 
@@ -213,12 +216,12 @@ TEST_F(CalendarTest, FailedSaveIsToldAndLosesNothing)
     const QByteArray old = monthFile({{12, 1, "old"}}, defaultFontLines());
     writeFile("202612.Fil", old);
     CalendarMakerWindow& c = open();
-    c.lineBoxes[0]->setText("new");
+    lineBoxes(c, 0)->setText("new");
     FileFaults::failNext(FileFaults::OpenForWriting);
     dialogs().expectMessage(platform::OK);
     EXPECT_FALSE(c.saveMonthFile());
     EXPECT_EQ(dialogs().lastMessage().title, "Save Option");
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
     EXPECT_EQ(fileBytes("202612.Fil"), old);
 
     // Closing: Yes whose save fails keeps the window open with its lines.
@@ -242,11 +245,11 @@ TEST_F(CalendarTest, UnreadableMonthIsToldAndNeverOverwritten)
     pick(c, QDate(2027, 1, 5));
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(dialogs().lastMessage().title, "Calendar File");
-    EXPECT_EQ(c.lineBoxes[0]->text(), "");
-    c.lineBoxes[0]->setText("typed");
+    EXPECT_EQ(lineBoxes(c, 0)->text(), "");
+    lineBoxes(c, 0)->setText("typed");
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(c.enterDataButton, Qt::LeftButton);
+    QTest::mouseClick(enterDataButton(c), Qt::LeftButton);
     EXPECT_EQ(dialogs().pendingCount(), 0);
     EXPECT_EQ(fileBytes("202701.Fil"), old);
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
 }

@@ -2,6 +2,7 @@
 // the title, the selected date's caption, alignment, blank lines, the line cut, one page always.
 
 #include "calendar_fixture.h"
+#include "support/calendar_maker_window_controls.h"
 
 #include "platform/printer.h"
 
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 
 #include <ctime>
+
+using namespace testing_support::calendar_maker_window;
 
 namespace {
 
@@ -25,7 +28,7 @@ TEST_F(CalendarTest, DecemberPageHasFiveWeekRowsAndTextAtPageFractions)
               monthFile({{1, 1, "w1"}, {6, 1, "w2"}, {13, 1, "w3"}, {20, 1, "w4"}, {27, 1, "w5"}, {12, 1, "Sat"}},
                         defaultFontLines()));
     CalendarMakerWindow& c = open();
-    EXPECT_EQ(c.weekRows_, 5);
+    EXPECT_EQ(c.testState().weekRows, 5);
     EXPECT_DOUBLE_EQ(tableTop(c), 2000);
     const double rows[] = {3187.1, 5406.1, 7652.2, 9881.5, 12124.0};
     const char* texts[] = {"w1", "w2", "w3", "w4", "w5"};
@@ -58,7 +61,7 @@ TEST_F(CalendarTest, DecemberPageHasFiveWeekRowsAndTextAtPageFractions)
     EXPECT_EQ(title.font.size, 26);
     EXPECT_TRUE(title.font.bold && title.font.italic);
     EXPECT_LT(title.top + platform::lineHeightTwips(title.font.font()), 1100);
-    EXPECT_EQ(c.dayCaption->text(), "Saturday - December 12, 2026");
+    EXPECT_EQ(dayCaption(c)->text(), "Saturday - December 12, 2026");
 }
 
 TEST_F(CalendarTest, WeekRowsSetTableTopAndRowPositions)
@@ -79,7 +82,7 @@ TEST_F(CalendarTest, WeekRowsSetTableTopAndRowPositions)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.date.toString().toStdString());
         pick(c, k.date);
-        EXPECT_EQ(c.weekRows_, k.weeks);
+        EXPECT_EQ(c.testState().weekRows, k.weeks);
         EXPECT_DOUBLE_EQ(tableTop(c), k.top);
         ASSERT_TRUE(run(c, "first") && run(c, "last"));
         EXPECT_NEAR(run(c, "first")->top, k.firstY, 0.1);
@@ -105,7 +108,7 @@ TEST_F(CalendarTest, DayNumbersClearTheFirstLineOfTheirDay)
     for (const QDate& month : {QDate(2026, 2, 1), QDate(2026, 12, 1), QDate(2026, 5, 1)}) {
         pick(c, month.addDays(9));
         for (int side : {0, 1}) {  // numbers on the left, then on the right
-            c.numberAlignOptions[side]->setChecked(true);
+            numberAlignOptions(c, side)->setChecked(true);
             for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
                 if (d.day() != 1 && d.dayOfWeek() != Qt::Sunday) continue;
                 SCOPED_TRACE(d.toString().toStdString());
@@ -130,8 +133,8 @@ TEST_F(CalendarTest, SelectedSundayAndRightAlignedNumbers)
 
     const print::Cell headBefore = *cell(c, "Wed");
     const print::Cell dayBefore = *cell(c, "16");
-    c.numberAlignOptions[1]->setChecked(true);  // "Right"
-    EXPECT_EQ(c.numberAlign_, 1);
+    numberAlignOptions(c, 1)->setChecked(true);  // "Right"
+    EXPECT_EQ(c.testState().numberAlign, 1);
     const print::Cell dayAfter = *cell(c, "16");
     EXPECT_GT(dayAfter.text.x, dayBefore.text.x);
     EXPECT_NEAR(dayAfter.text.x + dayAfter.text.width, dayAfter.rect.right() - print::PageWriter::CellPadding, 0.5);
@@ -145,15 +148,15 @@ TEST_F(CalendarTest, BlankLineKeepsItsSlotAndLongLinesAreCutNotStored)
               monthFile({{12, 1, "one"}, {12, 2, "   "}, {12, 3, "three"}, {12, 4, longLine}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
     const double step = run(c, "three")->top - run(c, "one")->top;
-    const double line = c.pagePreview->writer().textHeight("x");
+    const double line = pagePreview(c)->writer().textHeight("x");
     EXPECT_NEAR(step, 2 * line, 0.01);
 
     // maxLineChars_ 0 prints 45 characters and becomes 45; the entry line is cut, the month's line not.
-    EXPECT_EQ(c.maxLineChars_, 45);
+    EXPECT_EQ(c.testState().maxLineChars, 45);
     EXPECT_TRUE(run(c, QString(45, u'x')));
-    EXPECT_EQ(c.lineBoxes[3]->text(), QString(45, u'x'));
+    EXPECT_EQ(lineBoxes(c, 3)->text(), QString(45, u'x'));
     EXPECT_EQ(c.monthLine(12, 4), longLine);
-    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
 }
 
 TEST_F(CalendarTest, SixWeekMonthWithTenLinesInItsLastDaysIsOnePage)
@@ -164,11 +167,11 @@ TEST_F(CalendarTest, SixWeekMonthWithTenLinesInItsLastDaysIsOnePage)
     writeFile("202605.Fil", monthFile(lines, defaultFontLines()));
     CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 5, 31));
-    EXPECT_EQ(c.weekRows_, 6);
+    EXPECT_EQ(c.testState().weekRows, 6);
     ASSERT_EQ(page(c).pages.size(), 1u);
     const auto last = run(c, "Line 10 of day 31");
     ASSERT_TRUE(last);
-    EXPECT_LE(last->top + c.pagePreview->writer().textHeight("x"), 15840 - c.pagePreview->writer().marginBottom);
+    EXPECT_LE(last->top + pagePreview(c)->writer().textHeight("x"), 15840 - pagePreview(c)->writer().marginBottom);
 }
 
 TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
@@ -180,16 +183,16 @@ TEST_F(CalendarTest, SelectedDayIsFoundWhenTheClocksSkipMidnight)
     tzset();
     CalendarMakerWindow& c = open();
     pick(c, QDate(2026, 3, 20));
-    EXPECT_EQ(c.selectedDayIndex_, 20);
-    EXPECT_EQ(c.dayCaption->text(), "Friday - March 20, 2026");
+    EXPECT_EQ(c.testState().selectedDayIndex, 20);
+    EXPECT_EQ(dayCaption(c)->text(), "Friday - March 20, 2026");
     EXPECT_TRUE(cell(c, "1") && cell(c, "8") && cell(c, "31"));
-    EXPECT_EQ(c.weekRows_, 5);
-    c.lineBoxes[0]->setText("Dentist");
+    EXPECT_EQ(c.testState().weekRows, 5);
+    lineBoxes(c, 0)->setText("Dentist");
     EXPECT_EQ(c.monthLine(20, 1), "Dentist");
-    c.entriesChanged_ = 0;
+    c.testState().entriesChanged = 0;
     pick(c, QDate(2026, 3, 8));  // the day without a midnight itself
-    EXPECT_EQ(c.selectedDayIndex_, 8);
-    EXPECT_EQ(c.dayCaption->text(), "Sunday - March 8, 2026");
+    EXPECT_EQ(c.testState().selectedDayIndex, 8);
+    EXPECT_EQ(dayCaption(c)->text(), "Sunday - March 8, 2026");
     if (zone.isNull())
         qunsetenv("TZ");
     else

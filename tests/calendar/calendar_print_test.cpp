@@ -1,6 +1,7 @@
 // Print, copy, the data font, Enlarge and Normal, and Auto Size.
 
 #include "calendar_fixture.h"
+#include "support/calendar_maker_window_controls.h"
 
 #include "platform/services.h"
 #include "platform/widgets/month_view.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 #include <cmath>
+
+using namespace testing_support::calendar_maker_window;
 
 namespace {
 
@@ -49,7 +52,7 @@ TEST_F(CalendarTest, PrintsTheOnePageThroughThePrinterDialog)
 
     printer().expectPrint({platform::PrintOutcome::Failed, {}});
     dialogs().expectMessage(platform::OK);
-    c.printAction->trigger();
+    printAction(c)->trigger();
     EXPECT_EQ(dialogs().lastMessage().title, "Print");
 }
 
@@ -65,7 +68,7 @@ TEST_F(CalendarTest, CopyTellsOnlyAfterThePageReachedTheClipboard)
     EXPECT_EQ(box.icon, platform::Icon::Information);
 
     // A copy that fails never claims success.
-    c.pagePreview->writer().clear();
+    pagePreview(c)->writer().clear();
     dialogs().expectMessage(platform::OK);
     c.copyPage();
     EXPECT_NE(dialogs().lastMessage().text, box.text);
@@ -76,10 +79,10 @@ TEST_F(CalendarTest, DataFontCancelChangesNothingAndOkMarksTheMonthChanged)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "Call Ann"}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
-    const int boxSize = c.lineBoxes[0]->font().pointSize();
+    const int boxSize = lineBoxes(c, 0)->font().pointSize();
     dialogs().expectFont(std::nullopt);
     c.chooseDataFont();
-    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
     EXPECT_EQ(shared::PrintFontName.toString(), "Times New Roman");
     EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), data::WindowTextColor);
 
@@ -87,12 +90,12 @@ TEST_F(CalendarTest, DataFontCancelChangesNothingAndOkMarksTheMonthChanged)
     chosen.color = dialogs().shown().last().fontStart.color;  // the colour left as it was
     dialogs().expectFont(chosen);
     c.chooseDataFont();
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
     EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 14);
     EXPECT_EQ(qint32(shared::PrintFontColor.toNumber()), data::WindowTextColor);
-    EXPECT_EQ(c.lineBoxes[0]->font().pointSize(), boxSize);
-    EXPECT_TRUE(c.lineBoxes[0]->font().bold());
+    EXPECT_EQ(lineBoxes(c, 0)->font().pointSize(), boxSize);
+    EXPECT_TRUE(lineBoxes(c, 0)->font().bold());
     EXPECT_EQ(run(c, "Call Ann")->font.name, "Arial");
     EXPECT_EQ(run(c, "Call Ann")->font.size, 14);
 
@@ -106,28 +109,28 @@ TEST_F(CalendarTest, DataFontCancelChangesNothingAndOkMarksTheMonthChanged)
 TEST_F(CalendarTest, EnlargeAndNormalRestoreThePreview)
 {
     CalendarMakerWindow& c = open();
-    const int width = platform::widthTwips(*c.pagePreview);
-    const int left = platform::leftTwips(*c.pagePreview);
+    const int width = platform::widthTwips(*pagePreview(c));
+    const int left = platform::leftTwips(*pagePreview(c));
     EXPECT_NEAR(shared::PreviewNormalWidth, width, 15);
     c.toggleEnlarged();
-    EXPECT_EQ(c.enlargeButton->text(), "Normal");
-    EXPECT_NEAR(platform::leftTwips(*c.pagePreview), 115, 15);
-    EXPECT_NEAR(platform::widthTwips(*c.pagePreview), platform::widthTwips(*c.mainPanel) - 190, 15);
-    EXPECT_EQ(c.pagePreview->zoom(), print::PrintPreview::ZoomPageWidth);
-    EXPECT_TRUE(c.importChooser->isHidden());
-    EXPECT_TRUE(c.datePicker->isHidden());
+    EXPECT_EQ(enlargeButton(c)->text(), "Normal");
+    EXPECT_NEAR(platform::leftTwips(*pagePreview(c)), 115, 15);
+    EXPECT_NEAR(platform::widthTwips(*pagePreview(c)), platform::widthTwips(*mainPanel(c)) - 190, 15);
+    EXPECT_EQ(pagePreview(c)->zoom(), print::PrintPreview::ZoomPageWidth);
+    EXPECT_TRUE(importChooser(c)->isHidden());
+    EXPECT_TRUE(datePicker(c)->isHidden());
 
     // Auto Size while enlarged leaves the chooser hidden.
     c.autoSize();
-    EXPECT_TRUE(c.importChooser->isHidden());
+    EXPECT_TRUE(importChooser(c)->isHidden());
 
     c.toggleEnlarged();
-    EXPECT_EQ(c.enlargeButton->text(), "Enlarge");
-    EXPECT_NEAR(platform::widthTwips(*c.pagePreview), width, 15);
-    EXPECT_NEAR(platform::leftTwips(*c.pagePreview), left, 15);
-    EXPECT_EQ(c.pagePreview->zoom(), print::PrintPreview::ZoomWholePage);
-    EXPECT_FALSE(c.importChooser->isHidden());
-    EXPECT_FALSE(c.datePicker->isHidden());
+    EXPECT_EQ(enlargeButton(c)->text(), "Enlarge");
+    EXPECT_NEAR(platform::widthTwips(*pagePreview(c)), width, 15);
+    EXPECT_NEAR(platform::leftTwips(*pagePreview(c)), left, 15);
+    EXPECT_EQ(pagePreview(c)->zoom(), print::PrintPreview::ZoomWholePage);
+    EXPECT_FALSE(importChooser(c)->isHidden());
+    EXPECT_FALSE(datePicker(c)->isHidden());
 }
 
 TEST_F(CalendarTest, AutoSizeFitsEighteenLettersToADayColumn)
@@ -140,12 +143,12 @@ TEST_F(CalendarTest, AutoSizeFitsEighteenLettersToADayColumn)
         CalendarMakerWindow& c = open();
         ASSERT_EQ(shared::PrintFontSize.toNumber(), start);
         c.autoSize();
-        EXPECT_EQ(shared::PrintFontSize.toNumber(), expectedFit(c.pagePreview->writer()));
-        EXPECT_EQ(c.maxLineChars_, 18);
-        EXPECT_EQ(c.entriesChanged_, 1);  // the fitted size is saved with the month
+        EXPECT_EQ(shared::PrintFontSize.toNumber(), expectedFit(pagePreview(c)->writer()));
+        EXPECT_EQ(c.testState().maxLineChars, 18);
+        EXPECT_EQ(c.testState().entriesChanged, 1);  // the fitted size is saved with the month
         EXPECT_EQ(run(c, "Call Ann")->font.size, shared::PrintFontSize.toNumber());
-        EXPECT_FALSE(c.importChooser->isHidden());
-        c.entriesChanged_ = 0;
+        EXPECT_FALSE(importChooser(c)->isHidden());
+        c.testState().entriesChanged = 0;
         c.close();
         settle();
     }
@@ -155,20 +158,20 @@ TEST_F(CalendarTest, AutoSizeNeverReplacesUnsavedLines)
 {
     writeFile("202612.Fil", monthFile({{12, 1, "saved"}}, defaultFontLines()));
     CalendarMakerWindow& c = open();
-    c.lineBoxes[0]->setText("unsaved");
+    lineBoxes(c, 0)->setText("unsaved");
     c.autoSize();
     EXPECT_EQ(c.monthLine(12, 1), "unsaved");
-    EXPECT_EQ(c.maxLineChars_, 18);
-    EXPECT_EQ(c.entriesChanged_, 1);
+    EXPECT_EQ(c.testState().maxLineChars, 18);
+    EXPECT_EQ(c.testState().entriesChanged, 1);
 }
 
 TEST_F(CalendarTest, AutoSizeOnAMonthNeverSavedChangesOnlyTheLineLength)
 {
     CalendarMakerWindow& c = open();
-    c.maxLineChars_ = 30;
+    c.testState().maxLineChars = 30;
     const double size = shared::PrintFontSize.toNumber();
     c.autoSize();
-    EXPECT_EQ(c.maxLineChars_, 0);
+    EXPECT_EQ(c.testState().maxLineChars, 0);
     EXPECT_EQ(shared::PrintFontSize.toNumber(), size);
-    EXPECT_EQ(c.entriesChanged_, 0);
+    EXPECT_EQ(c.testState().entriesChanged, 0);
 }

@@ -8,6 +8,7 @@
 #include "data/month_file.h"
 #include "print/page_model.h"
 #include "print/print_preview.h"
+#include "support/calendar_maker_window_controls.h"
 #include "windows/window_instance.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QPainter>
 
 #include <cmath>
+
+using namespace testing_support::calendar_maker_window;
 
 namespace {
 
@@ -108,11 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The page: read from the file once more and drawn, text and font as the window shows them.
     fuzz::writeFile(FileName, bytes);
     CalendarMakerWindow& c = calendar();
-    c.renderFlag_ = CalendarMakerWindow::ReloadFromFile;
+    c.testState().renderFlag = CalendarMakerWindow::ReloadFromFile;
     c.renderPage();
     // The window keeps its data font in the program-wide print-font values.
     checkFontValues(shared::PrintFontSize, shared::PrintFontColor);
-    const print::Document& page = c.pagePreview->writer().document();
+    static const print::PrintPreview* const preview = pagePreview(c);  // looked up once for the run
+    const print::Document& page = preview->writer().document();
     fuzz::check(page.pages.size() == 1, "the calendar page is not one sheet", QString::number(page.pages.size()));
     QImage sheet(170, 220, QImage::Format_RGB32);
     QPainter painter(&sheet);
