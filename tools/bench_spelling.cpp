@@ -136,7 +136,7 @@ double spelling(int count, Hunspelling& hunspell, double fiveHundredMs = 0)
     } else {
         bench::goalLine(name, m, "ms", 3);
     }
-    w.gridChanged_ = 0;
+    w.testState().gridChanged = 0;
     w.close();
     return m.project;
 }

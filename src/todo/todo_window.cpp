@@ -33,6 +33,7 @@ ToDoWindow::ToDoWindow()
     setWindowTitle(Title);
     buildClientArea();
     boxColorReference = new QLineEdit(clientArea);
+    boxColorReference->setObjectName("boxColorReference");
     boxColorReference->hide();
 
     buildLayout();

@@ -58,32 +58,116 @@ public:
 
     ToDoWindow();
 
+    // Backup and Restore are offered once the backup window is part of the program.
+    static constexpr bool BackupWindowBuilt = true;
+    static constexpr qint16 NoRowSelected = 999;  // selectedRow when no row is selected
+    static constexpr qint16 WindowExited = 9;     // exitFlag once Exit has closed the window
+    static constexpr int ToDoTopic = 2009;
+    static constexpr int PrintOptionsTopic = 1014;
+
     // ---- Load, activation, closing (todo_window.cpp) ----
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
-    // The save questions return the answer (platform::Yes, No, Cancel). A Yes whose save failed
-    // leaves gridChanged_ at 1. After No the caller that ends the window clears gridChanged_.
-    int askSaveBeforeExit();
-    int askSaveOnUnload();
     void exitWindow();
-    void setStatusText(const QString& text);
     QString statusText() const;
     QString caption() const;
-
-    // ---- Grid and file (todo_window_grid.cpp) ----
-    void loadToDoGrid();
     // True when the file holds the grid now (also when nothing needed saving); a failed write has
     // been told and keeps gridChanged_ at 1.
     bool saveToDoFile();
     void onSaveTriggered();
+    void showScrollTip(int r);
+
+    // ---- Commands (todo_window_commands.cpp) ----
+    void onBarButtonClicked(int index);
+    void showOptionsPopup(const QPoint& globalPos);
+    void handleEscapeKey();
+    void chooseTextColor();  // "Grid &Text  Color"; then the reports print in the grid's text colour
+    void deleteRow();
+    void insertRow();
+
+    // ---- Clipboard (todo_window_copy.cpp) ----
+    void copyToClipboard();
+
+    // ---- Spreadsheet export (todo_window_export.cpp) ----
+    void openExportPanel();
+    // The export panel's notice naming the folder the file goes to.
+    static QString exportNotice(const QString& folder);
+
+    // ---- Backup and restore (todo_window_backup.cpp) ----
+    void updateUtilitiesMenu();
+    void backupToDoFileToDisk();
+    void restoreToDoFileFromDisk();
+
+    // ---- Grid Background Selector (todo_window_grid_background.cpp) ----
+    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
+    void onThumbnailClicked(int index);
+    void onSelectorButtonClicked(int index);
+
+    // ---- Print options (todo_window_print.cpp) ----
+    // The list opener: needs an item in the grid; switches the grid's editing off until a cell click.
+    void openListReport();
+    void openWorksheet();  // the worksheet opener
+    // The panel's host: redraws, the Auto Size run, the entry box's font, the records, closing.
+    void redrawPreview() override;
+    void gridLinesChanged() override;
+    void asOfChanged() override;
+    int autoSizeRun() const override;
+    QFont entryBoxFont() const override;
+    settings::SettingKey fontNameRecord() const override;
+    settings::SettingKey fontSizeRecord() const override;
+    settings::SettingKey guideLinesRecord() const override;
+    void printOptionsClosed() override;
+
+    // ---- Spelling (todo_window_spelling.cpp) ----
+    void checkSpelling();  // the check of the item cells
+    // The names update of a corrected item: takes `before` out of the names, orders the rest as the
+    // names list shows them and remembers `after` as a typed name would be; the names file is rewritten
+    // only when `after` is new.
+    void replaceItemName(const QString& before, const QString& after);
+
+    platform::SpellControl& spellControl() { return spellControl_; }
+
+    // What the tests read and set; the program itself never calls this.
+    struct TestState {
+        qint16& gridChanged;
+        qint16& colorsChanged;
+        qint16& panelColorDefault;
+        qint16& backgroundChoice;
+        settings::StoredVariant& gridBackground;
+        qint16& selectedRow;
+        qint16& editRow;
+        qint16& editColumn;
+        data::ItemNames& itemNames;
+        appearance::LauncherToolbar& launcher;
+    };
+    TestState testState()
+    {
+        return {gridChanged_, colorsChanged_, panelColorDefault_, backgroundChoice_, gridBackground_,
+                selectedRow_, editRow_,       editColumn_,        itemNames_,        launcher_};
+    }
+
+protected:
+    // Asks to save unsaved edits; keeps the window open only when a save the user asked for failed.
+    bool confirmClose() override;
+    // The entry box's and the names list's own keys, clicks and focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The save questions return the answer (platform::Yes, No, Cancel). A Yes whose save failed
+    // leaves gridChanged_ at 1. After No the caller that ends the window clears gridChanged_.
+    int askSaveBeforeExit();
+    int askSaveOnUnload();
+    void setStatusText(const QString& text);
+
+    // ---- Grid and file (todo_window_grid.cpp) ----
+    void loadToDoGrid();
     void hideDatePicker();
     void onCellClicked(int r, int c);
     void onCellEdited(int r, int c);
     void onCellChanged(int r, int c);
     void onCellKeyPressed(int r, int c);
     void onGridFocused();
-    void showScrollTip(int r);
     void onDatePicked(const QDate& date);
     void requireItemFirst();
     // The first row from 1 whose item cell is empty (as is, or once trailing blanks go); 0 when none.
@@ -107,21 +191,16 @@ public:
     bool onItemBoxKeyDown(int key);
     void onItemBoxKeyUp();
 
-    // ---- Commands (todo_window_commands.cpp) ----
-    void onBarButtonClicked(int index);
     void onBarButtonFocused(int index);
     void updateOptionsMenu();
     void updateEditMenu();
     void showHelp();
-    void showOptionsPopup(const QPoint& globalPos);
-    void handleEscapeKey();
     void handleDeleteKey();
     void showContextHelp();
     int helpTopic() const;
 
     // ---- Colours (todo_window_colors.cpp) ----
     void choosePanelColor();  // "Panel &Color"
-    void chooseTextColor();   // "Grid &Text  Color"; then the reports print in the grid's text colour
     void loadColorSettings();
     void saveColorSettings();
     int askSaveColorChanges();
@@ -131,35 +210,16 @@ public:
     // ---- Sort and row commands (todo_window_rows.cpp) ----
     void onBeforeSort(int c, int order);
     void onAfterSort(int c, int order);
-    void deleteRow();
-    void insertRow();
     void clearGrid();
 
-    // ---- Clipboard (todo_window_copy.cpp) ----
-    void copyToClipboard();
     void onOptionsCopyTriggered();
 
-    // ---- Spreadsheet export (todo_window_export.cpp) ----
-    void openExportPanel();
     void onDriveChanged();
     void onFolderChanged();
     void onFileClicked();
     void exportFile();
     void closeExportPanel();
-    // The export panel's notice naming the folder the file goes to.
-    static QString exportNotice(const QString& folder);
 
-    // ---- Backup and restore (todo_window_backup.cpp) ----
-    // Backup and Restore are offered once the backup window is part of the program.
-    static constexpr bool BackupWindowBuilt = true;
-    void updateUtilitiesMenu();
-    void backupToDoFileToDisk();
-    void restoreToDoFileFromDisk();
-
-    // ---- Grid Background Selector (todo_window_grid_background.cpp) ----
-    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
-    void onThumbnailClicked(int index);
-    void onSelectorButtonClicked(int index);
     void closeBackgroundSelector();
     std::array<QLabel*, 16> thumbnails{};
     QFrame* thumbnailFrame = nullptr;
@@ -225,9 +285,7 @@ public:
     qint16 editRow_ = 0;
     qint16 editColumn_ = 0;
     qint16 selectedRow_ = 0;
-    static constexpr qint16 NoRowSelected = 999;
     qint16 exitFlag_ = 0;  // WindowExited once Exit has closed the window
-    static constexpr qint16 WindowExited = 9;
     qint16 foundFlag_ = 0;
     qint16 quoteTyped_ = 0;
     data::ItemNames itemNames_;
@@ -239,49 +297,19 @@ public:
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
     std::vector<std::array<QString, GridCols>> gridTextBackup_ = std::vector<std::array<QString, GridCols>>(503);
 
-    // ---- Print options (todo_window_print.cpp) ----
-    // The list opener: needs an item in the grid; switches the grid's editing off until a cell click.
-    void openListReport();
-    void openWorksheet();  // the worksheet opener
     void buildToDoListReport();
     void buildWorksheetReport();
-    // The panel's host: redraws, the Auto Size run, the entry box's font, the records, closing.
-    void redrawPreview() override;
-    void gridLinesChanged() override;
-    void asOfChanged() override;
-    int autoSizeRun() const override;
-    QFont entryBoxFont() const override;
-    settings::SettingKey fontNameRecord() const override;
-    settings::SettingKey fontSizeRecord() const override;
-    settings::SettingKey guideLinesRecord() const override;
-    void printOptionsClosed() override;
     bool worksheetInPreview() const;  // the status text tells which report the panel shows
     // The activation: the panel over the main panel, tall enough for its options; the normal size recorded.
     void placePrintOptions();
 
-    // ---- Spelling (todo_window_spelling.cpp) ----
-    void checkSpelling();  // the check of the item cells
     void onSpellingTriggered();
     void loadAutoCorrectTable();
     // Hands the item entry box to the spelling control as the box the user works in.
     void attachSpeller();
-    // The names update of a corrected item: takes `before` out of the names, orders the rest as the
-    // names list shows them and remembers `after` as a typed name would be; the names file is rewritten
-    // only when `after` is new.
-    void replaceItemName(const QString& before, const QString& after);
-    platform::SpellControl spellControl;
+    platform::SpellControl spellControl_;
     friend class ToDoSpellItems;  // the run's view of the grid and the names
 
-    static constexpr int ToDoTopic = 2009;
-    static constexpr int PrintOptionsTopic = 1014;
-
-protected:
-    // Asks to save unsaved edits; keeps the window open only when a save the user asked for failed.
-    bool confirmClose() override;
-    // The entry box's and the names list's own keys, clicks and focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildLayout();                  // todo_window.cpp
     void orderTabStops();                // todo_window.cpp
     void buildHiddenPanels();            // todo_window.cpp

@@ -193,6 +193,7 @@ void ToDoWindow::buildSideToolbars()
                               "Exit"};
     for (int i = 0; i < int(sideButtons.size()); ++i) {
         sideButtons[i] = leftToolbar->addAction(captions[i]);
+        sideButtons[i]->setObjectName(QStringLiteral("sideButtons_%1").arg(i));
         sideButtons[i]->setToolTip(captions[i]);
         connect(sideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.

@@ -45,14 +45,14 @@ void ToDoWindow::checkSpelling()
 {
     hideDatePicker();
     ToDoSpellItems items(*this);
-    spell::spellCheckToDo(spellControl, items);
+    spell::spellCheckToDo(spellControl_, items);
 }
 
 void ToDoWindow::onSpellingTriggered() { checkSpelling(); }
 
-void ToDoWindow::loadAutoCorrectTable() { spell::loadAutoCorrectTable(spellControl.replacements()); }
+void ToDoWindow::loadAutoCorrectTable() { spell::loadAutoCorrectTable(spellControl_.replacements()); }
 
-void ToDoWindow::attachSpeller() { spellControl.attach(itemBox); }
+void ToDoWindow::attachSpeller() { spellControl_.attach(itemBox); }
 
 void ToDoWindow::replaceItemName(const QString& before, const QString& after)
 {

@@ -820,7 +820,7 @@ TEST_F(MainMenuWindowTest, WorkingWindowsCentreTheirPanelWithTheToolbarHidden)
     };
     toDoAction(w)->trigger();
     settle();
-    expectCentred(*program_windows::toDoWindow().mainPanel, 30);
+    expectCentred(*testing_support::control<QFrame>(program_windows::toDoWindow(), "mainPanel"), 30);
     program_windows::toDoWindow().close();
     settle();
     calendarMakerAction(w)->trigger();

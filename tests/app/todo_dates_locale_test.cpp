@@ -17,6 +17,7 @@
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 #include "support/main_menu_window_controls.h"
+#include "support/todo_window_controls.h"
 #include "todo/todo_window.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@
 
 #include <iterator>
 #include <optional>
+
+using namespace testing_support::todo_window;
 
 using namespace testing_support::main_menu_window;
 
@@ -122,7 +125,7 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     menuButtons(*start_, 2)->click();
     settle();
     ToDoWindow& todo = program_windows::toDoWindow();
-    platform::Grid& grid = *todo.toDoGrid;
+    platform::Grid& grid = *toDoGrid(todo);
     ASSERT_EQ(grid.textAt(1, 2), c.sorted[2]);
 
     // A user's click on the To Do Date header: ascending, undated rows first, then by date.

@@ -3,6 +3,7 @@
 
 #include "private_cups.h"
 #include "support/pdf_pages.h"
+#include "support/todo_window_controls.h"
 
 #include "calendar/calendar_fixture.h"
 #include "platform/widgets/widget_services.h"
@@ -192,10 +193,11 @@ TEST_P(RealPrinterToDo, TheWholeFramedListPrintsOnTheSheet)
     writeFile("TODOActv.FIL", toDoFile({{"Pay the rent", "Friday - Dec 11, 26", ""},
                                         {"Call the plumber about the leaking kitchen tap", "", ""}}));
     ToDoWindow& w = open();
-    w.barButtons[4]->click();
-    ASSERT_FALSE(w.printOptions->isHidden());
+    testing_support::todo_window::barButtons(w, 4)->click();
+    ASSERT_FALSE(testing_support::todo_window::printOptions(w)->isHidden());
     // The frame's sides are 100 twips (5 points) in from the laid-out sheet's edges.
-    printAndCheck(paper, 5, LetterW - 5, [&] { w.printOptions->commandButtons[4]->click(); });
+    printAndCheck(paper, 5, LetterW - 5,
+                  [&] { testing_support::todo_window::printOptions(w)->commandButtons[4]->click(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, RealPrinterToDo, ::testing::ValuesIn(paperCases),

@@ -3,8 +3,11 @@
 #include "todo_fixture.h"
 
 #include "platform/file_faults.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
+
+using namespace testing_support::todo_window;
 
 namespace {
 
@@ -53,9 +56,9 @@ TEST_F(ToDoBackupTest, UtilitiesOffersBackupAndExportOnlyForAnItem)
         ToDoWindow& w = open();
         shared::ScratchNum = 5;
         w.updateUtilitiesMenu();
-        EXPECT_EQ(w.exportAction->isEnabled(), c.offered);
-        EXPECT_EQ(w.backupAction->isEnabled(), c.offered && ToDoWindow::BackupWindowBuilt);
-        EXPECT_EQ(w.restoreAction->isEnabled(), ToDoWindow::BackupWindowBuilt);
+        EXPECT_EQ(exportAction(w)->isEnabled(), c.offered);
+        EXPECT_EQ(backupAction(w)->isEnabled(), c.offered && ToDoWindow::BackupWindowBuilt);
+        EXPECT_EQ(restoreAction(w)->isEnabled(), ToDoWindow::BackupWindowBuilt);
         EXPECT_EQ(shared::ScratchNum, 0);
         w.close();
         settle();
@@ -70,13 +73,13 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
     watchBackupWindow();
 
     // Cancel: no backup, the edits stay unsaved.
-    w.toDoGrid->setTextAt(2, 1, "Tea");
-    w.gridChanged_ = 1;
+    toDoGrid(w)->setTextAt(2, 1, "Tea");
+    w.testState().gridChanged = 1;
     dialogs().expectMessage(platform::Cancel);
     w.backupToDoFileToDisk();
     EXPECT_EQ(dialogs().lastMessage().text, SaveQuestion);
     EXPECT_TRUE(opener().requests.isEmpty());
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.testState().gridChanged, 1);
 
     // No: the file is backed up as saved; decided change: the edits still count as unsaved.
     dialogs().expectMessage(platform::No);
@@ -87,8 +90,8 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
     EXPECT_EQ(seenPtr->mode, shared::BackupModeBackup);
     EXPECT_EQ(seenPtr->scratch, 0);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), saved);
-    EXPECT_EQ(w.gridChanged_, 1);
-    EXPECT_EQ(w.toDoGrid->textAt(2, 1), "Tea");
+    EXPECT_EQ(w.testState().gridChanged, 1);
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "Tea");
 
     // A Yes whose save failed: the failure is told and no backup window opens.
     platform::FileFaults::failNext(platform::FileFaults::OpenForWriting);
@@ -99,14 +102,14 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
         dialogs().lastMessage().text,
         "The to-do list could not be saved.\rYour changes are still in the grid; the file keeps what it held before.");
     EXPECT_EQ(opener().requests.size(), 1);
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.testState().gridChanged, 1);
 
     // Yes: saved, then backed up.
     dialogs().expectMessage(platform::Yes);
     w.backupToDoFileToDisk();
     EXPECT_EQ(opener().requests.size(), 2);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(w.testState().gridChanged, 0);
 
     // Without edits no question.
     w.backupToDoFileToDisk();
@@ -122,21 +125,21 @@ TEST_F(ToDoBackupTest, RestoreReloadsOnlyWhenTheFileWasRewritten)
 
     // Not restored: the unsaved edits stay.
     watchBackupWindow();
-    w.toDoGrid->setTextAt(1, 1, "Edited");
-    w.gridChanged_ = 1;
+    toDoGrid(w)->setTextAt(1, 1, "Edited");
+    w.testState().gridChanged = 1;
     w.restoreToDoFileFromDisk();
     EXPECT_EQ(seenPtr->code, shared::RestoreToDoFile);
     EXPECT_EQ(seenPtr->mode, shared::BackupModeRestore);
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Edited");
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Edited");
+    EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_TRUE(dialogs().shown().isEmpty());  // no question before a restore
 
     // Restored: the grid shows the file, nothing counts as unsaved, the caption names the family once.
     watchBackupWindow([this] { writeFile("TODOActv.FIL", toDoFile({{"Restored", "Friday - Dec 11, 26", ""}})); });
     w.restoreToDoFileFromDisk();
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Restored");
-    EXPECT_EQ(w.toDoGrid->textAt(1, 2), "Friday - Dec 11, 26");
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Restored");
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 2), "Friday - Dec 11, 26");
+    EXPECT_EQ(w.testState().gridChanged, 0);
     EXPECT_EQ(w.windowTitle(), "Lee To Do List");
     EXPECT_EQ(opener().requests.size(), 2);
 }

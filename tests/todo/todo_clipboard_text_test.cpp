@@ -2,10 +2,13 @@
 
 #include "todo_fixture.h"
 
+#include "support/todo_window_controls.h"
 #include "todo/todo_clipboard_text.h"
 
 #include <QAction>
 #include <QLabel>
+
+using namespace testing_support::todo_window;
 
 namespace {
 
@@ -62,21 +65,21 @@ TEST_F(ToDoTest, CopyPutsTheListOnTheClipboardAndConfirms)
     ToDoWindow& w = open();
     clipboard().setText("old");
     dialogs().expectMessage(platform::OK);
-    w.copyAction->trigger();
+    copyAction(w)->trigger();
     const QString text = clipboard().text();
-    EXPECT_TRUE(text.startsWith("To Do List\r\n" + w.dateLabel->text() + "\r\n\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("To Do List\r\n" + dateLabel(w)->text() + "\r\n\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\rMilk ")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\t\t\r"));
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Data has been copied to the Windows Clipboard.");
     EXPECT_EQ(box.title, "Copy Option");
     EXPECT_EQ(box.icon, platform::Icon::Information);
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(w.testState().gridChanged, 0);
 
     // The side button copies an empty grid too: the heads alone.
     dialogs().expectMessage(platform::OK);
-    w.toDoGrid->setTextAt(1, 1, "");
-    w.sideButtons[4]->trigger();
+    toDoGrid(w)->setTextAt(1, 1, "");
+    sideButtons(w, 4)->trigger();
     EXPECT_TRUE(clipboard().text().endsWith("Actual Date\r"));
 }
 

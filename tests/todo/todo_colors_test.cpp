@@ -7,10 +7,13 @@
 #include "appearance/window_colors.h"
 #include "common/settings_store.h"
 #include "print/print_preview.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+
+using namespace testing_support::todo_window;
 
 using appearance::ColorTarget;
 
@@ -60,23 +63,23 @@ TEST_F(ToDoColorsTest, LoadTable)
             for (int r : {32, 33, 34}) ASSERT_TRUE(settings::WriteSettingString(settings::GColor1, r, c.value));
         }
         ToDoWindow& w = open();
-        EXPECT_EQ(ColorTarget::back(w.mainPanel).number(), c.panel);
+        EXPECT_EQ(ColorTarget::back(mainPanel(w)).number(), c.panel);
         for (QWidget* target :
-             std::initializer_list<QWidget*>{w.exportPanel, w.printOptions, w.printOptions->sampleFrame})
+             std::initializer_list<QWidget*>{exportPanel(w), printOptions(w), printOptions(w)->sampleFrame})
             EXPECT_EQ(ColorTarget::back(target).number(), c.panel) << target->objectName().toStdString();
         const QColor shown = *appearance::colorFromNumber(c.panel);
-        EXPECT_EQ(w.printOptions->preview->displayBackColor(), shown);
-        EXPECT_EQ(w.printOptions->preview->displayShadowColor(), shown);
+        EXPECT_EQ(printOptions(w)->preview->displayBackColor(), shown);
+        EXPECT_EQ(printOptions(w)->preview->displayShadowColor(), shown);
         // The other panels keep the default colour.
-        EXPECT_EQ(w.sectionPanels[0]->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
+        EXPECT_EQ(sectionPanels(w, 0)->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
 
-        EXPECT_EQ(ColorTarget::gridText(w.toDoGrid).number(), c.text);
+        EXPECT_EQ(ColorTarget::gridText(toDoGrid(w)).number(), c.text);
         EXPECT_EQ(shared::PrintFontColor.toNumber(), c.text);
         if (!c.picture) {  // under a picture the grid keeps its back colour
-            EXPECT_EQ(ColorTarget::gridBack(w.toDoGrid).number(), c.grid);
+            EXPECT_EQ(ColorTarget::gridBack(toDoGrid(w)).number(), c.grid);
         }
-        EXPECT_EQ(w.gridBackground_.toString(), c.background);
-        EXPECT_EQ(!w.toDoGrid->wallpaper().isNull(), c.picture);
+        EXPECT_EQ(w.testState().gridBackground.toString(), c.background);
+        EXPECT_EQ(!toDoGrid(w)->wallpaper().isNull(), c.picture);
         closeAndSettle(w);
     }
 }
@@ -86,16 +89,16 @@ TEST_F(ToDoColorsTest, DefaultPanelAndGridTextSavedAtClosing)
     ToDoWindow& w = open();
     // The default colour through the question's No: the main panel and the panels that follow it.
     dialogs().expectMessage(platform::No);
-    w.panelColorAction->trigger();
-    EXPECT_EQ(ColorTarget::back(w.exportPanel).number(), Face);
-    EXPECT_EQ(w.panelColorDefault_, 1);
+    panelColorAction(w)->trigger();
+    EXPECT_EQ(ColorTarget::back(exportPanel(w)).number(), Face);
+    EXPECT_EQ(w.testState().panelColorDefault, 1);
     EXPECT_EQ(w.statusText(), w.windowTitle());
     // Grid text through the side button; the reports take it.
     dialogs().expectColor(*appearance::colorFromNumber(255));
-    w.sideButtons[1]->trigger();
-    EXPECT_EQ(ColorTarget::gridText(w.toDoGrid).number(), 255);
+    sideButtons(w, 1)->trigger();
+    EXPECT_EQ(ColorTarget::gridText(toDoGrid(w)).number(), 255);
     EXPECT_EQ(shared::PrintFontColor.toNumber(), 255);
-    EXPECT_EQ(w.colorsChanged_, 1);
+    EXPECT_EQ(w.testState().colorsChanged, 1);
 
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(w);
@@ -109,10 +112,10 @@ TEST_F(ToDoColorsTest, DefaultPanelAndGridTextSavedAtClosing)
     // A window saving the panel colour in force is not asked either.
     shared::CurrentPanelColor = "32768";
     ToDoWindow& again = open();
-    EXPECT_EQ(ColorTarget::back(again.mainPanel).number(), Face);
+    EXPECT_EQ(ColorTarget::back(mainPanel(again)).number(), Face);
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    again.sideButtons[2]->trigger();
+    sideButtons(again, 2)->trigger();
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
     EXPECT_EQ(record(32), storedSetting("32768"));
@@ -136,10 +139,10 @@ TEST_F(ToDoColorsTest, GridBackgroundRecordFollowsTheChoice)
         SCOPED_TRACE(c.choice);
         ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGridBackgroundRec, "WP9"));
         ToDoWindow& w = open();
-        std::ignore = ColorTarget::gridBack(w.toDoGrid).take(32768);
-        w.backgroundChoice_ = c.choice;
-        w.gridBackground_ = settings::StoredVariant::fromString(c.background);
-        w.colorsChanged_ = 1;
+        std::ignore = ColorTarget::gridBack(toDoGrid(w)).take(32768);
+        w.testState().backgroundChoice = c.choice;
+        w.testState().gridBackground = settings::StoredVariant::fromString(c.background);
+        w.testState().colorsChanged = 1;
         dialogs().expectMessage(platform::Yes);
         dialogs().expectMessage(platform::No);  // all windows: the dark cyan panel is new
         closeAndSettle(w);
@@ -148,23 +151,23 @@ TEST_F(ToDoColorsTest, GridBackgroundRecordFollowsTheChoice)
 
     // A load (also the one after a restore) starts without a pending choice or default panel.
     ToDoWindow& w = open();
-    w.backgroundChoice_ = appearance::WallpaperBackground;
-    w.panelColorDefault_ = 1;
+    w.testState().backgroundChoice = appearance::WallpaperBackground;
+    w.testState().panelColorDefault = 1;
     w.onLoad();
-    EXPECT_EQ(w.backgroundChoice_, 0);
-    EXPECT_EQ(w.panelColorDefault_, 0);
+    EXPECT_EQ(w.testState().backgroundChoice, 0);
+    EXPECT_EQ(w.testState().panelColorDefault, 0);
 }
 
 TEST_F(ToDoColorsTest, GridTextMayNotBeTheGridsBackColour)
 {
     ToDoWindow& w = open();
-    const qint32 text = ColorTarget::gridText(w.toDoGrid).number();
-    dialogs().expectColor(w.toDoGrid->backColor());
+    const qint32 text = ColorTarget::gridText(toDoGrid(w)).number();
+    dialogs().expectColor(toDoGrid(w)->backColor());
     dialogs().expectMessage(platform::OK);
     w.chooseTextColor();
     EXPECT_EQ(dialogs().lastMessage().title, "Color Conflict");
-    EXPECT_EQ(ColorTarget::gridText(w.toDoGrid).number(), text);
-    EXPECT_EQ(w.colorsChanged_, 0);
+    EXPECT_EQ(ColorTarget::gridText(toDoGrid(w)).number(), text);
+    EXPECT_EQ(w.testState().colorsChanged, 0);
     EXPECT_EQ(w.statusText(), w.windowTitle());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/volumes.h"
 #include "platform/widgets/drive_folder_lists.h"
 #include "platform/widgets/text_input.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace testing_support::todo_window;
 
 namespace {
 
@@ -50,49 +53,49 @@ protected:
     }
     void exportAs(ToDoWindow& w, const QString& name, int answer = platform::OK)
     {
-        platform::setBoxText(*w.exportNameBox, name);
+        platform::setBoxText(*exportNameBox(w), name);
         dialogs().expectMessage(answer);
-        w.exportButton->click();
+        exportButton(w)->click();
     }
 };
 
 TEST_F(ToDoExportTest, DefaultNameIntoTheProgramFolder)
 {
     ToDoWindow& w = open();
-    w.exportAction->trigger();
-    EXPECT_FALSE(w.exportPanel->isHidden());
-    EXPECT_EQ(w.exportNameBox->text(), "ToDoList.xls");
-    EXPECT_EQ(w.exportFolderLabel->text(), folder());
-    EXPECT_EQ(w.exportNoticeLabel->text(), notice(folder()));
+    exportAction(w)->trigger();
+    EXPECT_FALSE(exportPanel(w)->isHidden());
+    EXPECT_EQ(exportNameBox(w)->text(), "ToDoList.xls");
+    EXPECT_EQ(exportFolderLabel(w)->text(), folder());
+    EXPECT_EQ(exportNoticeLabel(w)->text(), notice(folder()));
     EXPECT_EQ(
         ToDoWindow::exportNotice("/x/"),
         "A non-formatted Spreadsheet File (tab-delimited text file) will be saved in the program folder:  \r\r/x/");
-    EXPECT_EQ(w.exportNameLabel->text(), "With the following name:");
-    EXPECT_EQ(w.replaceNoteLabel->text(), "Note: If File already exists it will be replaced with this file!");
+    EXPECT_EQ(exportNameLabel(w)->text(), "With the following name:");
+    EXPECT_EQ(replaceNoteLabel(w)->text(), "Note: If File already exists it will be replaced with this file!");
     EXPECT_EQ(w.statusText(), "Export File in Excel/Spreadsheet Format");
 
     // An empty grid: the header line and 500 lines of three TABs.
     dialogs().expectMessage(platform::OK);
-    w.exportButton->click();
+    exportButton(w)->click();
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Export Completed to selected location!");
     EXPECT_EQ(box.title, "Export Function");
     EXPECT_EQ(box.icon, platform::Icon::Information);
     EXPECT_EQ(QString::fromLatin1(fileBytes("ToDoList.xls")), Header + lines(500, "\t\t\t\r\n"));
-    EXPECT_FALSE(w.exportPanel->isHidden());  // the panel stays open
-    EXPECT_EQ(w.fileList->count(), 1);        // the new file is listed
+    EXPECT_FALSE(exportPanel(w)->isHidden());  // the panel stays open
+    EXPECT_EQ(fileList(w)->count(), 1);        // the new file is listed
 
     // A second export replaces the file without a question.
-    w.toDoGrid->setTextAt(2, 1, "  Milk");
-    w.toDoGrid->setTextAt(2, 2, "Friday - Dec 11, 26");
+    toDoGrid(w)->setTextAt(2, 1, "  Milk");
+    toDoGrid(w)->setTextAt(2, 2, "Friday - Dec 11, 26");
     exportAs(w, "ToDoList.xls");
     EXPECT_EQ(QString::fromLatin1(fileBytes("ToDoList.xls")),
               Header + "\t\t\t\r\n" + "\t  Milk\tFriday - Dec 11, 26\t\r\n" + lines(498, "\t\t\t\r\n"));
     EXPECT_EQ(dialogs().shown().size(), 2);
 
     // Esc closes the panel first.
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
-    EXPECT_TRUE(w.exportPanel->isHidden());
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
+    EXPECT_TRUE(exportPanel(w)->isHidden());
     EXPECT_EQ(w.statusText(), "To Do List");
     EXPECT_NE(forms.existing(), nullptr);
 }
@@ -135,8 +138,8 @@ TEST_F(ToDoExportTest, NameWithAFolderPartIsRefusedAndWritesNothing)
     const QString chosen = path("a/chosen");
     ToDoWindow& w = open();
     w.openExportPanel();
-    ASSERT_TRUE(w.folderList->setPath(chosen));
-    ASSERT_EQ(w.exportFolderLabel->text(), chosen + "/");
+    ASSERT_TRUE(folderList(w)->setPath(chosen));
+    ASSERT_EQ(exportFolderLabel(w)->text(), chosen + "/");
     const auto everything = [this] {
         QStringList all;
         QDirIterator it(folder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -195,48 +198,48 @@ TEST_F(ToDoExportTest, FoldersFilesAndDrives)
     ToDoWindow& w = open();
     w.openExportPanel();
     // The user opens the folder in the folder list.
-    for (int i = 0; i < w.folderList->count(); ++i)
-        if (w.folderList->item(i)->data(Qt::UserRole).toString() == sub) w.folderList->setCurrentRow(i);
-    QTest::keyClick(w.folderList, Qt::Key_Return);
-    EXPECT_EQ(w.folderList->path(), sub);
-    EXPECT_EQ(w.exportFolderLabel->text(), sub + "/");
-    EXPECT_EQ(w.exportNoticeLabel->text(), notice(sub + "/"));
-    ASSERT_EQ(w.fileList->count(), 1);
+    for (int i = 0; i < folderList(w)->count(); ++i)
+        if (folderList(w)->item(i)->data(Qt::UserRole).toString() == sub) folderList(w)->setCurrentRow(i);
+    QTest::keyClick(folderList(w), Qt::Key_Return);
+    EXPECT_EQ(folderList(w)->path(), sub);
+    EXPECT_EQ(exportFolderLabel(w)->text(), sub + "/");
+    EXPECT_EQ(exportNoticeLabel(w)->text(), notice(sub + "/"));
+    ASSERT_EQ(fileList(w)->count(), 1);
 
     // Picking a file takes its name and its folder; the export replaces it.
-    QTest::mouseClick(w.fileList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      w.fileList->visualItemRect(w.fileList->item(0)).center());
-    EXPECT_EQ(w.exportFolderLabel->text(), sub);
-    EXPECT_EQ(w.exportNameBox->text(), "Old.XLS");
+    QTest::mouseClick(fileList(w)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      fileList(w)->visualItemRect(fileList(w)->item(0)).center());
+    EXPECT_EQ(exportFolderLabel(w)->text(), sub);
+    EXPECT_EQ(exportNameBox(w)->text(), "Old.XLS");
     dialogs().expectMessage(platform::OK);
-    w.exportButton->click();
+    exportButton(w)->click();
     EXPECT_TRUE(fileBytes("Lists/Old.XLS").startsWith(Header.toLatin1()));
 
     // Closed and opened again: the program folder, though the lists still show the other folder.
-    w.closeExportButton->click();
+    closeExportButton(w)->click();
     w.openExportPanel();
-    EXPECT_EQ(w.exportFolderLabel->text(), folder());
-    EXPECT_EQ(w.exportNameBox->text(), "ToDoList.xls");
-    EXPECT_EQ(w.folderList->path(), sub);
+    EXPECT_EQ(exportFolderLabel(w)->text(), folder());
+    EXPECT_EQ(exportNameBox(w)->text(), "ToDoList.xls");
+    EXPECT_EQ(folderList(w)->path(), sub);
 
     // A drive that cannot be read.
     dialogs().expectMessage(platform::OK);
-    w.driveList->setCurrentIndex(1);
-    emit w.driveList->activated(1);
+    driveList(w)->setCurrentIndex(1);
+    emit driveList(w)->activated(1);
     EXPECT_EQ(dialogs().lastMessage().text, "Device/Drive is Unavailable!");
     EXPECT_EQ(dialogs().lastMessage().title, "Device/Drive Error");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Critical);
-    EXPECT_EQ(w.driveList->drive().root, "/");
-    EXPECT_EQ(w.folderList->path(), sub);
+    EXPECT_EQ(driveList(w)->drive().root, "/");
+    EXPECT_EQ(folderList(w)->path(), sub);
 
     // A folder whose files can no longer be listed.
     ASSERT_TRUE(QDir(sub).removeRecursively());
     dialogs().expectMessage(platform::OK);
-    emit w.driveList->activated(0);
+    emit driveList(w)->activated(0);
     EXPECT_EQ(dialogs().lastMessage().text, "Device Unavailable!  ");
     EXPECT_EQ(dialogs().lastMessage().title, "Device Status");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
-    EXPECT_EQ(w.driveList->drive().root, "/");
+    EXPECT_EQ(driveList(w)->drive().root, "/");
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 
 #include "support/file_size_limit.h"
 #include "support/full_tmpfs.h"
+#include "support/todo_window_controls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace testing_support::todo_window;
 
 using testing_support::FullTmpfs;
 using testing_support::saveUnderFileSizeLimit;
@@ -60,14 +63,14 @@ TEST_F(ToDoFullDiskTest, SaveOnAFullDiskIsToldAndTheFileIsByteIdentical)
     put(fs.filePath("TODOActv.FIL"), old);
     ToDoWindow& w = open();
     ASSERT_TRUE(fs.fill());
-    w.toDoGrid->setTextAt(3, 1, "Water the plants");
-    w.gridChanged_ = 1;
+    toDoGrid(w)->setTextAt(3, 1, "Water the plants");
+    w.testState().gridChanged = 1;
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(w.barButtons[5], Qt::LeftButton);
+    QTest::mouseClick(barButtons(w, 5), Qt::LeftButton);
     EXPECT_EQ(dialogs().lastMessage().title, "To Do List");
     EXPECT_EQ(dialogs().lastMessage().text, SaveFailed);
-    EXPECT_EQ(w.gridChanged_, 1);
-    EXPECT_EQ(w.toDoGrid->textAt(3, 1), "Water the plants");
+    EXPECT_EQ(w.testState().gridChanged, 1);
+    EXPECT_EQ(toDoGrid(w)->textAt(3, 1), "Water the plants");
     EXPECT_EQ(bytesOf(fs.filePath("TODOActv.FIL")), old);
 }
 
@@ -79,11 +82,11 @@ TEST_F(ToDoFullDiskTest, ExportOnAFullDiskIsToldAndKeepsTheEarlierExport)
     put(fs.filePath("ToDoList.xls"), "earlier export\r\n");
     ToDoWindow& w = open();
     w.openExportPanel();
-    ASSERT_EQ(QDir(w.exportFolderLabel->text()).canonicalPath(), QDir(fs.path()).canonicalPath());
+    ASSERT_EQ(QDir(exportFolderLabel(w)->text()).canonicalPath(), QDir(fs.path()).canonicalPath());
     ASSERT_TRUE(fs.fill());
-    platform::setBoxText(*w.exportNameBox, "ToDoList.xls");
+    platform::setBoxText(*exportNameBox(w), "ToDoList.xls");
     dialogs().expectMessage(platform::OK);
-    w.exportButton->click();
+    exportButton(w)->click();
     EXPECT_EQ(dialogs().lastMessage().title, "Export Error");
     EXPECT_EQ(dialogs().lastMessage().text, ExportFailed);
     EXPECT_EQ(bytesOf(fs.filePath("ToDoList.xls")), "earlier export\r\n");
@@ -97,10 +100,10 @@ TEST_F(ToDoTest, TheExportUnderARealSizeLimitFailsAndKeepsTheEarlierExport)
     // The grid's tab text is written in the child: plain file work, no window is touched there.
     for (qint64 limit : {qint64(0), qint64(10), qint64(2000)}) {
         SCOPED_TRACE(testing::Message() << "limit " << limit);
-        EXPECT_EQ(saveUnderFileSizeLimit(limit, [&] { return w.toDoGrid->saveTabText(path("ToDoList.xls")); }),
+        EXPECT_EQ(saveUnderFileSizeLimit(limit, [&] { return toDoGrid(w)->saveTabText(path("ToDoList.xls")); }),
                   std::optional<bool>(false));
         EXPECT_EQ(fileBytes("ToDoList.xls"), "earlier export\r\n");
     }
-    EXPECT_TRUE(w.toDoGrid->saveTabText(path("ToDoList.xls")));
+    EXPECT_TRUE(toDoGrid(w)->saveTabText(path("ToDoList.xls")));
     EXPECT_GT(fileBytes("ToDoList.xls").size(), 2000);
 }

@@ -6,6 +6,7 @@
 #include "appearance/window_colors.h"
 #include "common/settings_store.h"
 #include "platform/program_folder.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+using namespace testing_support::todo_window;
 
 using appearance::ColorTarget;
 using settings::StoredVariant;
@@ -29,10 +32,10 @@ protected:
     void TearDown() override
     {
         // The choices of a test are not the closing's business here.
-        if (ToDoWindow* todo = forms.existing()) todo->colorsChanged_ = 0;
+        if (ToDoWindow* todo = forms.existing()) todo->testState().colorsChanged = 0;
         ToDoTest::TearDown();
     }
-    static bool shown(const ToDoWindow& w) { return !w.gridSelectorPanel->isHidden(); }
+    static bool shown(const ToDoWindow& w) { return !gridSelectorPanel(w)->isHidden(); }
     static QImage picture(const QString& name) { return appearance::loadWallpaper(name).toImage(); }
 };
 
@@ -41,22 +44,22 @@ protected:
 TEST_F(ToDoGridBackgroundTest, MenuItemAndSideButtonOpenTheSelectorCentredOnTheMainPanel)
 {
     ToDoWindow& w = open();
-    EXPECT_TRUE(w.gridBackgroundAction->isEnabled());
-    EXPECT_TRUE(w.sideButtons[0]->isEnabled());
-    w.gridBackground_ = StoredVariant::fromString("WP7");
-    w.gridBackgroundAction->trigger();
+    EXPECT_TRUE(gridBackgroundAction(w)->isEnabled());
+    EXPECT_TRUE(sideButtons(w, 0)->isEnabled());
+    w.testState().gridBackground = StoredVariant::fromString("WP7");
+    gridBackgroundAction(w)->trigger();
     ASSERT_TRUE(shown(w));
-    EXPECT_EQ(w.gridSelectorPanel->parentWidget(), w.mainPanel);
-    EXPECT_EQ(w.gridSelectorPanel->x(), w.mainPanel->width() / 2 - w.gridSelectorPanel->width() / 2);
+    EXPECT_EQ(gridSelectorPanel(w)->parentWidget(), mainPanel(w));
+    EXPECT_EQ(gridSelectorPanel(w)->x(), mainPanel(w)->width() / 2 - gridSelectorPanel(w)->width() / 2);
     EXPECT_EQ(w.statusText(), "Grid Background Selector");
-    EXPECT_FALSE(w.thumbnailFrame->isHidden());
-    EXPECT_EQ(w.thumbnails[6]->property("Appearance").toInt(), 0);
-    EXPECT_EQ(w.selectorButtons[0]->text(), "&Select Color Background");
-    EXPECT_EQ(w.selectorButtons[3]->text(), "&Cancel");
+    EXPECT_FALSE(thumbnailFrame(w)->isHidden());
+    EXPECT_EQ(thumbnails(w, 6)->property("Appearance").toInt(), 0);
+    EXPECT_EQ(selectorButtons(w, 0)->text(), "&Select Color Background");
+    EXPECT_EQ(selectorButtons(w, 3)->text(), "&Cancel");
 
-    w.sideButtons[0]->trigger();
+    sideButtons(w, 0)->trigger();
     EXPECT_FALSE(shown(w));
-    for (QLabel* thumbnail : w.thumbnails) EXPECT_TRUE(thumbnail->pixmap().isNull());
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(thumbnails(w, i)->pixmap().isNull());
 }
 
 TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGridUnchanged)
@@ -69,32 +72,32 @@ TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGrid
     for (int changed : {0, 1}) {
         SCOPED_TRACE(changed);
         ToDoWindow& w = open();
-        w.gridChanged_ = qint16(changed);
+        w.testState().gridChanged = qint16(changed);
         QStringList before;
         for (int r = 0; r < ToDoWindow::GridRows; ++r)
-            for (int c = 0; c < ToDoWindow::GridCols; ++c) before << w.toDoGrid->textAt(r, c);
-        w.toDoGrid->setCurrentCell(300, 2);
+            for (int c = 0; c < ToDoWindow::GridCols; ++c) before << toDoGrid(w)->textAt(r, c);
+        toDoGrid(w)->setCurrentCell(300, 2);
 
         w.toggleGridBackgroundSelector();
         clickCell(w, 1, 1);  // the grid stays usable under the panel; nothing of it changes here
         w.onThumbnailClicked(11);
-        w.selectorButtons[2]->click();
+        selectorButtons(w, 2)->click();
 
         QStringList after;
         for (int r = 0; r < ToDoWindow::GridRows; ++r)
-            for (int c = 0; c < ToDoWindow::GridCols; ++c) after << w.toDoGrid->textAt(r, c);
+            for (int c = 0; c < ToDoWindow::GridCols; ++c) after << toDoGrid(w)->textAt(r, c);
         EXPECT_EQ(after, before);
-        EXPECT_EQ(w.toDoGrid->rows(), ToDoWindow::GridRows);
-        EXPECT_EQ(w.toDoGrid->row(), 1);
-        EXPECT_EQ(w.toDoGrid->col(), 1);
-        EXPECT_EQ(w.gridChanged_, changed);
-        EXPECT_EQ(w.toDoGrid->wallpaper().toImage(), picture("WP12"));
-        EXPECT_EQ(w.gridBackground_, StoredVariant::fromString("WP12"));
-        EXPECT_EQ(w.backgroundChoice_, 3);
-        EXPECT_EQ(w.colorsChanged_, 1);
+        EXPECT_EQ(toDoGrid(w)->rows(), ToDoWindow::GridRows);
+        EXPECT_EQ(toDoGrid(w)->row(), 1);
+        EXPECT_EQ(toDoGrid(w)->col(), 1);
+        EXPECT_EQ(w.testState().gridChanged, changed);
+        EXPECT_EQ(toDoGrid(w)->wallpaper().toImage(), picture("WP12"));
+        EXPECT_EQ(w.testState().gridBackground, StoredVariant::fromString("WP12"));
+        EXPECT_EQ(w.testState().backgroundChoice, 3);
+        EXPECT_EQ(w.testState().colorsChanged, 1);
         EXPECT_EQ(w.statusText(), w.windowTitle());
-        w.gridChanged_ = 0;
-        w.colorsChanged_ = 0;
+        w.testState().gridChanged = 0;
+        w.testState().colorsChanged = 0;
         w.close();
         settle();
     }
@@ -125,19 +128,19 @@ TEST_F(ToDoGridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
         SCOPED_TRACE(int(c.button));
         ToDoWindow& w = open();
         if (c.button == Colour || c.button == Cancel) {
-            w.gridBackgroundAction->trigger();
-            QTest::mouseClick(w.selectorButtons[1], Qt::LeftButton);
-            ASSERT_EQ(ColorTarget::gridBack(w.toDoGrid).number(), WindowBack);
+            gridBackgroundAction(w)->trigger();
+            QTest::mouseClick(selectorButtons(w, 1), Qt::LeftButton);
+            ASSERT_EQ(ColorTarget::gridBack(toDoGrid(w)).number(), WindowBack);
         }
         if (c.button == Colour) dialogs().expectColor(white);
-        w.gridBackgroundAction->trigger();
+        gridBackgroundAction(w)->trigger();
         ASSERT_TRUE(shown(w));
-        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(w.thumbnails[6], Qt::LeftButton);
+        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(thumbnails(w, 6), Qt::LeftButton);
         const int button = c.button == Colour ? 0 : c.button == Default ? 1 : c.button == Wallpaper ? 2 : 3;
-        QTest::mouseClick(w.selectorButtons[button], Qt::LeftButton);
-        EXPECT_EQ(w.colorsChanged_, 1);
+        QTest::mouseClick(selectorButtons(w, button), Qt::LeftButton);
+        EXPECT_EQ(w.testState().colorsChanged, 1);
 
-        shared::CurrentPanelColor = QString::number(ColorTarget::back(w.mainPanel).number());
+        shared::CurrentPanelColor = QString::number(ColorTarget::back(mainPanel(w)).number());
         dialogs().expectMessage(platform::Yes);
         w.close();
         settle();
@@ -147,20 +150,20 @@ TEST_F(ToDoGridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 
         ToDoWindow& again = open();
         if (c.button == Colour) {
-            EXPECT_EQ(again.gridBackground_, StoredVariant::fromString(whiteText));
-            EXPECT_EQ(ColorTarget::gridBack(again.toDoGrid).number(), appearance::numberFromColor(white));
-            EXPECT_TRUE(again.toDoGrid->wallpaper().isNull());
+            EXPECT_EQ(again.testState().gridBackground, StoredVariant::fromString(whiteText));
+            EXPECT_EQ(ColorTarget::gridBack(toDoGrid(again)).number(), appearance::numberFromColor(white));
+            EXPECT_TRUE(toDoGrid(again)->wallpaper().isNull());
         } else if (c.button == Default) {
-            EXPECT_EQ(again.gridBackground_, StoredVariant::fromLong(WindowBack));
-            EXPECT_EQ(ColorTarget::gridBack(again.toDoGrid).number(), WindowBack);
-            EXPECT_TRUE(again.toDoGrid->wallpaper().isNull());
+            EXPECT_EQ(again.testState().gridBackground, StoredVariant::fromLong(WindowBack));
+            EXPECT_EQ(ColorTarget::gridBack(toDoGrid(again)).number(), WindowBack);
+            EXPECT_TRUE(toDoGrid(again)->wallpaper().isNull());
         } else {
-            EXPECT_EQ(again.gridBackground_, StoredVariant::fromString("WP7"));
-            EXPECT_EQ(again.toDoGrid->wallpaper().toImage(), picture("WP7"));
-            again.gridBackgroundAction->trigger();
-            EXPECT_EQ(again.thumbnails[6]->property("Appearance").toInt(), 0);
-            EXPECT_FALSE(again.thumbnailFrame->isHidden());
-            again.gridBackgroundAction->trigger();
+            EXPECT_EQ(again.testState().gridBackground, StoredVariant::fromString("WP7"));
+            EXPECT_EQ(toDoGrid(again)->wallpaper().toImage(), picture("WP7"));
+            gridBackgroundAction(again)->trigger();
+            EXPECT_EQ(thumbnails(again, 6)->property("Appearance").toInt(), 0);
+            EXPECT_FALSE(thumbnailFrame(again)->isHidden());
+            gridBackgroundAction(again)->trigger();
         }
         again.close();
         settle();
@@ -170,21 +173,21 @@ TEST_F(ToDoGridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 TEST_F(ToDoGridBackgroundTest, EscCancelsTheSelectorAfterTheExportAndPrintPanels)
 {
     ToDoWindow& w = open();
-    w.gridBackground_ = StoredVariant::fromString("WP4");
-    w.toDoGrid->setWallpaper(appearance::loadWallpaper("WP4"));
-    w.backgroundChoice_ = 1;
+    w.testState().gridBackground = StoredVariant::fromString("WP4");
+    toDoGrid(w)->setWallpaper(appearance::loadWallpaper("WP4"));
+    w.testState().backgroundChoice = 1;
     w.toggleGridBackgroundSelector();
     w.onThumbnailClicked(0);
-    EXPECT_EQ(w.toDoGrid->wallpaper().toImage(), picture("WP1"));
-    w.exportPanel->show();
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
-    EXPECT_TRUE(w.exportPanel->isHidden());
+    EXPECT_EQ(toDoGrid(w)->wallpaper().toImage(), picture("WP1"));
+    exportPanel(w)->show();
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
+    EXPECT_TRUE(exportPanel(w)->isHidden());
     EXPECT_TRUE(shown(w));
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
     EXPECT_FALSE(shown(w));
-    EXPECT_EQ(w.toDoGrid->wallpaper().toImage(), picture("WP4"));
-    EXPECT_EQ(w.backgroundChoice_, 0);
-    EXPECT_EQ(w.colorsChanged_, 0);
+    EXPECT_EQ(toDoGrid(w)->wallpaper().toImage(), picture("WP4"));
+    EXPECT_EQ(w.testState().backgroundChoice, 0);
+    EXPECT_EQ(w.testState().colorsChanged, 0);
     EXPECT_EQ(w.statusText(), w.windowTitle());
     EXPECT_NE(forms.existing(), nullptr);
 }
@@ -192,39 +195,39 @@ TEST_F(ToDoGridBackgroundTest, EscCancelsTheSelectorAfterTheExportAndPrintPanels
 TEST_F(ToDoGridBackgroundTest, DefaultTakesTheEntryBoxColourAndAColourComesFromTheDialog)
 {
     ToDoWindow& w = open();
-    w.gridBackground_ = StoredVariant::fromString("WP9");
-    w.toDoGrid->setWallpaper(appearance::loadWallpaper("WP9"));
+    w.testState().gridBackground = StoredVariant::fromString("WP9");
+    toDoGrid(w)->setWallpaper(appearance::loadWallpaper("WP9"));
     w.toggleGridBackgroundSelector();
     w.onSelectorButtonClicked(1);
-    EXPECT_TRUE(w.toDoGrid->wallpaper().isNull());
-    EXPECT_EQ(w.toDoGrid->backColor(), w.boxColorReference->palette().color(QPalette::Base));
-    EXPECT_EQ(w.gridBackground_, StoredVariant::fromString("Default"));
-    EXPECT_EQ(w.backgroundChoice_, 2);
+    EXPECT_TRUE(toDoGrid(w)->wallpaper().isNull());
+    EXPECT_EQ(toDoGrid(w)->backColor(), boxColorReference(w)->palette().color(QPalette::Base));
+    EXPECT_EQ(w.testState().gridBackground, StoredVariant::fromString("Default"));
+    EXPECT_EQ(w.testState().backgroundChoice, 2);
 
     w.toggleGridBackgroundSelector();
     dialogs().expectColor(QColor(255, 255, 0));
     w.onSelectorButtonClicked(0);
-    EXPECT_EQ(dialogs().shown().at(0).colorStart, w.boxColorReference->palette().color(QPalette::Base));
-    EXPECT_EQ(w.toDoGrid->backColor(), QColor(255, 255, 0));
+    EXPECT_EQ(dialogs().shown().at(0).colorStart, boxColorReference(w)->palette().color(QPalette::Base));
+    EXPECT_EQ(toDoGrid(w)->backColor(), QColor(255, 255, 0));
     // ... and the cells lie on it: the viewport behind them shows it too.
-    EXPECT_EQ(w.toDoGrid->viewport()->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(w.gridBackground_, StoredVariant::fromLong(0x00FFFF));
-    EXPECT_EQ(w.backgroundChoice_, 1);
-    EXPECT_EQ(w.colorsChanged_, 1);
+    EXPECT_EQ(toDoGrid(w)->viewport()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(w.testState().gridBackground, StoredVariant::fromLong(0x00FFFF));
+    EXPECT_EQ(w.testState().backgroundChoice, 1);
+    EXPECT_EQ(w.testState().colorsChanged, 1);
 }
 
 TEST_F(ToDoGridBackgroundTest, ToolbarsAreHiddenState)
 {
     ToDoWindow& w = open();
-    ASSERT_EQ(w.launcher_.count(), 43);
-    for (int i = 1; i <= 43; ++i) EXPECT_EQ(w.launcher_.buttonEnabled(i), i != 12) << i;
-    EXPECT_EQ(w.launcher_.description(12), "To Do List");
-    EXPECT_EQ(w.launcher_.description(42), "Help");
-    EXPECT_FALSE(appearance::RestoreToolbarLayout(w.launcher_, appearance::ToDoToolbarLayoutKey));
+    ASSERT_EQ(w.testState().launcher.count(), 43);
+    for (int i = 1; i <= 43; ++i) EXPECT_EQ(w.testState().launcher.buttonEnabled(i), i != 12) << i;
+    EXPECT_EQ(w.testState().launcher.description(12), "To Do List");
+    EXPECT_EQ(w.testState().launcher.description(42), "Help");
+    EXPECT_FALSE(appearance::RestoreToolbarLayout(w.testState().launcher, appearance::ToDoToolbarLayoutKey));
 
-    EXPECT_TRUE(w.leftToolbar->isHidden());
-    EXPECT_TRUE(w.rightToolbar->isHidden());
-    EXPECT_EQ(w.rightToolbar->actions().size(), 1);
+    EXPECT_TRUE(leftToolbar(w)->isHidden());
+    EXPECT_TRUE(rightToolbar(w)->isHidden());
+    EXPECT_EQ(rightToolbar(w)->actions().size(), 1);
     const char* tips[] = {"Grid Background Selector",
                           "Grid Text Color",
                           "Panel Color",
@@ -234,7 +237,7 @@ TEST_F(ToDoGridBackgroundTest, ToolbarsAreHiddenState)
                           "Print Options",
                           "Help",
                           "Exit"};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(w.sideButtons[i]->toolTip(), tips[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(sideButtons(w, i)->toolTip(), tips[i]);
 
     EXPECT_TRUE(w.statusBar()->isHidden());
     EXPECT_EQ(w.statusText(), w.windowTitle());

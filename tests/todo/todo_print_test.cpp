@@ -7,6 +7,7 @@
 #include "print/print_options_panel.h"
 #include "print/todo_reports.h"
 #include "support/text_fit.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace testing_support::todo_window;
+
 using settings::StoredVariant;
 
 namespace {
@@ -24,7 +27,7 @@ namespace {
 QStringList pageTexts(ToDoWindow& w, int page = 1)
 {
     QStringList out;
-    const print::Document& doc = w.printOptions->preview->writer().document();
+    const print::Document& doc = printOptions(w)->preview->writer().document();
     if (page > int(doc.pages.size())) return out;
     for (const print::Item& item : doc.pages[size_t(page - 1)].items)
         if (auto* run = std::get_if<print::TextRun>(&item)) out << run->text;
@@ -34,7 +37,7 @@ QStringList pageTexts(ToDoWindow& w, int page = 1)
 int ruleCount(ToDoWindow& w)
 {
     int n = 0;
-    for (const print::Page& page : w.printOptions->preview->writer().document().pages)
+    for (const print::Page& page : printOptions(w)->preview->writer().document().pages)
         for (const print::Item& item : page.items) n += std::holds_alternative<print::Rule>(item) ? 1 : 0;
     return n;
 }
@@ -53,20 +56,20 @@ TEST_F(ToDoPrintTest, AGridWithoutItemsIsNotPrinted)
     writeFile("TODOActv.FIL", toDoFile({{"", "Friday - Dec 11, 26", ""}}));
     ToDoWindow& w = open();
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(w.barButtons[4], Qt::LeftButton);
+    QTest::mouseClick(barButtons(w, 4), Qt::LeftButton);
     ASSERT_EQ(dialogs().shown().size(), 1);
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "There are currently No Entries to Print!");
     EXPECT_EQ(box.title, "Print");
     EXPECT_EQ(box.icon, platform::Icon::Information);
     EXPECT_EQ(box.buttons, platform::Buttons::OKOnly);
-    EXPECT_TRUE(w.printOptions->isHidden());
-    EXPECT_TRUE(w.optionsMenu->menuAction()->isEnabled());
-    EXPECT_TRUE(w.editMenu->menuAction()->isEnabled());
-    EXPECT_TRUE(w.toDoGrid->isEditable());
+    EXPECT_TRUE(printOptions(w)->isHidden());
+    EXPECT_TRUE(optionsMenu(w)->menuAction()->isEnabled());
+    EXPECT_TRUE(editMenu(w)->menuAction()->isEnabled());
+    EXPECT_TRUE(toDoGrid(w)->isEditable());
     EXPECT_EQ(w.statusText(), "To Do List");
-    EXPECT_EQ(w.toDoGrid->row(), 500);
-    EXPECT_EQ(w.toDoGrid->col(), 1);
+    EXPECT_EQ(toDoGrid(w)->row(), 500);
+    EXPECT_EQ(toDoGrid(w)->col(), 1);
 }
 
 TEST_F(ToDoPrintTest, TheListOpensOnTheGridsItems)
@@ -79,28 +82,28 @@ TEST_F(ToDoPrintTest, TheListOpensOnTheGridsItems)
     shared::FamilyName = "Lee";
     printer().substitutes["Times New Roman"] = "Liberation Serif";
     ToDoWindow& w = open();
-    w.barButtons[4]->click();
+    barButtons(w, 4)->click();
 
     EXPECT_TRUE(dialogs().shown().isEmpty());
-    ASSERT_FALSE(w.printOptions->isHidden());
+    ASSERT_FALSE(printOptions(w)->isHidden());
     EXPECT_EQ(w.statusText(), "Print");
-    EXPECT_FALSE(w.optionsMenu->menuAction()->isEnabled());
-    EXPECT_FALSE(w.editMenu->menuAction()->isEnabled());
-    EXPECT_EQ(w.printOptions->fontInfoLabels[0]->text(), " Liberation Serif");
-    EXPECT_EQ(w.printOptions->fontInfoLabels[1]->text(), " 14");
-    EXPECT_EQ(w.printOptions->worksheetShown, 0);
+    EXPECT_FALSE(optionsMenu(w)->menuAction()->isEnabled());
+    EXPECT_FALSE(editMenu(w)->menuAction()->isEnabled());
+    EXPECT_EQ(printOptions(w)->fontInfoLabels[0]->text(), " Liberation Serif");
+    EXPECT_EQ(printOptions(w)->fontInfoLabels[1]->text(), " 14");
+    EXPECT_EQ(printOptions(w)->worksheetShown, 0);
     EXPECT_EQ(pageTexts(w), QStringList({"Lee To Do List", "As of  Saturday, December 12, 2026", "To Do Item",
                                          "To Do Date", "Actual Date", print::itemField("Pay the rent"),
                                          "Friday - Dec 11, 26", "Saturday - Dec 12, 26"}));
     EXPECT_GT(ruleCount(w), 0);
 
     // The options redraw the list: no "As of" date, then no lines.
-    w.printOptions->asOfLineBox->setChecked(false);
+    printOptions(w)->asOfLineBox->setChecked(false);
     EXPECT_EQ(pageTexts(w).at(1), "To Do Item");  // the empty "As of" line draws nothing
     EXPECT_FALSE(pageTexts(w).join('|').contains("As of"));
-    w.printOptions->toDoGridLinesBox->setChecked(false);
+    printOptions(w)->toDoGridLinesBox->setChecked(false);
     EXPECT_EQ(ruleCount(w), 0);
-    EXPECT_EQ(w.printOptions->preview->writer().document().pages.size(), 1u);
+    EXPECT_EQ(printOptions(w)->preview->writer().document().pages.size(), 1u);
 }
 
 TEST_F(ToDoPrintTest, PrintOptionsSwitchGridEditingOffUntilACellClick)
@@ -108,41 +111,42 @@ TEST_F(ToDoPrintTest, PrintOptionsSwitchGridEditingOffUntilACellClick)
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
     ToDoWindow& w = open();
     clickCell(w, 2, 1);  // a picked cell
-    ASSERT_EQ(w.toDoGrid->highlight(), platform::Grid::Highlight::Always);
-    w.printOptionsAction->trigger();
-    EXPECT_FALSE(w.toDoGrid->isEditable());
-    EXPECT_EQ(w.toDoGrid->highlight(), platform::Grid::Highlight::Never);
+    ASSERT_EQ(toDoGrid(w)->highlight(), platform::Grid::Highlight::Always);
+    printOptionsAction(w)->trigger();
+    EXPECT_FALSE(toDoGrid(w)->isEditable());
+    EXPECT_EQ(toDoGrid(w)->highlight(), platform::Grid::Highlight::Never);
 
     // Delete while the panel shows never reaches the grid behind it.
-    w.editRow_ = 2;
-    w.editColumn_ = 1;
-    w.toDoGrid->setHighlight(platform::Grid::Highlight::Always);
-    w.printOptions->commandButtons[2]->setFocus();
-    QTest::keyClick(w.printOptions->commandButtons[2], Qt::Key_Delete);
-    EXPECT_EQ(w.toDoGrid->textAt(2, 1), "Tea");
+    w.testState().editRow = 2;
+    w.testState().editColumn = 1;
+    toDoGrid(w)->setHighlight(platform::Grid::Highlight::Always);
+    printOptions(w)->commandButtons[2]->setFocus();
+    QTest::keyClick(printOptions(w)->commandButtons[2], Qt::Key_Delete);
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "Tea");
 
-    w.printOptions->commandButtons[2]->click();
-    EXPECT_FALSE(w.toDoGrid->isEditable());
+    printOptions(w)->commandButtons[2]->click();
+    EXPECT_FALSE(toDoGrid(w)->isEditable());
     clickCell(w, 1, 1);
-    EXPECT_TRUE(w.toDoGrid->isEditable());
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_TRUE(toDoGrid(w)->isEditable());
+    EXPECT_EQ(w.testState().gridChanged, 0);
 }
 
 TEST_F(ToDoPrintTest, EscF1AndTheSideToolbarWhileThePanelShows)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
     ToDoWindow& w = open();
-    w.sideButtons[6]->trigger();  // Print Options
-    ASSERT_FALSE(w.printOptions->isHidden());
+    sideButtons(w, 6)->trigger();  // Print Options
+    ASSERT_FALSE(printOptions(w)->isHidden());
 
     QTest::keyClick(&w, Qt::Key_F1);
-    w.helpAction->trigger();
+    helpAction(w)->trigger();
     EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
 
     // Every one of the nine side buttons only beeps, Exit and Help too (Insert New Row is enabled
     // until the Options menu or the command itself turns it off).
     int enabled = 0;
-    for (QAction* button : w.sideButtons) {
+    for (int i = 0; i < 9; ++i) {
+        QAction* button = sideButtons(w, i);
         if (!button->isEnabled()) continue;
         ++enabled;
         button->trigger();
@@ -153,18 +157,18 @@ TEST_F(ToDoPrintTest, EscF1AndTheSideToolbarWhileThePanelShows)
     ASSERT_NE(forms.existing(), nullptr);
 
     // Esc: back to the normal size, then Exit Print Options (which stores the font), then Exit.
-    const int normalWidth = w.printOptions->preview->width();
-    w.printOptions->enlargeButton->click();
-    EXPECT_EQ(w.printOptions->enlargeButton->text(), "Normal");
+    const int normalWidth = printOptions(w)->preview->width();
+    printOptions(w)->enlargeButton->click();
+    EXPECT_EQ(printOptions(w)->enlargeButton->text(), "Normal");
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_EQ(w.printOptions->enlargeButton->text(), "Enlarge");
-    EXPECT_EQ(w.printOptions->preview->width(), normalWidth);
-    EXPECT_FALSE(w.printOptions->isHidden());
+    EXPECT_EQ(printOptions(w)->enlargeButton->text(), "Enlarge");
+    EXPECT_EQ(printOptions(w)->preview->width(), normalWidth);
+    EXPECT_FALSE(printOptions(w)->isHidden());
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.printOptions->isHidden());
+    EXPECT_TRUE(printOptions(w)->isHidden());
     EXPECT_EQ(w.statusText(), "To Do List");
-    EXPECT_TRUE(w.optionsMenu->menuAction()->isEnabled());
-    EXPECT_TRUE(w.editMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(optionsMenu(w)->menuAction()->isEnabled());
+    EXPECT_TRUE(editMenu(w)->menuAction()->isEnabled());
     StoredVariant size;
     ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
     EXPECT_EQ(size, StoredVariant::fromInteger(14));
@@ -178,27 +182,27 @@ TEST_F(ToDoPrintTest, EscF1AndTheSideToolbarWhileThePanelShows)
 TEST_F(ToDoPrintTest, TheWorksheetOpensFromTheSideToolbarAndStoresItsFont)
 {
     ToDoWindow& w = open();  // an empty grid: the worksheet needs no items
-    w.sideButtons[5]->trigger();
+    sideButtons(w, 5)->trigger();
     EXPECT_TRUE(dialogs().shown().isEmpty());
-    ASSERT_FALSE(w.printOptions->isHidden());
+    ASSERT_FALSE(printOptions(w)->isHidden());
     EXPECT_EQ(w.statusText(), "Print To Do Worksheet");
-    EXPECT_FALSE(w.printOptions->asOfLineBox->isEnabled());
-    EXPECT_EQ(w.printOptions->fontInfoLabels[1]->text(), " 18");
+    EXPECT_FALSE(printOptions(w)->asOfLineBox->isEnabled());
+    EXPECT_EQ(printOptions(w)->fontInfoLabels[1]->text(), " 18");
     EXPECT_EQ(pageTexts(w),
               QStringList({"To Do Item Worksheet", "Priority", "To Do Item", "To Do Date", "Actual Date"}));
     const int rules = ruleCount(w);
     EXPECT_GT(rules, 0);
 
     // The grid-line box and Auto Size redraw the worksheet, never the list.
-    w.printOptions->toDoGridLinesBox->setChecked(false);
+    printOptions(w)->toDoGridLinesBox->setChecked(false);
     EXPECT_EQ(ruleCount(w), 0);
     EXPECT_EQ(pageTexts(w).first(), "To Do Item Worksheet");
     EXPECT_EQ(w.autoSizeRun(), print::AutoSizeWorksheetRun);
-    w.printOptions->autoSizeButton->click();
+    printOptions(w)->autoSizeButton->click();
     EXPECT_EQ(pageTexts(w).first(), "To Do Item Worksheet");
 
-    w.printOptions->commandButtons[2]->click();
-    EXPECT_TRUE(w.printOptions->asOfLineBox->isEnabled());
+    printOptions(w)->commandButtons[2]->click();
+    EXPECT_TRUE(printOptions(w)->asOfLineBox->isEnabled());
     // Auto Size's worksheet size: the largest whole size at which 62 letters "n" are no wider than
     // the 8.5-inch sheet (12240 twips) with every margin at 0.
     const QString family = shared::PrintFontName.toString();
@@ -221,22 +225,22 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     ToDoWindow& w = open();
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
     EXPECT_EQ(shared::ScratchNum, 0);  // the load marker has ended
-    EXPECT_TRUE(w.printOptions->guideLineOptions[1]->isChecked());
-    EXPECT_TRUE(w.printOptions->preview->guideLines());
-    EXPECT_TRUE(w.printOptions->toDoGridLinesBox->isChecked());
-    EXPECT_TRUE(w.printOptions->asOfLineBox->isChecked());
-    EXPECT_EQ(w.printOptions->fontInfoLabels[2]->text(), " Portrait");
+    EXPECT_TRUE(printOptions(w)->guideLineOptions[1]->isChecked());
+    EXPECT_TRUE(printOptions(w)->preview->guideLines());
+    EXPECT_TRUE(printOptions(w)->toDoGridLinesBox->isChecked());
+    EXPECT_TRUE(printOptions(w)->asOfLineBox->isChecked());
+    EXPECT_EQ(printOptions(w)->fontInfoLabels[2]->text(), " Portrait");
     // The panel has room for its whole options column, and the preview's normal size is recorded.
-    EXPECT_GE(w.printOptions->height(), w.printOptions->minimumSizeHint().height());
+    EXPECT_GE(printOptions(w)->height(), printOptions(w)->minimumSizeHint().height());
     EXPECT_GT(shared::PreviewNormalWidth, 0);
-    EXPECT_EQ(shared::PreviewNormalWidth, w.printOptions->preview->width() * 15);
+    EXPECT_EQ(shared::PreviewNormalWidth, printOptions(w)->preview->width() * 15);
 
     // A later choice is stored.
-    w.printOptions->guideLineOptions[0]->setChecked(true);
+    printOptions(w)->guideLineOptions[0]->setChecked(true);
     QString stored;
     ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
-    EXPECT_FALSE(w.printOptions->preview->guideLines());
+    EXPECT_FALSE(printOptions(w)->preview->guideLines());
 }
 
 // The smaller screen display on a 1024 by 768 screen: the window at its least size, 800 by 600 with
@@ -253,10 +257,10 @@ TEST_F(ToDoSmallScreenPrintTest, ThePrintOptionsShowWholeInTheSmallerWindow)
     ASSERT_FALSE(w.isMaximized());
     for (auto opener : {&ToDoWindow::openListReport, &ToDoWindow::openWorksheet}) {
         (w.*opener)();
-        ASSERT_FALSE(w.printOptions->isHidden());
-        EXPECT_EQ(testing_support::controlsCutOff(*w.printOptions).toStdString(), "");
-        w.printOptions->commandButtons[2]->click();  // Exit Print Options
-        ASSERT_TRUE(w.printOptions->isHidden());
+        ASSERT_FALSE(printOptions(w)->isHidden());
+        EXPECT_EQ(testing_support::controlsCutOff(*printOptions(w)).toStdString(), "");
+        printOptions(w)->commandButtons[2]->click();  // Exit Print Options
+        ASSERT_TRUE(printOptions(w)->isHidden());
     }
 }
 

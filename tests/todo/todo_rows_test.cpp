@@ -4,12 +4,15 @@
 
 #include "data/todo_file.h"
 #include "platform/runtime.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace testing_support::todo_window;
 
 namespace {
 
@@ -19,21 +22,21 @@ class ToDoRowsTest : public ToDoTest {
 protected:
     static void clickHeader(ToDoWindow& w, int c)
     {
-        platform::Grid& g = *w.toDoGrid;
+        platform::Grid& g = *toDoGrid(w);
         QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(g.columnViewportPosition(c - 1) + 5, 5));
     }
     static QStringList column(ToDoWindow& w, int c, int rows)
     {
         QStringList texts;
-        for (int r = 1; r <= rows; ++r) texts << w.toDoGrid->textAt(r, c);
+        for (int r = 1; r <= rows; ++r) texts << toDoGrid(w)->textAt(r, c);
         return texts;
     }
     static int rowsHolding(ToDoWindow& w, const QString& text)
     {
         int n = 0;
-        for (int r = 1; r < w.toDoGrid->rows(); ++r)
-            for (int c = 1; c <= 3; ++c) n += w.toDoGrid->textAt(r, c) == text;
+        for (int r = 1; r < toDoGrid(w)->rows(); ++r)
+            for (int c = 1; c <= 3; ++c) n += toDoGrid(w)->textAt(r, c) == text;
         return n;
     }
 };
@@ -56,15 +59,15 @@ TEST_F(ToDoRowsTest, SortByToDoDateOrdersByDateAndKeepsEveryText)
     EXPECT_EQ(column(w, 2, 8),
               QStringList({"", "Someday - not a date", "Tuesday - Mar 5, 24", "Saturday - Mar 1, 25",
                            "Friday - Dec 11, 26", "Monday - Jan 4, 27", "Wednesday - Jun 30, 27", ""}));
-    EXPECT_EQ(w.toDoGrid->textAt(5, 3), "Friday - Dec 11, 26");  // the row moved whole
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(toDoGrid(w)->textAt(5, 3), "Friday - Dec 11, 26");  // the row moved whole
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
+    EXPECT_EQ(w.testState().gridChanged, 1);
 
     // The same in the day-first style.
     shared::DateStyle = "OTHER";
     clickHeader(w, 2);  // descending now
-    EXPECT_EQ(w.toDoGrid->textAt(1, 2), "Wednesday - 30 Jun 27");
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 2), "Wednesday - 30 Jun 27");
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
     EXPECT_EQ(rowsHolding(w, "Someday - not a date"), 1);
 }
 
@@ -75,24 +78,24 @@ TEST_F(ToDoRowsTest, SortByItem)
     ToDoWindow& w = open();
     clickHeader(w, 1);  // ascending: no blank item before a filled one
     EXPECT_EQ(column(w, 1, 2), QStringList({"  Apple", "pear"}));
-    for (int r = 3; r <= 500; ++r) ASSERT_TRUE(rt::trim(w.toDoGrid->textAt(r, 1)).isEmpty()) << r;
+    for (int r = 3; r <= 500; ++r) ASSERT_TRUE(rt::trim(toDoGrid(w)->textAt(r, 1)).isEmpty()) << r;
     EXPECT_EQ(rowsHolding(w, "Friday - Dec 11, 26"), 1);  // a dated row without an item is kept
     EXPECT_EQ(rowsHolding(w, "   "), 1);
-    EXPECT_EQ(w.gridChanged_, 1);
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(w.testState().gridChanged, 1);
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
 
-    w.gridChanged_ = 0;
+    w.testState().gridChanged = 0;
     clickHeader(w, 1);  // descending: the sort's own order, nothing moved after it
     EXPECT_EQ(column(w, 1, 2), QStringList({"pear", "  Apple"}));
-    EXPECT_EQ(w.gridChanged_, 0);
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(w.testState().gridChanged, 0);
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
 }
 
 TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "Friday - Dec 11, 26", ""}, {"", "", ""}, {"Tea", "", ""}}));
     ToDoWindow& w = open();
-    const QColor normal = w.toDoGrid->cellBackColor(1, 1);
+    const QColor normal = toDoGrid(w)->cellBackColor(1, 1);
     struct Case {
         int row;
         int answer;
@@ -103,7 +106,7 @@ TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
     for (const Case& c : cases) {
         clickCell(w, c.row, 1);
         dialogs().expectMessage(c.answer);
-        w.barButtons[3]->click();
+        barButtons(w, 3)->click();
         const platform::MessageBox& box = dialogs().lastMessage();
         EXPECT_EQ(box.text, c.question);
         EXPECT_EQ(box.title, "Delete Row");
@@ -111,25 +114,25 @@ TEST_F(ToDoRowsTest, DeleteRowQuestionsAndAnswers)
         EXPECT_EQ(box.icon, platform::Icon::Question);
         EXPECT_EQ(box.defaultButton, 2);
         EXPECT_EQ(column(w, 1, 3), QStringList({"Milk", "", "Tea"}));
-        EXPECT_EQ(w.toDoGrid->cellBackColor(c.row, 1), normal);
-        EXPECT_EQ(w.gridChanged_, 0);
+        EXPECT_EQ(toDoGrid(w)->cellBackColor(c.row, 1), normal);
+        EXPECT_EQ(w.testState().gridChanged, 0);
         EXPECT_EQ(w.statusText(), "To Do List");
-        EXPECT_FALSE(w.barButtons[3]->isEnabled());
-        EXPECT_FALSE(w.deleteRowAction->isEnabled());
+        EXPECT_FALSE(barButtons(w, 3)->isEnabled());
+        EXPECT_FALSE(deleteRowAction(w)->isEnabled());
     }
 
     // A row without an item: the short question; the date-less row goes.
-    w.selectedRow_ = 2;
+    w.testState().selectedRow = 2;
     dialogs().expectMessage(platform::Yes);
     w.deleteRow();
     EXPECT_EQ(dialogs().lastMessage().text, "Delete This Row?");
     EXPECT_EQ(column(w, 1, 3), QStringList({"Milk", "Tea", ""}));
-    EXPECT_EQ(w.selectedRow_, ToDoWindow::NoRowSelected);
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.testState().selectedRow, ToDoWindow::NoRowSelected);
+    EXPECT_EQ(w.testState().gridChanged, 1);
 
     // No row chosen: nothing, no question.
     w.deleteRow();
-    w.selectedRow_ = 0;
+    w.testState().selectedRow = 0;
     w.deleteRow();
     EXPECT_EQ(dialogs().shown().size(), 3);
 }
@@ -162,8 +165,8 @@ TEST_F(ToDoRowsTest, DeleteShowsTheRowRedAndNamesTheCommandWhileAsking)
     QStringList painted;  // what the screen shows in cells 1 to 3 of the row, the clicked cell included
     auto scripted = platform::install(std::make_unique<WatchingDialogs>([&] {
         status = w.statusText();
-        colour = w.toDoGrid->cellBackColor(2, 3);
-        platform::Grid& g = *w.toDoGrid;
+        colour = toDoGrid(w)->cellBackColor(2, 3);
+        platform::Grid& g = *toDoGrid(w);
         const QImage shot = g.viewport()->grab().toImage();
         const qreal scale = shot.devicePixelRatio();
         for (int c = 1; c <= 3; ++c) {
@@ -180,7 +183,7 @@ TEST_F(ToDoRowsTest, DeleteShowsTheRowRedAndNamesTheCommandWhileAsking)
     EXPECT_EQ(colour, QColor(255, 0, 0));
     EXPECT_EQ(painted.join(" "), "red red red");
     EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", ""}));
-    EXPECT_EQ(w.toDoGrid->cellBackColor(2, 3), w.toDoGrid->backColor());
+    EXPECT_EQ(toDoGrid(w)->cellBackColor(2, 3), toDoGrid(w)->backColor());
     EXPECT_EQ(w.statusText(), "To Do List");
 }
 
@@ -192,24 +195,24 @@ TEST_F(ToDoRowsTest, DeleteFirstRowOfAFullGrid)
     ToDoWindow& w = open();
     clickCell(w, 1, 1);
     dialogs().expectMessage(platform::Yes);
-    w.deleteRowAction->trigger();
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Item 2");
-    EXPECT_EQ(w.toDoGrid->textAt(499, 1), "Item 500");
-    EXPECT_EQ(w.toDoGrid->textAt(500, 1), "");
+    deleteRowAction(w)->trigger();
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Item 2");
+    EXPECT_EQ(toDoGrid(w)->textAt(499, 1), "Item 500");
+    EXPECT_EQ(toDoGrid(w)->textAt(500, 1), "");
 
     // And an insert into a full grid is refused: row 500 would leave the grid.
     dialogs().expectMessage(platform::OK);
-    w.barButtons[0]->setFocus();
+    barButtons(w, 0)->setFocus();
     clickCell(w, 1, 1);
-    w.toDoGrid->setTextAt(500, 3, "Friday - Dec 11, 26");
+    toDoGrid(w)->setTextAt(500, 3, "Friday - Dec 11, 26");
     w.insertRow();
     EXPECT_EQ(dialogs().lastMessage().title, "Insert New Row");
     EXPECT_EQ(
         dialogs().lastMessage().text,
         "No row was inserted: row 500, the last row, holds an entry.\rDelete or clear a row below this one first.");
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Item 2");
-    EXPECT_EQ(w.toDoGrid->textAt(500, 3), "Friday - Dec 11, 26");
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Item 2");
+    EXPECT_EQ(toDoGrid(w)->textAt(500, 3), "Friday - Dec 11, 26");
 }
 
 TEST_F(ToDoRowsTest, DeleteOverAWallpaperRebuildsTheGrid)
@@ -218,16 +221,16 @@ TEST_F(ToDoRowsTest, DeleteOverAWallpaperRebuildsTheGrid)
     for (const char* setting : {"WP3", "wp/../WP3"}) {
         SCOPED_TRACE(setting);
         ToDoWindow& w = open();
-        w.gridBackground_ = settings::StoredVariant::fromString(setting);
+        w.testState().gridBackground = settings::StoredVariant::fromString(setting);
         clickCell(w, 2, 1);
         dialogs().expectMessage(platform::No);
         w.deleteRow();
         EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", "Tea"}));
-        EXPECT_EQ(w.toDoGrid->textAt(2, 2), "Friday - Dec 11, 26");
-        EXPECT_EQ(w.toDoGrid->cellBackColor(2, 1), w.toDoGrid->backColor());
+        EXPECT_EQ(toDoGrid(w)->textAt(2, 2), "Friday - Dec 11, 26");
+        EXPECT_EQ(toDoGrid(w)->cellBackColor(2, 1), toDoGrid(w)->backColor());
         // A name that could lead out of the program folder loads no picture.
-        EXPECT_EQ(w.toDoGrid->wallpaper().isNull(), QString(setting).contains('/'));
-        EXPECT_EQ(w.toDoGrid->rows(), 501);
+        EXPECT_EQ(toDoGrid(w)->wallpaper().isNull(), QString(setting).contains('/'));
+        EXPECT_EQ(toDoGrid(w)->rows(), 501);
         w.close();
         settle();
     }
@@ -240,17 +243,17 @@ TEST_F(ToDoRowsTest, InsertRowAtThree)
     writeFile("TODOActv.FIL", toDoFile(rows));
     ToDoWindow& w = open();
     clickCell(w, 3, 1);
-    EXPECT_TRUE(w.barButtons[3]->isEnabled());
-    w.itemBox->setFocus();
-    QTest::keyClick(w.itemBox, Qt::Key_Insert);  // the entry box's Ins inserts at the chosen row
-    EXPECT_EQ(w.toDoGrid->textAt(3, 1), "");
-    EXPECT_EQ(w.toDoGrid->textAt(4, 1), "Item 3");
-    EXPECT_EQ(w.toDoGrid->textAt(500, 1), "Item 499");
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
-    EXPECT_EQ(w.toDoGrid->highlight(), platform::Grid::Highlight::Never);
-    EXPECT_FALSE(w.sideButtons[3]->isEnabled());
-    EXPECT_FALSE(w.barButtons[3]->isEnabled());
-    EXPECT_EQ(w.gridChanged_, 0);  // the first edit of the new row marks the change
+    EXPECT_TRUE(barButtons(w, 3)->isEnabled());
+    itemBox(w)->setFocus();
+    QTest::keyClick(itemBox(w), Qt::Key_Insert);  // the entry box's Ins inserts at the chosen row
+    EXPECT_EQ(toDoGrid(w)->textAt(3, 1), "");
+    EXPECT_EQ(toDoGrid(w)->textAt(4, 1), "Item 3");
+    EXPECT_EQ(toDoGrid(w)->textAt(500, 1), "Item 499");
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
+    EXPECT_EQ(toDoGrid(w)->highlight(), platform::Grid::Highlight::Never);
+    EXPECT_FALSE(sideButtons(w, 3)->isEnabled());
+    EXPECT_FALSE(barButtons(w, 3)->isEnabled());
+    EXPECT_EQ(w.testState().gridChanged, 0);  // the first edit of the new row marks the change
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
@@ -260,9 +263,9 @@ TEST_F(ToDoRowsTest, ClearGrid)
     ToDoWindow& w = open();
     for (int answer : {platform::No, platform::Cancel}) {
         dialogs().expectMessage(answer);
-        w.barButtons[6]->click();
+        barButtons(w, 6)->click();
         EXPECT_EQ(column(w, 1, 2), QStringList({"Milk", "Tea"}));
-        EXPECT_EQ(w.gridChanged_, 0);
+        EXPECT_EQ(w.testState().gridChanged, 0);
     }
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Do you really want To Clear the Grid?");
@@ -272,11 +275,11 @@ TEST_F(ToDoRowsTest, ClearGrid)
     EXPECT_EQ(box.defaultButton, 2);
 
     dialogs().expectMessage(platform::Yes);
-    w.clearGridAction->trigger();
+    clearGridAction(w)->trigger();
     EXPECT_EQ(rowsHolding(w, "Milk") + rowsHolding(w, "Tea") + rowsHolding(w, "Friday - Dec 11, 26"), 0);
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
-    EXPECT_EQ(w.toDoGrid->textAt(0, 1), "To Do Item");
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
+    EXPECT_EQ(toDoGrid(w)->textAt(0, 1), "To Do Item");
+    EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_EQ(w.statusText(), "To Do List");
 
     dialogs().expectMessage(platform::Cancel);
@@ -298,7 +301,7 @@ TEST_F(ToDoRowsTest, HandEditedHugeCellsSortCopyAndExport)
     ToDoWindow& w = open();
     clickHeader(w, 2);
     clickHeader(w, 1);
-    EXPECT_EQ(w.toDoGrid->rows(), 501);
+    EXPECT_EQ(toDoGrid(w)->rows(), 501);
     EXPECT_EQ(rowsHolding(w, huge), 4);
     EXPECT_EQ(rowsHolding(w, hugeDate), 1);
 
@@ -309,7 +312,7 @@ TEST_F(ToDoRowsTest, HandEditedHugeCellsSortCopyAndExport)
 
     w.openExportPanel();
     dialogs().expectMessage(platform::OK);
-    w.exportButton->click();
+    exportButton(w)->click();
     EXPECT_EQ(fileBytes("ToDoList.xls").count(huge.toLatin1()), 4);
 }
 

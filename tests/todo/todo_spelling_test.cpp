@@ -1,11 +1,14 @@
 #include "todo_fixture.h"
 
 #include "spell/spell_check.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace testing_support::todo_window;
 
 namespace {
 
@@ -27,7 +30,7 @@ protected:
     static QStringList listed(const ToDoWindow& w)
     {
         QStringList items;
-        for (int i = 0; i < w.namesList->count(); ++i) items << w.namesList->itemText(i);
+        for (int i = 0; i < namesList(w)->count(); ++i) items << namesList(w)->itemText(i);
         return items;
     }
     QStringList wordsAsked()
@@ -44,29 +47,29 @@ TEST_F(ToDoSpellingTest, ACorrectionReachesTheGridTheNamesAndTheFileWhenSaved)
     speller().words.insert("buy");
     speller().words.insert("milk");
     ToDoWindow& w = open();
-    EXPECT_TRUE(w.spellingButton->isEnabled());
-    EXPECT_TRUE(w.spellingAction->isEnabled());
-    EXPECT_EQ(w.spellControl.replacements().count(), 242) << "the table is registered at load";
+    EXPECT_TRUE(spellingButton(w)->isEnabled());
+    EXPECT_TRUE(spellingAction(w)->isEnabled());
+    EXPECT_EQ(w.spellControl().replacements().count(), 242) << "the table is registered at load";
 
     dialogs().whileSpellingShows = [&](const platform::SpellQuestion&) {
         EXPECT_EQ(w.statusText(), spell::SpellTitle);
-        EXPECT_EQ(w.toDoGrid->row(), 2);
-        EXPECT_EQ(w.toDoGrid->col(), 1);
-        EXPECT_EQ(w.toDoGrid->highlight(), Highlight::Always);
+        EXPECT_EQ(toDoGrid(w)->row(), 2);
+        EXPECT_EQ(toDoGrid(w)->col(), 1);
+        EXPECT_EQ(toDoGrid(w)->highlight(), Highlight::Always);
     };
     dialogs().expectSpelling(SpellAction::Change, "client");
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(w.spellingButton, Qt::LeftButton);
+    QTest::mouseClick(spellingButton(w), Qt::LeftButton);
     EXPECT_EQ(wordsAsked(), QStringList{"cliant"});
     EXPECT_EQ(dialogs().lastMessage().text, spell::SpellChangedMessage);
     EXPECT_EQ(dialogs().lastMessage().title, spell::SpellTitle);
-    EXPECT_EQ(w.toDoGrid->textAt(2, 1), "Call client");
-    EXPECT_EQ(w.gridChanged_, 1);
-    EXPECT_EQ(w.toDoGrid->highlight(), Highlight::WithFocus);
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "Call client");
+    EXPECT_EQ(w.testState().gridChanged, 1);
+    EXPECT_EQ(toDoGrid(w)->highlight(), Highlight::WithFocus);
     EXPECT_EQ(w.statusText(), w.caption());
     // The old name leaves the names; the rest keep the list's order and the new name comes last.
     EXPECT_EQ(listed(w), (QStringList{"Buy milk", "Call client", "Pay rent"}));
-    EXPECT_EQ(w.itemNames_.names(), (QStringList{"Buy milk", "Pay rent", "Call client"}));
+    EXPECT_EQ(w.testState().itemNames.names(), (QStringList{"Buy milk", "Pay rent", "Call client"}));
     EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Buy milk\"\r\n\"Pay rent\"\r\n\"Call client\"\r\n"));
 
     ASSERT_TRUE(w.saveToDoFile());
@@ -81,12 +84,12 @@ TEST_F(ToDoSpellingTest, APairAddedInTheDialogCorrectsTheRowsStillToComeWithTheT
     // row 1 and finds nothing more to ask.
     dialogs().expectSpelling(SpellAction::AddPair, "work");
     dialogs().expectMessage(platform::OK);
-    w.spellingAction->trigger();
+    spellingAction(w)->trigger();
     EXPECT_EQ(wordsAsked(), QStringList{"zork"});
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "work");
-    EXPECT_EQ(w.toDoGrid->textAt(3, 1), "meet the team");
-    EXPECT_EQ(w.toDoGrid->textAt(4, 1), "A lot to do");
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "work");
+    EXPECT_EQ(toDoGrid(w)->textAt(3, 1), "meet the team");
+    EXPECT_EQ(toDoGrid(w)->textAt(4, 1), "A lot to do");
+    EXPECT_EQ(w.testState().gridChanged, 1);
 }
 
 TEST_F(ToDoSpellingTest, CancelStopsTheRunAndAnIgnoredWordStillCounts)
@@ -103,18 +106,18 @@ TEST_F(ToDoSpellingTest, CancelStopsTheRunAndAnIgnoredWordStillCounts)
     w.checkSpelling();
     EXPECT_EQ(wordsAsked(), (QStringList{"zork", "blah"}));
     EXPECT_EQ(dialogs().lastMessage().text, spell::SpellChangedMessage) << "a reported word counts in the to-do run";
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(w.testState().gridChanged, 0);
 
     dialogs().clear();
     dialogs().expectSpelling(SpellAction::Cancel);
     dialogs().expectMessage(platform::OK);
     w.checkSpelling();
     EXPECT_EQ(wordsAsked(), QStringList{"zork"}) << "rows after row 7 are never handed over";
-    EXPECT_EQ(w.toDoGrid->textAt(9, 1), "blah");
+    EXPECT_EQ(toDoGrid(w)->textAt(9, 1), "blah");
 
     dialogs().clear();
-    w.toDoGrid->setTextAt(7, 1, "work");
-    w.toDoGrid->setTextAt(9, 1, "");
+    toDoGrid(w)->setTextAt(7, 1, "work");
+    toDoGrid(w)->setTextAt(9, 1, "");
     dialogs().expectMessage(platform::OK);
     w.checkSpelling();
     EXPECT_EQ(dialogs().lastMessage().text, spell::SpellUnchangedMessage);
@@ -142,7 +145,7 @@ TEST_F(ToDoSpellingTest, EmptyRowsLeaveTheGridAsAWalkThroughEveryRowDoes)
         for (int r : c.rows) items[r - 1] = "zork";
         writeItems(items, {});
         ToDoWindow& w = open();
-        platform::Grid& grid = *w.toDoGrid;
+        platform::Grid& grid = *toDoGrid(w);
         ASSERT_TRUE(grid.setCurrentCell(c.currentBefore, 2));
         grid.setTopRow(c.topBefore);
         settle();
@@ -165,7 +168,7 @@ TEST_F(ToDoSpellingTest, EmptyRowsLeaveTheGridAsAWalkThroughEveryRowDoes)
         dialogs().afterMessage = nullptr;
         EXPECT_EQ(rowsInCheck, c.rows);
         EXPECT_EQ(grid.topRow(), top);
-        w.gridChanged_ = 0;
+        w.testState().gridChanged = 0;
         w.close();
         settle();
     }
@@ -176,9 +179,9 @@ TEST_F(ToDoSpellingTest, TheEntryBoxIsHandedToTheControlWhenItGetsTheFocus)
     ToDoWindow& w = open();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(w.spellControl.attached(), nullptr);
-    w.itemBox->setFocus();
-    EXPECT_EQ(w.spellControl.attached(), w.itemBox);
+    EXPECT_EQ(w.spellControl().attached(), nullptr);
+    itemBox(w)->setFocus();
+    EXPECT_EQ(w.spellControl().attached(), itemBox(w));
 }
 
 TEST_F(ToDoSpellingTest, ReplaceItemNameKeepsTheListAndTheFileInStep)
@@ -199,18 +202,18 @@ TEST_F(ToDoSpellingTest, ReplaceItemNameKeepsTheListAndTheFileInStep)
         writeItems({}, c.file);
         ToDoWindow& w = open();
         const QByteArray before = fileBytes("TODONAME.FIL");
-        w.itemBox->setText("Pay");
+        itemBox(w)->setText("Pay");
         w.replaceItemName(c.before, c.after);
-        EXPECT_EQ(w.itemNames_.names(), c.names);
+        EXPECT_EQ(w.testState().itemNames.names(), c.names);
         QStringList sorted = c.names;
         sorted.sort(Qt::CaseInsensitive);
         EXPECT_EQ(listed(w), sorted);
-        EXPECT_EQ(w.itemBox->text().isEmpty(), c.written);
+        EXPECT_EQ(itemBox(w)->text().isEmpty(), c.written);
         if (c.written)
             EXPECT_EQ(fileBytes("TODONAME.FIL").count("\r\n"), c.names.size());
         else
             EXPECT_EQ(fileBytes("TODONAME.FIL"), before) << "the file keeps the old name until its next rewrite";
-        w.gridChanged_ = 0;
+        w.testState().gridChanged = 0;
         w.close();
         settle();
     }

@@ -5,6 +5,7 @@
 #include "platform/widgets/month_view.h"
 #include "support/accessible_names.h"
 #include "support/keys.h"
+#include "support/todo_window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 
 #include <functional>
 
+using namespace testing_support::todo_window;
+
 using platform::Grid;
 
 namespace {
@@ -36,20 +39,20 @@ TEST_F(ToDoTest, FirstOpenWithNoFiles)
         const QString caption = QString(family).isEmpty() ? "To Do List" : "Lee To Do List";
         EXPECT_EQ(w.windowTitle(), caption);
         EXPECT_EQ(w.statusText(), caption);
-        EXPECT_EQ(w.toDoGrid->rows(), 501);
-        EXPECT_EQ(w.toDoGrid->textAt(0, 1), "To Do Item");
-        EXPECT_EQ(w.toDoGrid->textAt(0, 2), "To Do Date");
-        EXPECT_EQ(w.toDoGrid->textAt(0, 3), "Actual Date");
-        EXPECT_EQ(w.toDoGrid->colMaxLength(1), 25);
-        EXPECT_FALSE(w.barButtons[5]->isEnabled());
-        EXPECT_FALSE(w.barButtons[6]->isEnabled());
-        EXPECT_FALSE(w.saveAction->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), w.barButtons[0]);
-        EXPECT_EQ(w.dateLabel->text(), "Date: Saturday, December 12, 2026");
-        EXPECT_EQ(w.gridChanged_, 0);
+        EXPECT_EQ(toDoGrid(w)->rows(), 501);
+        EXPECT_EQ(toDoGrid(w)->textAt(0, 1), "To Do Item");
+        EXPECT_EQ(toDoGrid(w)->textAt(0, 2), "To Do Date");
+        EXPECT_EQ(toDoGrid(w)->textAt(0, 3), "Actual Date");
+        EXPECT_EQ(toDoGrid(w)->colMaxLength(1), 25);
+        EXPECT_FALSE(barButtons(w, 5)->isEnabled());
+        EXPECT_FALSE(barButtons(w, 6)->isEnabled());
+        EXPECT_FALSE(saveAction(w)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), barButtons(w, 0));
+        EXPECT_EQ(dateLabel(w)->text(), "Date: Saturday, December 12, 2026");
+        EXPECT_EQ(w.testState().gridChanged, 0);
         // Column widths: 2 % and three times 32 % of the grid's width.
-        const int width = w.toDoGrid->widthTwips();
-        EXPECT_NEAR(w.toDoGrid->colWidthTwips(1), width * 32 / 100, 15);
+        const int width = toDoGrid(w)->widthTwips();
+        EXPECT_NEAR(toDoGrid(w)->colWidthTwips(1), width * 32 / 100, 15);
         w.close();
         settle();
     }
@@ -62,9 +65,9 @@ TEST_F(ToDoTest, ButtonAndMenuBarsInOrderWithExactCaptions)
     const char* buttons[] = {
         "E&xit", "&Delete Item fm File", "&Add to To Do Grid", "&Delete Item from Grid", "&Print Options",
         "&Save", "&Clear Grid"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.barButtons[i]->text(), buttons[i]);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(barButtons(w, i)->text(), buttons[i]);
     QStringList options;
-    for (QAction* a : w.optionsMenu->actions()) options << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : optionsMenu(w)->actions()) options << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(options,
               QStringList({"Grid &Background Selector", "Grid &Text  Color", "Panel &Color", "-",
                            "&Delete Item fm Grid", "&Clear Grid", "&Insert New Row", "-", "Print To Do &Worksheet", "-",
@@ -77,22 +80,22 @@ TEST_F(ToDoTest, ButtonAndMenuBarsInOrderWithExactCaptions)
 TEST_F(ToDoTest, AnItemAddedIsRememberedAndSaved)
 {
     ToDoWindow& w = open();
-    w.itemBox->setFocus();
-    QTest::keyClicks(w.itemBox, "Milk");
-    ASSERT_TRUE(w.barButtons[2]->isEnabled());
-    QTest::mouseClick(w.barButtons[2], Qt::LeftButton);
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "Milk");
-    EXPECT_EQ(w.itemBox->text(), "");
-    EXPECT_EQ(w.gridChanged_, 1);
+    itemBox(w)->setFocus();
+    QTest::keyClicks(itemBox(w), "Milk");
+    ASSERT_TRUE(barButtons(w, 2)->isEnabled());
+    QTest::mouseClick(barButtons(w, 2), Qt::LeftButton);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Milk");
+    EXPECT_EQ(itemBox(w)->text(), "");
+    EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Milk\"\r\n"));
-    EXPECT_EQ(w.namesList->count(), 1);
+    EXPECT_EQ(namesList(w)->count(), 1);
 
     // The next button that gets the focus turns Save on again.
-    w.barButtons[0]->setFocus();
-    w.barButtons[1]->setFocus();
-    ASSERT_TRUE(w.barButtons[5]->isEnabled());
-    QTest::mouseClick(w.barButtons[5], Qt::LeftButton);
-    EXPECT_EQ(w.gridChanged_, 0);
+    barButtons(w, 0)->setFocus();
+    barButtons(w, 1)->setFocus();
+    ASSERT_TRUE(barButtons(w, 5)->isEnabled());
+    QTest::mouseClick(barButtons(w, 5), Qt::LeftButton);
+    EXPECT_EQ(w.testState().gridChanged, 0);
     const QByteArray file = fileBytes("TODOActv.FIL");
     EXPECT_EQ(file.count("\r\n"), 1500);
     EXPECT_TRUE(file.startsWith("\"Milk\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
@@ -107,12 +110,12 @@ TEST_F(ToDoTest, ItemsComeBackInTheirRowsAndSaveWithoutChangesWritesNothing)
     writeFile("todoactv.fil", toDoFile(rows));  // found whatever the case of its name
     const QDateTime stamp = QFileInfo(path("todoactv.fil")).lastModified();
     ToDoWindow& w = open();
-    EXPECT_EQ(w.toDoGrid->textAt(3, 1), "  Bread, brown");
-    EXPECT_EQ(w.toDoGrid->textAt(3, 2), "Monday - Dec 14, 26");
-    EXPECT_EQ(w.toDoGrid->textAt(7, 1), "Eggs");
-    EXPECT_EQ(w.toDoGrid->textAt(7, 3), "Friday - Dec 11, 26");
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "");
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(toDoGrid(w)->textAt(3, 1), "  Bread, brown");
+    EXPECT_EQ(toDoGrid(w)->textAt(3, 2), "Monday - Dec 14, 26");
+    EXPECT_EQ(toDoGrid(w)->textAt(7, 1), "Eggs");
+    EXPECT_EQ(toDoGrid(w)->textAt(7, 3), "Friday - Dec 11, 26");
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "");
+    EXPECT_EQ(w.testState().gridChanged, 0);
     w.onSaveTriggered();
     EXPECT_EQ(QFileInfo(path("todoactv.fil")).lastModified(), stamp);
     EXPECT_EQ(fileBytes("todoactv.fil"), toDoFile(rows));
@@ -137,11 +140,11 @@ TEST_F(ToDoTest, ExitAndCloseBoxQuestions)
         dialogs().clear();
         QFile::remove(path("TODOActv.FIL"));
         ToDoWindow& w = open();
-        w.toDoGrid->setTextAt(2, 1, "Call Sam");
-        w.gridChanged_ = 1;
+        toDoGrid(w)->setTextAt(2, 1, "Call Sam");
+        w.testState().gridChanged = 1;
         dialogs().expectMessage(c.answer);
         if (c.exitButton)
-            QTest::mouseClick(w.barButtons[0], Qt::LeftButton);
+            QTest::mouseClick(barButtons(w, 0), Qt::LeftButton);
         else
             w.close();
         settle();
@@ -154,8 +157,8 @@ TEST_F(ToDoTest, ExitAndCloseBoxQuestions)
         EXPECT_EQ(forms.existing() != nullptr && forms.existing()->isVisible(), c.staysOpen);
         EXPECT_EQ(fileExists("TODOActv.FIL"), c.saved);
         if (c.staysOpen) {
-            EXPECT_EQ(w.gridChanged_, 1);
-            w.gridChanged_ = 0;
+            EXPECT_EQ(w.testState().gridChanged, 1);
+            w.testState().gridChanged = 0;
             w.close();
             settle();
         }
@@ -166,17 +169,17 @@ TEST_F(ToDoTest, AFailedSaveIsToldAndKeepsTheEditsAndTheWindow)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Old", "", ""}}));
     ToDoWindow& w = open();
-    w.toDoGrid->setTextAt(1, 1, "New");
-    w.gridChanged_ = 1;
+    toDoGrid(w)->setTextAt(1, 1, "New");
+    w.testState().gridChanged = 1;
     platform::FileFaults::failNext(platform::FileFaults::Commit, 10);
 
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(w.barButtons[5], Qt::LeftButton);
+    QTest::mouseClick(barButtons(w, 5), Qt::LeftButton);
     EXPECT_EQ(dialogs().lastMessage().title, "To Do List");
     EXPECT_EQ(dialogs().lastMessage().text,
               "The to-do list could not be saved.\rYour changes are still in the grid; the file keeps what it held "
               "before.");
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile({{"Old", "", ""}}));
 
     // Exit, Yes: the save fails again and the window stays with the edits.
@@ -186,7 +189,7 @@ TEST_F(ToDoTest, AFailedSaveIsToldAndKeepsTheEditsAndTheWindow)
     settle();
     ASSERT_NE(forms.existing(), nullptr);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.toDoGrid->textAt(1, 1), "New");
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "New");
     // The close box, Yes: the same.
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
@@ -206,11 +209,11 @@ TEST_F(ToDoTest, AnUnreadableFileIsToldAndNeverWrittenOver)
     EXPECT_EQ(dialogs().lastMessage().text,
               "The to-do list file could not be read.\rIt is left as it is: nothing will "
               "be saved over it while this window is open.");
-    w.toDoGrid->setTextAt(1, 1, "Other");
-    w.gridChanged_ = 1;
+    toDoGrid(w)->setTextAt(1, 1, "Other");
+    w.testState().gridChanged = 1;
     dialogs().expectMessage(platform::OK);
     w.onSaveTriggered();
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), toDoFile({{"Keep", "", ""}}));
 }
 
@@ -225,31 +228,32 @@ TEST_F(ToDoTest, DateCellClicks)
 
         // An empty date cell of a row with an item takes today at once.
         clickCell(w, 1, 2);
-        EXPECT_EQ(w.toDoGrid->textAt(1, 2), today);
-        EXPECT_EQ(w.gridChanged_, 1);
-        EXPECT_FALSE(w.datePicker->isHidden());
-        EXPECT_EQ(w.datePicker->x(), int(w.mainPanel->width() * 0.66));
-        EXPECT_EQ(w.toDoGrid->highlight(), Grid::Highlight::Always);
+        EXPECT_EQ(toDoGrid(w)->textAt(1, 2), today);
+        EXPECT_EQ(w.testState().gridChanged, 1);
+        EXPECT_FALSE(datePicker(w)->isHidden());
+        EXPECT_EQ(datePicker(w)->x(), int(mainPanel(w)->width() * 0.66));
+        EXPECT_EQ(toDoGrid(w)->highlight(), Grid::Highlight::Always);
         // A date clicked in the picker replaces it.
-        emit w.datePicker->dateClicked(QDate(2026, 12, 24));
-        EXPECT_EQ(w.toDoGrid->textAt(1, 2), QString(style) == "USA" ? "Thursday - Dec 24, 26" : "Thursday - 24 Dec 26");
+        emit datePicker(w)->dateClicked(QDate(2026, 12, 24));
+        EXPECT_EQ(toDoGrid(w)->textAt(1, 2),
+                  QString(style) == "USA" ? "Thursday - Dec 24, 26" : "Thursday - 24 Dec 26");
 
         // A filled date cell opens the picker at its date and stays as it is.
-        w.gridChanged_ = 0;
+        w.testState().gridChanged = 0;
         clickCell(w, 2, 2);
-        EXPECT_EQ(w.toDoGrid->textAt(2, 2), "Friday - Jan 1, 27");
-        EXPECT_EQ(w.datePicker->value(), QDate(2027, 1, 1));
-        EXPECT_EQ(w.gridChanged_, 0);
+        EXPECT_EQ(toDoGrid(w)->textAt(2, 2), "Friday - Jan 1, 27");
+        EXPECT_EQ(datePicker(w)->value(), QDate(2027, 1, 1));
+        EXPECT_EQ(w.testState().gridChanged, 0);
 
         // The actual-date column places the picker further left.
         clickCell(w, 2, 3);
-        EXPECT_EQ(w.datePicker->x(), int(w.mainPanel->width() * 0.31));
+        EXPECT_EQ(datePicker(w)->x(), int(mainPanel(w)->width() * 0.31));
         // An item cell click hides it; then the picker's date click writes nowhere.
         clickCell(w, 2, 1);
-        EXPECT_TRUE(w.datePicker->isHidden());
-        emit w.datePicker->dateClicked(QDate(2026, 12, 25));
-        EXPECT_EQ(w.toDoGrid->textAt(2, 1), "Tea");
-        w.gridChanged_ = 0;
+        EXPECT_TRUE(datePicker(w)->isHidden());
+        emit datePicker(w)->dateClicked(QDate(2026, 12, 25));
+        EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "Tea");
+        w.testState().gridChanged = 0;
         w.close();
         settle();
     }
@@ -259,26 +263,26 @@ TEST_F(ToDoTest, ADateBeforeAnItemIsRefused)
 {
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
     ToDoWindow& w = open();
-    w.toDoGrid->setTopRow(100);
+    toDoGrid(w)->setTopRow(100);
     dialogs().expectMessage(platform::OK);
     clickCell(w, 120, 2);
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Please, enter an Item before any dates.");
     EXPECT_EQ(box.title, "Item Grid");
     EXPECT_EQ(box.icon, platform::Icon::Information);
-    EXPECT_EQ(w.toDoGrid->textAt(120, 2), "");
-    EXPECT_EQ(w.toDoGrid->topRow(), 2);
-    EXPECT_EQ(w.toDoGrid->row(), 2);
-    EXPECT_EQ(w.toDoGrid->col(), 1);
-    EXPECT_EQ(w.editRow_, 2);
-    EXPECT_TRUE(w.datePicker->isHidden());
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(toDoGrid(w)->textAt(120, 2), "");
+    EXPECT_EQ(toDoGrid(w)->topRow(), 2);
+    EXPECT_EQ(toDoGrid(w)->row(), 2);
+    EXPECT_EQ(toDoGrid(w)->col(), 1);
+    EXPECT_EQ(w.testState().editRow, 2);
+    EXPECT_TRUE(datePicker(w)->isHidden());
+    EXPECT_EQ(w.testState().gridChanged, 0);
 
     // With text in the entry box the date is filled: the reminder is for an empty box only.
-    w.itemBox->setText("Butter");
+    itemBox(w)->setText("Butter");
     clickCell(w, 5, 3);
-    EXPECT_EQ(w.toDoGrid->textAt(5, 3), "Saturday - Dec 12, 26");
-    EXPECT_EQ(w.itemBox->text(), "");
+    EXPECT_EQ(toDoGrid(w)->textAt(5, 3), "Saturday - Dec 12, 26");
+    EXPECT_EQ(itemBox(w)->text(), "");
 }
 
 TEST_F(ToDoTest, EntryBoxWritesIntoThePickedItemCellOnly)
@@ -286,46 +290,46 @@ TEST_F(ToDoTest, EntryBoxWritesIntoThePickedItemCellOnly)
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}, {"Tea", "", ""}}));
     ToDoWindow& w = open();
     clickCell(w, 2, 3);  // a picked date cell: Enter writes the item of that row, never the date
-    w.itemBox->setFocus();
-    QTest::keyClicks(w.itemBox, "Sugar");
-    QTest::keyClick(w.itemBox, Qt::Key_Return);
-    EXPECT_EQ(w.toDoGrid->textAt(2, 1), "  Sugar");
-    EXPECT_EQ(w.toDoGrid->textAt(2, 3), "Saturday - Dec 12, 26");
+    itemBox(w)->setFocus();
+    QTest::keyClicks(itemBox(w), "Sugar");
+    QTest::keyClick(itemBox(w), Qt::Key_Return);
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "  Sugar");
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 3), "Saturday - Dec 12, 26");
     EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Sugar\"\r\n"));
 
     // A click into the box ends the pick: Enter then does nothing to the grid.
-    QTest::mouseClick(w.itemBox, Qt::LeftButton);
-    QTest::keyClicks(w.itemBox, "Salt");
-    QTest::keyClick(w.itemBox, Qt::Key_Return);
-    EXPECT_EQ(w.itemBox->text(), "Salt");
-    EXPECT_EQ(w.toDoGrid->textAt(2, 1), "  Sugar");
+    QTest::mouseClick(itemBox(w), Qt::LeftButton);
+    QTest::keyClicks(itemBox(w), "Salt");
+    QTest::keyClick(itemBox(w), Qt::Key_Return);
+    EXPECT_EQ(itemBox(w)->text(), "Salt");
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "  Sugar");
 }
 
 TEST_F(ToDoTest, EntryBoxKeepsQuotesOutAndCompletesFromTheNames)
 {
     writeFile("TODONAME.FIL", "\"Banana\"\r\n\"apricot\"\r\n\"Apple pie\"\r\n");
     ToDoWindow& w = open();
-    EXPECT_EQ(w.namesList->itemText(0), "Apple pie");  // the list in order without regard to case
-    EXPECT_EQ(w.namesList->itemText(1), "apricot");
-    w.itemBox->setFocus();
-    EXPECT_EQ(w.itemBox->palette().color(QPalette::Base), QColor(255, 255, 0));
-    QTest::keyClicks(w.itemBox, "ap");
-    EXPECT_EQ(w.namesList->currentText(), "Apple pie");
-    QTest::keyClicks(w.itemBox, "r");
-    EXPECT_EQ(w.namesList->currentText(), "apricot");
-    QTest::keyClicks(w.itemBox, "icots");
-    EXPECT_EQ(w.namesList->currentText(), "apricot");  // one key behind: the text before the last key
-    QTest::keyClicks(w.itemBox, "\"");
-    EXPECT_EQ(w.itemBox->text(), "apricots");
-    EXPECT_EQ(w.itemBox->cursorPosition(), 8);
-    w.itemBox->clear();
-    QTest::keyClicks(w.itemBox, "\"");
-    EXPECT_EQ(w.itemBox->text(), "");
+    EXPECT_EQ(namesList(w)->itemText(0), "Apple pie");  // the list in order without regard to case
+    EXPECT_EQ(namesList(w)->itemText(1), "apricot");
+    itemBox(w)->setFocus();
+    EXPECT_EQ(itemBox(w)->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QTest::keyClicks(itemBox(w), "ap");
+    EXPECT_EQ(namesList(w)->currentText(), "Apple pie");
+    QTest::keyClicks(itemBox(w), "r");
+    EXPECT_EQ(namesList(w)->currentText(), "apricot");
+    QTest::keyClicks(itemBox(w), "icots");
+    EXPECT_EQ(namesList(w)->currentText(), "apricot");  // one key behind: the text before the last key
+    QTest::keyClicks(itemBox(w), "\"");
+    EXPECT_EQ(itemBox(w)->text(), "apricots");
+    EXPECT_EQ(itemBox(w)->cursorPosition(), 8);
+    itemBox(w)->clear();
+    QTest::keyClicks(itemBox(w), "\"");
+    EXPECT_EQ(itemBox(w)->text(), "");
     // At most 25 characters typed; a TAB pasted becomes a blank.
-    QTest::keyClicks(w.itemBox, QString(30, u'x'));
-    EXPECT_EQ(w.itemBox->text().size(), 25);
-    w.itemBox->setText("a\tb");
-    EXPECT_EQ(w.itemBox->text(), "a b");
+    QTest::keyClicks(itemBox(w), QString(30, u'x'));
+    EXPECT_EQ(itemBox(w)->text().size(), 25);
+    itemBox(w)->setText("a\tb");
+    EXPECT_EQ(itemBox(w)->text(), "a b");
 }
 
 TEST_F(ToDoTest, NamesPickedDeletedAndTypedIntoTheGrid)
@@ -333,36 +337,36 @@ TEST_F(ToDoTest, NamesPickedDeletedAndTypedIntoTheGrid)
     writeFile("TODONAME.FIL", "\"Apples\"\r\n");
     ToDoWindow& w = open();
     // A pick with no cell picked goes into the entry box.
-    w.namesList->setCurrentIndex(0);
-    emit w.namesList->activated(0);
-    EXPECT_EQ(w.itemBox->text(), "Apples");
-    EXPECT_TRUE(w.barButtons[1]->isEnabled());
+    namesList(w)->setCurrentIndex(0);
+    emit namesList(w)->activated(0);
+    EXPECT_EQ(itemBox(w)->text(), "Apples");
+    EXPECT_TRUE(barButtons(w, 1)->isEnabled());
     // Deleting the only name leaves the blank marker.
-    QTest::mouseClick(w.barButtons[1], Qt::LeftButton);
+    QTest::mouseClick(barButtons(w, 1), Qt::LeftButton);
     EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"\"\r\n"));
-    EXPECT_EQ(w.namesList->count(), 1);
-    EXPECT_FALSE(w.barButtons[1]->isEnabled());
+    EXPECT_EQ(namesList(w)->count(), 1);
+    EXPECT_FALSE(barButtons(w, 1)->isEnabled());
 
     // A name typed into an item cell is remembered in place of the marker; case and trailing
     // blanks make no new name.
     for (const char* typed : {"Pears", "PEARS  "}) {
-        w.toDoGrid->setCurrentCell(1, 1);
-        w.toDoGrid->setFocus();
-        w.toDoGrid->edit(w.toDoGrid->currentIndex());
-        ASSERT_TRUE(w.toDoGrid->isEditing());
-        w.toDoGrid->editor()->setText(typed);
-        w.toDoGrid->commitEdit();
+        toDoGrid(w)->setCurrentCell(1, 1);
+        toDoGrid(w)->setFocus();
+        toDoGrid(w)->edit(toDoGrid(w)->currentIndex());
+        ASSERT_TRUE(toDoGrid(w)->isEditing());
+        toDoGrid(w)->editor()->setText(typed);
+        toDoGrid(w)->commitEdit();
     }
     EXPECT_EQ(fileBytes("TODONAME.FIL"), QByteArray("\"Pears\"\r\n"));
-    EXPECT_EQ(w.gridChanged_, 1);
+    EXPECT_EQ(w.testState().gridChanged, 1);
 
     // A pick while a cell is picked goes into the item cell of that row.
     clickCell(w, 4, 1);
-    w.itemBox->clear();
-    w.namesList->setCurrentIndex(0);
-    emit w.namesList->activated(0);
-    EXPECT_EQ(w.toDoGrid->textAt(4, 1), "Pears");
-    EXPECT_EQ(w.toDoGrid->highlight(), Grid::Highlight::Never);
+    itemBox(w)->clear();
+    namesList(w)->setCurrentIndex(0);
+    emit namesList(w)->activated(0);
+    EXPECT_EQ(toDoGrid(w)->textAt(4, 1), "Pears");
+    EXPECT_EQ(toDoGrid(w)->highlight(), Grid::Highlight::Never);
 }
 
 TEST_F(ToDoTest, AddWithEveryItemCellFilledKeepsTheEntry)
@@ -371,14 +375,14 @@ TEST_F(ToDoTest, AddWithEveryItemCellFilledKeepsTheEntry)
     for (int r = 0; r < 500; ++r) rows << QStringList{QString("item %1").arg(r + 1), "", ""};
     writeFile("TODOActv.FIL", toDoFile(rows));
     ToDoWindow& w = open();
-    w.itemBox->setText("One more");
+    itemBox(w)->setText("One more");
     dialogs().expectMessage(platform::OK);
     w.onBarButtonClicked(2);
     EXPECT_EQ(dialogs().lastMessage().text,
               "Every row of the To Do Grid holds an item.\rThe item stays in the box; delete an item from the grid to "
               "make room.");
-    EXPECT_EQ(w.itemBox->text(), "One more");
-    EXPECT_EQ(w.gridChanged_, 0);
+    EXPECT_EQ(itemBox(w)->text(), "One more");
+    EXPECT_EQ(w.testState().gridChanged, 0);
 }
 
 TEST_F(ToDoTest, KeysAndHelp)
@@ -387,37 +391,37 @@ TEST_F(ToDoTest, KeysAndHelp)
     ToDoWindow& w = open();
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(help().topics, QList<int>({2009}));
-    w.printOptions->show();
-    w.helpAction->trigger();
+    printOptions(w)->show();
+    helpAction(w)->trigger();
     EXPECT_EQ(help().topics.last(), 1014);
-    w.printOptions->hide();
+    printOptions(w)->hide();
 
     // Delete empties the picked date cell, only while no text box has the focus; in the entry
     // box it asks to delete the picked row instead.
     clickCell(w, 1, 2);
-    w.gridChanged_ = 0;
-    w.itemBox->setFocus();
+    w.testState().gridChanged = 0;
+    itemBox(w)->setFocus();
     dialogs().expectMessage(platform::No);
-    QTest::keyClick(w.itemBox, Qt::Key_Delete);
+    QTest::keyClick(itemBox(w), Qt::Key_Delete);
     EXPECT_EQ(dialogs().lastMessage().title, "Delete Row");
-    EXPECT_EQ(w.toDoGrid->textAt(1, 2), "Friday - Dec 11, 26");
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 2), "Friday - Dec 11, 26");
     clickCell(w, 1, 2);
-    w.barButtons[0]->setFocus();
-    QTest::keyClick(w.barButtons[0], Qt::Key_Delete);
-    EXPECT_EQ(w.toDoGrid->textAt(1, 2), "");
-    EXPECT_EQ(w.gridChanged_, 1);
-    EXPECT_EQ(w.editColumn_, 0);
+    barButtons(w, 0)->setFocus();
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Delete);
+    EXPECT_EQ(toDoGrid(w)->textAt(1, 2), "");
+    EXPECT_EQ(w.testState().gridChanged, 1);
+    EXPECT_EQ(w.testState().editColumn, 0);
 
     // Esc closes the panels in front one at a time, then runs Exit.
-    w.gridChanged_ = 0;
-    w.exportPanel->show();
-    w.printOptions->show();
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
-    EXPECT_TRUE(w.exportPanel->isHidden());
-    EXPECT_FALSE(w.printOptions->isHidden());
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
-    EXPECT_TRUE(w.printOptions->isHidden());
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
+    w.testState().gridChanged = 0;
+    exportPanel(w)->show();
+    printOptions(w)->show();
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
+    EXPECT_TRUE(exportPanel(w)->isHidden());
+    EXPECT_FALSE(printOptions(w)->isHidden());
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
+    EXPECT_TRUE(printOptions(w)->isHidden());
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
     settle();
     EXPECT_EQ(forms.existing(), nullptr);
 }
@@ -428,16 +432,16 @@ TEST_F(ToDoTest, PopupOffersCopyOnlyForAFirstItem)
     ToDoWindow& w = open();
     bool copyShown = true;
     QTimer::singleShot(0, &w, [&] {
-        copyShown = w.optionsCopyAction->isVisible();
-        w.optionsMenu->close();
+        copyShown = optionsCopyAction(w)->isVisible();
+        optionsMenu(w)->close();
     });
     w.showOptionsPopup(QPoint(10, 10));
     EXPECT_FALSE(copyShown);
-    EXPECT_FALSE(w.optionsCopyAction->isVisible());
+    EXPECT_FALSE(optionsCopyAction(w)->isVisible());
 
-    w.printOptions->show();
+    printOptions(w)->show();
     bool opened = false;
-    QTimer::singleShot(0, &w, [&] { opened = w.optionsMenu->isVisible(); });
+    QTimer::singleShot(0, &w, [&] { opened = optionsMenu(w)->isVisible(); });
     w.showOptionsPopup(QPoint(10, 10));
     settle();
     EXPECT_FALSE(opened);
@@ -465,14 +469,14 @@ TEST_F(ToDoTest, BadFilesNeverCrashAndLimitsHold)
         SCOPED_TRACE(c.name);
         writeFile("TODOActv.FIL", c.bytes);
         ToDoWindow& w = open();
-        EXPECT_EQ(w.toDoGrid->rows(), 501);
-        EXPECT_EQ(w.gridChanged_, 0);
+        EXPECT_EQ(toDoGrid(w)->rows(), 501);
+        EXPECT_EQ(w.testState().gridChanged, 0);
         w.close();
         settle();
     }
     ToDoWindow& w = open();
-    EXPECT_EQ(w.toDoGrid->textAt(2, 1), "B");
-    EXPECT_EQ(w.toDoGrid->textAt(2, 2), "");
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "B");
+    EXPECT_EQ(toDoGrid(w)->textAt(2, 2), "");
 
     QByteArray names;
     for (int i = 0; i < 6000; ++i) names += "\"name " + QByteArray::number(i) + "\"\r\n";
@@ -480,16 +484,16 @@ TEST_F(ToDoTest, BadFilesNeverCrashAndLimitsHold)
     w.close();
     settle();
     ToDoWindow& again = open();
-    EXPECT_EQ(again.namesList->count(), 5000);
+    EXPECT_EQ(namesList(again)->count(), 5000);
 
     // A megabyte pasted into an item cell stops at the cell's limit.
-    again.toDoGrid->setCurrentCell(3, 1);
-    again.toDoGrid->setFocus();
-    again.toDoGrid->edit(again.toDoGrid->currentIndex());
-    ASSERT_TRUE(again.toDoGrid->isEditing());
-    again.toDoGrid->editor()->insert(QString(1'000'000, u'z'));
-    again.toDoGrid->commitEdit();
-    EXPECT_EQ(again.toDoGrid->textAt(3, 1).size(), 25);
+    toDoGrid(again)->setCurrentCell(3, 1);
+    toDoGrid(again)->setFocus();
+    toDoGrid(again)->edit(toDoGrid(again)->currentIndex());
+    ASSERT_TRUE(toDoGrid(again)->isEditing());
+    toDoGrid(again)->editor()->insert(QString(1'000'000, u'z'));
+    toDoGrid(again)->commitEdit();
+    EXPECT_EQ(toDoGrid(again)->textAt(3, 1).size(), 25);
 }
 
 // The stops Tab (forward) or Shift+Tab (back) walks from `start` until it comes round again.
@@ -539,13 +543,13 @@ TEST_F(ToDoTest, TabWalksTheControlsAsTheyAreLaidOut)
         SCOPED_TRACE(pickerShown);
         if (pickerShown) {
             clickCell(w, 1, 2);
-            ASSERT_TRUE(w.datePicker->isVisible());
+            ASSERT_TRUE(datePicker(w)->isVisible());
         }
-        const QStringList forward = tabWalk(w.itemBox);
+        const QStringList forward = tabWalk(itemBox(w));
         EXPECT_TRUE(inLayoutOrder(forward)) << forward.join(", ").toStdString();
         for (const char* stop : {"namesList", "toDoGrid", "barButtons_4", "spellingButton", "barButtons_0"})
             EXPECT_TRUE(forward.contains(stop)) << stop;
-        const QStringList back = tabWalk(w.itemBox, true);
+        const QStringList back = tabWalk(itemBox(w), true);
         EXPECT_EQ(back, QStringList(forward.rbegin(), forward.rend())) << back.join(", ").toStdString();
     }
 }
@@ -555,13 +559,13 @@ TEST_F(ToDoTest, BoxesAndButtonsCarryTheirNamesForScreenReaders)
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
     ToDoWindow& w = open();
     using testing_support::accessibleNameOf;
-    EXPECT_EQ(accessibleNameOf(w.itemBox), "To Do Item");
-    EXPECT_EQ(accessibleNameOf(w.namesList), "Remembered Items");
-    EXPECT_EQ(accessibleNameOf(w.namesList->lineEdit()), "Remembered Items");  // the part that takes the keys
-    EXPECT_EQ(accessibleNameOf(w.toDoGrid), "To Do Grid");
-    EXPECT_EQ(accessibleNameOf(w.barButtons[4]), "Print Options");
+    EXPECT_EQ(accessibleNameOf(itemBox(w)), "To Do Item");
+    EXPECT_EQ(accessibleNameOf(namesList(w)), "Remembered Items");
+    EXPECT_EQ(accessibleNameOf(namesList(w)->lineEdit()), "Remembered Items");  // the part that takes the keys
+    EXPECT_EQ(accessibleNameOf(toDoGrid(w)), "To Do Grid");
+    EXPECT_EQ(accessibleNameOf(barButtons(w, 4)), "Print Options");
     clickCell(w, 1, 2);  // the date picker shows
-    ASSERT_TRUE(w.datePicker->isVisible());
+    ASSERT_TRUE(datePicker(w)->isVisible());
     EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
 }
 
@@ -570,9 +574,9 @@ TEST_F(ToDoTest, ScrollTipNamesTheRowAndItsItem)
     writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
     ToDoWindow& w = open();
     w.showScrollTip(1);
-    EXPECT_EQ(w.toDoGrid->scrollTipText(), " Row 1: Milk ");
+    EXPECT_EQ(toDoGrid(w)->scrollTipText(), " Row 1: Milk ");
     w.showScrollTip(12);
-    EXPECT_EQ(w.toDoGrid->scrollTipText(), " Row 12:  ");
+    EXPECT_EQ(toDoGrid(w)->scrollTipText(), " Row 12:  ");
 }
 
 }  // namespace
@@ -585,15 +589,15 @@ TEST_F(ToDoTest, EscOnTheOpenNamesListClosesOnlyTheList)
     ToDoWindow& w = open();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.gridChanged_ = 1;  // leaving would ask now
-    w.namesList->setFocus();
-    w.namesList->showPopup();
+    w.testState().gridChanged = 1;  // leaving would ask now
+    namesList(w)->setFocus();
+    namesList(w)->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
-    w.gridChanged_ = 0;
-    QTest::keyClick(w.barButtons[0], Qt::Key_Escape);
+    w.testState().gridChanged = 0;
+    QTest::keyClick(barButtons(w, 0), Qt::Key_Escape);
     settle();
     EXPECT_EQ(forms.existing(), nullptr);
 }
@@ -618,7 +622,7 @@ TEST_F(ToDoTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         std::function<void()> open;
     } states[] = {
         {"the grid", [] {}},
-        {"print options", [&] { w.barButtons[4]->click(); }},
+        {"print options", [&] { barButtons(w, 4)->click(); }},
         {"export panel", [&] { w.openExportPanel(); }},
         {"grid background selector", [&] { w.toggleGridBackgroundSelector(); }},
     };
