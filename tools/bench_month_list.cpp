@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
+#include "support/planner_window_controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using namespace testing_support::planner_window;
 
 namespace {
 
@@ -96,8 +99,8 @@ qint64 program(PlannerWindow& planner)
     planner.toggleMonthList();
     settle();
     const qint64 ns = t.nsecsElapsed();
-    if (planner.monthList->rows() != 1 + Days * data::DaySlotCount) {
-        std::fprintf(stderr, "the list has %d rows\n", planner.monthList->rows());
+    if (monthList(planner)->rows() != 1 + Days * data::DaySlotCount) {
+        std::fprintf(stderr, "the list has %d rows\n", monthList(planner)->rows());
         std::exit(1);
     }
     planner.closeMonthList();  // closing (and reloading the day) is not timed
@@ -117,16 +120,16 @@ int main(int argc, char** argv)
 
     PlannerWindow planner;
     planner.resize(1280, 800);
-    planner.mainPanel->show();
+    mainPanel(planner)->show();
     planner.show();
-    planner.datePicker->setValue(QDate(Year, Month, 15));
+    datePicker(planner)->setValue(QDate(Year, Month, 15));
     planner.loadDay();
     // One run of each warms the caches and is not counted.
     program(planner);
     QTableWidget table;
-    table.resize(planner.monthList->size());
+    table.resize(monthList(planner)->size());
     table.verticalHeader()->hide();
-    table.verticalHeader()->setDefaultSectionSize(planner.monthList->rowHeight(0));
+    table.verticalHeader()->setDefaultSectionSize(monthList(planner)->rowHeight(0));
     table.show();
     settle();
     yardstick(table);

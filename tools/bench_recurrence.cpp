@@ -13,6 +13,7 @@
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/run_lock.h"
 #include "support/doubles.h"
+#include "support/planner_window_controls.h"
 #include "windows/window_instance.h"
 #include "windows/working_window.h"
 
@@ -31,6 +32,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+using namespace testing_support::planner_window;
 
 namespace {
 
@@ -57,14 +60,14 @@ double windowRun(int& turns)
     w.loadAndShow();
     QApplication::processEvents();
 
-    w.datePicker->setValue(Begin);
+    datePicker(w)->setValue(Begin);
     w.loadDay();
-    w.timeBoxes[0]->setText("10:00 AM");
-    w.entryBoxes[0]->setText("Gym");
+    timeBoxes(w, 0)->setText("10:00 AM");
+    entryBoxes(w, 0)->setText("Gym");
     w.openRecurrenceForRow(0);
-    w.rangeEndOptions[1]->setChecked(true);
-    w.endDateBox->setText(panelDateText(Begin.addDays(Days)));
-    w.kindOptions[0]->setChecked(true);
+    rangeEndOptions(w, 1)->setChecked(true);
+    endDateBox(w)->setText(panelDateText(Begin.addDays(Days)));
+    kindOptions(w, 0)->setChecked(true);
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     w.recurrenceTurnDue = [&](const QDate&) {
@@ -79,7 +82,7 @@ double windowRun(int& turns)
     timer.start();
     w.acceptRecurrence();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    w.entriesChanged_ = 0;
+    w.testState().entriesChanged = 0;
     w.close();
     return ms;
 }

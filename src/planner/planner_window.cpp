@@ -13,12 +13,15 @@
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/window_geometry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -76,6 +79,57 @@ PlannerWindow::PlannerWindow()
         entryBoxes[i]->installEventFilter(this);
     }
     buildKeysAndPopups();
+    nameControls();
+}
+
+// The controls the build functions left without a name get their member's: the tests and the
+// accessibility tools find a control by it (an array's elements as "<name>_<index>").
+void PlannerWindow::nameControls()
+{
+    const auto name = [](QObject* control, const char* memberName) {
+        if (control) control->setObjectName(QLatin1String(memberName));
+    };
+    const auto names = [](const auto& controls, const char* memberName) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i]) controls[i]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(memberName)).arg(i));
+    };
+    name(titleLabel, "titleLabel");
+    name(sortTimeLabel, "sortTimeLabel");
+    name(saveButton, "saveButton");
+    name(exitButton, "exitButton");
+    name(clearButton, "clearButton");
+    name(viewMonthButton, "viewMonthButton");
+    name(printOptionsButton, "printOptionsButton");
+    name(spellingButton, "spellingButton");
+    name(dateCursor, "dateCursor");
+    name(boxColorReference, "boxColorReference");
+    name(clockTimer, "clockTimer");
+    name(appointmentLabel, "appointmentLabel");
+    name(beginDateLabel, "beginDateLabel");
+    name(beginDateBox, "beginDateBox");
+    name(endDateBox, "endDateBox");
+    name(countScratchBox, "countScratchBox");
+    name(dateTargetFrame, "dateTargetFrame");
+    name(dateTargetLabel, "dateTargetLabel");
+    name(rangeNoteLabel, "rangeNoteLabel");
+    name(weekdayFrame, "weekdayFrame");
+    name(recurrenceOkButton, "recurrenceOkButton");
+    name(removeRecurrenceButton, "removeRecurrenceButton");
+    name(recurrenceCancelButton, "recurrenceCancelButton");
+    name(runProgressBar, "runProgressBar");
+    name(stopRunBox, "stopRunBox");
+    name(stopWarningLabel, "stopWarningLabel");
+    names(columnHeadings, "columnHeadings");
+    names(sortTimeOptions, "sortTimeOptions");
+    names(sideButtons, "sideButtons");
+    names(recurrenceFrames, "recurrenceFrames");
+    names(rangeEndOptions, "rangeEndOptions");
+    names(dateTargetOptions, "dateTargetOptions");
+    names(kindOptions, "kindOptions");
+    names(unitLabels, "unitLabels");
+    names(kindHeadings, "kindHeadings");
+    names(weekdayOptions, "weekdayOptions");
+    names(kindSeparators, "kindSeparators");
 }
 
 void PlannerWindow::setStatusText(const QString& text) { statusBar()->showMessage(text); }

@@ -66,21 +66,32 @@ public:
     PlannerWindow();
     ~PlannerWindow() override;
 
+    enum class ImportOutcome { Added, AlreadyThere, DayFull, NoFreeSlot, Failed };
+    static constexpr qint16 ApplyingStoredChoice = 99;
+    static constexpr qint16 RightButtonPopup = 2;
+    static constexpr qint16 WindowExited = 9;
+    static constexpr qint16 RecurrencePending = 99;
+    // The planner's help topics.
+    static constexpr int PlannerTopic = 2003;
+    static constexpr int PrintOptionsTopic = 1014;
+    static constexpr qint16 RecurrenceAdd = 88;
+    static constexpr qint16 RecurrenceRemove = 77;
+    static constexpr qint16 StopAsked = 55;
+
     // ---- Load, activation, closing ----
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
-    void updateClock();
     void showDateCaption();
-    void setStatusText(const QString& text);
     QString statusText() const;
+    // A row holds text when its time or entry box is not empty (blanks count as text).
+    bool rowHoldsText(int row) const;
 
     // ---- Day sheet: loading, saving, clearing ----
     void loadDay();
     // True when the day was written; a failed write has already told the user.
     bool storeShownDay();
     bool storeLoadedDay();
-    void clearRows();
     // The save questions return the answer (platform::Yes, No, Cancel). A Yes whose save failed
     // leaves entriesChanged_ at 1.
     int askSaveBeforeExit();
@@ -100,11 +111,120 @@ public:
     void onViewMonthClicked();  // View Month
     // The user changed the selected date of datePicker (the last date of the new selection).
     void onDateSelected(const QDate& first, const QDate& last);
+    data::SortTimeOption sortTimeOption() const;
+
+    // ---- Menus, keys, pop-up, command states ----
+    void disableEditCommands();
+    void enableEditCommands();
+    void lockRowBoxes();
+    void unlockRowBoxes();
+    void showOptionsPopup(const QPoint& globalPos);
+    void handleEscapeKey();
+    int helpTopic() const;  // PrintOptionsTopic while the print options are shown, else PlannerTopic
+    void backupYearFileToDisk();
+    void restoreYearFileFromDisk();
+    void importToDoList();
+    void chooseSortTime(int index);
+
+    // ---- Spelling ----
+    void checkSpelling();  // the check of the fourteen entry boxes
+
+    // ---- Day copy, clipboard texts, calendar display options, to-do import ----
+    void copyDay();
+    void pasteDay();
+    void copyToClipboard();
+    void openCalendarOptions();
+    void closeCalendarOptions();
+    void openDayReport();  // "&Print Options": the day report
+    void redrawPreview() override;
+    void gridLinesChanged() override;
+    void columnsChanged(int index) override;
+    int autoSizeRun() const override;
+    QFont entryBoxFont() const override;
+    settings::SettingKey fontNameRecord() const override;
+    settings::SettingKey fontSizeRecord() const override;
+    settings::SettingKey guideLinesRecord() const override;
+    void printOptionsClosed() override;
+
+    // ---- Colours (planner_window_colors.cpp) ----
+    void choosePanelColor();  // "Panel C&olor"
+    void chooseTextColor();   // "&Text Color"; then the reports print in the month list's text colour
+
+    // ---- Month list (planner_window_month_list.cpp) ----
+    void toggleMonthList();  // opens the list when it is closed, closes it when it is open
+    void closeMonthList();   // Close
+
+    // ---- Grid Background Selector (planner_window_grid_background.cpp) ----
+    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
+    void onThumbnailClicked(int index);
+    void onSelectorButtonClicked(int index);
+
+    // ---- Recurrences (planner_window_recurrence.cpp): the panel, its number boxes, the run ----
+    void openRecurrenceForRow(int index);
+    void setRangeDateFromPicker(const QDate& date);
+    void onYearlyMonthListDropDown();
+    void acceptRecurrence();  // OK
+    void removeRecurrence();  // Remove This Recurrence
+    void cancelRecurrence();  // Cancel
+    // Whether the run's progress and window events are due after the date just examined; by
+    // default every platform::RunLock::EventIntervalMs. Tests step it date by date.
+    std::function<bool(const QDate& examined)> recurrenceTurnDue;
+
+    platform::SpellControl& spellControl() { return spellControl_; }
+
+    // What the tests read and set; the program itself never calls this.
+    struct TestState {
+        qint16& entriesChanged;
+        qint16& colorsChanged;
+        qint16& panelColorDefault;
+        qint16& backgroundChoice;
+        settings::StoredVariant& gridBackground;
+        QString& pendingGridBackground;
+        appearance::LauncherToolbar& launcher;
+        QString& monthListTitle;
+        QList<planner::MonthListRow>& monthListRows;
+        qint16& monthListMonth;
+        qint16& monthListYear;
+        qint16& loadingFlag;
+        qint16& weekStartOption;
+        bool& dayLoaded;
+        QString& scratchText;
+        qint16& popupSource;
+        qint16& exitFlag;
+        std::array<QString, Rows + 1>& copiedTexts;
+        qint16& recurrenceKind;
+        qint32& fullDateCount;
+        qint32& addedEntryCount;
+        QString& sourceTime;
+        QString& sourceText;
+        QString& recurWeekday;
+        qint16& recurrenceAction;
+        qint16& stopRequest;
+        qint16& currentRow;
+    };
+    TestState testState()
+    {
+        return {entriesChanged_,        colorsChanged_, panelColorDefault_, backgroundChoice_, gridBackground_,
+                pendingGridBackground_, launcher_,      monthListTitle_,    monthListRows_,    monthListMonth_,
+                monthListYear_,         loadingFlag_,   weekStartOption_,   dayLoaded_,        scratchText_,
+                popupSource_,           exitFlag_,      copiedTexts_,       recurrenceKind_,   fullDateCount_,
+                addedEntryCount_,       sourceTime_,    sourceText_,        recurWeekday_,     recurrenceAction_,
+                stopRequest_,           currentRow_};
+    }
+
+protected:
+    // Asks to save unsaved rows; keeps the window open only when a save the user asked for failed.
+    bool confirmClose() override;
+    // Each row box's own events: Enter, focus and clicks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateClock();
+    void setStatusText(const QString& text);
+
+    void clearRows();
     // Sorts the rows by time (in place) and fills CurDay from them.
     void timeSortRows();
-    data::SortTimeOption sortTimeOption() const;
-    // A row holds text when its time or entry box is not empty (blanks count as text).
-    bool rowHoldsText(int row) const;
 
     // ---- Day sheet editing ----
     void onTimeBoxFocused(int i);
@@ -117,42 +237,22 @@ public:
     // Every user edit of a row box (typing, Delete, Backspace, cut, paste, undo, drop).
     void rowEdited();
 
-    // ---- Menus, keys, pop-up, command states ----
-    void disableEditCommands();
-    void enableEditCommands();
-    void lockRowBoxes();
-    void unlockRowBoxes();
-    void showOptionsPopup(const QPoint& globalPos);
-    void handleEscapeKey();
     void showContextHelp();  // F1: the help topic of the window or of the print options
-    int helpTopic() const;   // PrintOptionsTopic while the print options are shown, else PlannerTopic
     void showHelp();
     void updateUtilitiesMenu();
-    void backupYearFileToDisk();
-    void restoreYearFileFromDisk();
-    void importToDoList();
     void onClearEntriesTriggered();
     void onOptionsCopyTriggered();
     void onExitTriggered();
     void onSaveTriggered();
-    void chooseSortTime(int index);
 
-    // ---- Spelling ----
-    void checkSpelling();  // the check of the fourteen entry boxes
     void onSpellingTriggered();
     void loadAutoCorrectTable();
     // Hands entry box i to the spelling control as the box the user works in.
     void attachSpeller(int i);
-    platform::SpellControl spellControl;
+    platform::SpellControl spellControl_;
 
-    // ---- Day copy, clipboard texts, calendar display options, to-do import ----
-    void copyDay();
-    void pasteDay();
-    void copyToClipboard();
     void copyDayToClipboard();
     void copyMonthToClipboard();  // the month list's rows as shown
-    void openCalendarOptions();
-    void closeCalendarOptions();
     void applyCalendarOptions();
     void chooseMonthsShown(int index);
     void chooseWeekNumbers(int index);
@@ -163,7 +263,6 @@ public:
     bool readToDoImportKeys(QStringList& keys);
     // Imports the items of `keys` into their days and shows the shown day again.
     void importToDoItems(const QStringList& keys);
-    enum class ImportOutcome { Added, AlreadyThere, DayFull, NoFreeSlot, Failed };
     // Puts `item` into the day dateCursor shows, working on `day` (never the shown day's state).
     ImportOutcome addImportedItem(data::PlannerDayState& day, const QString& item);
     std::array<QString, Rows + 1> copiedTimes_;  // the rows of the day copied last; element 14 unused
@@ -175,37 +274,21 @@ public:
     // ---- Print options (planner_window_print.cpp) ----
     void openPrintOptions();
     void printMonthList();  // "Print &Month": the month list's report
-    void openDayReport();   // "&Print Options": the day report
     void chooseReportColumns(int index);
     void buildMonthReport();
     void buildDayReportOneColumn();
     void buildDayReportTwoColumns();
-    void redrawPreview() override;
-    void gridLinesChanged() override;
-    void columnsChanged(int index) override;
-    int autoSizeRun() const override;
-    QFont entryBoxFont() const override;
-    settings::SettingKey fontNameRecord() const override;
-    settings::SettingKey fontSizeRecord() const override;
-    settings::SettingKey guideLinesRecord() const override;
-    void printOptionsClosed() override;
     void buildPrintOptions();
     void placePrintOptions();
     print::PrintOptionsPanel* printOptions = nullptr;  // print options (hidden)
     QPushButton* enlargeButton = nullptr;              // "Enlarge" / "Normal" on the print options
 
-    // ---- Colours (planner_window_colors.cpp) ----
-    void choosePanelColor();  // "Panel C&olor"
-    void chooseTextColor();   // "&Text Color"; then the reports print in the month list's text colour
     void loadColorSettings();
     void saveColorSettings();
     int askSaveColorChanges();
     // The window's colours: its records, the controls that take them, the chooser.
     appearance::WindowColors* colors_ = nullptr;
 
-    // ---- Month list (planner_window_month_list.cpp) ----
-    void toggleMonthList();  // opens the list when it is closed, closes it when it is open
-    void closeMonthList();   // Close
     void showScrollTip(int row);
     void buildMonthListPanel();
     platform::Grid* monthList = nullptr;
@@ -229,10 +312,6 @@ public:
     QFrame* importProgressPanel = nullptr;              // " Importing To Do List Items:"
     QProgressBar* importProgressBar = nullptr;
 
-    // ---- Grid Background Selector (planner_window_grid_background.cpp) ----
-    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
-    void onThumbnailClicked(int index);
-    void onSelectorButtonClicked(int index);
     void closeBackgroundSelector();
     QFrame* gridSelectorPanel = nullptr;  // "Grid Background Selector" (hidden)
     std::array<QLabel*, 16> thumbnails{};
@@ -299,7 +378,6 @@ public:
     qint16 entriesFound_ = 0;
     qint16 currentRow_ = 0;
     qint16 loadingFlag_ = 0;  // ApplyingStoredChoice while the load selects the stored Sort Time
-    static constexpr qint16 ApplyingStoredChoice = 99;
     QString scratchText_;
     qint16 colorsChanged_ = 0;
     qint16 panelColorDefault_ = 0;
@@ -308,15 +386,12 @@ public:
     qint16 backgroundChoice_ = 0;
     settings::StoredVariant gridBackground_;
     qint16 popupSource_ = 0;  // RightButtonPopup when the right button asked for the pop-up
-    static constexpr qint16 RightButtonPopup = 2;
-    qint16 exitFlag_ = 0;  // WindowExited once Exit has closed the window
-    static constexpr qint16 WindowExited = 9;
+    qint16 exitFlag_ = 0;     // WindowExited once Exit has closed the window
     qint16 monthsShownOption_ = 0;
     qint16 weekNumbersOption_ = 0;
     qint16 weekStartOption_ = 0;
     qint16 todayMarkOption_ = 0;
     qint16 recurrenceKind_ = 0;  // RecurrencePending: the recurrence panel is open, no kind chosen
-    static constexpr qint16 RecurrencePending = 99;
     // Counts of a recurrence run or a to-do import: dates left alone because they were full, and
     // records written.
     qint32 fullDateCount_ = 0;
@@ -325,18 +400,10 @@ public:
     // nothing is ever saved over a day whose rows were not shown.
     bool dayLoaded_ = false;
 
-    // The planner's help topics.
-    static constexpr int PlannerTopic = 2003;
-    static constexpr int PrintOptionsTopic = 1014;
-
-    // ---- Recurrences (planner_window_recurrence.cpp): the panel, its number boxes, the run ----
-    void openRecurrenceForRow(int index);
     void onRowRecurrenceHovered(int index);
     void chooseRecurrenceKind(int index);
     void chooseWeekday(int index);
     void chooseDateTarget(int index);
-    void setRangeDateFromPicker(const QDate& date);
-    void onYearlyMonthListDropDown();
     void onDailyIntervalChanged();
     void onWeeklyIntervalChanged();
     void onMonthlyBoxChanged(int index);
@@ -347,9 +414,6 @@ public:
     void applyRecurrenceToDate();
     void endRecurrenceRun();
     void onStopRunToggled();
-    void acceptRecurrence();  // OK
-    void removeRecurrence();  // Remove This Recurrence
-    void cancelRecurrence();  // Cancel
     void showTenYearLimitMessage();
 
     std::array<QRadioButton*, Rows> rowRecurrenceButtons{};  // the rows' recurrence buttons
@@ -395,10 +459,7 @@ public:
     qint16 recurMonth_ = 0;
     qint16 recurYear_ = 0;
     qint16 recurrenceAction_ = 0;
-    static constexpr qint16 RecurrenceAdd = 88;
-    static constexpr qint16 RecurrenceRemove = 77;
     qint16 stopRequest_ = 0;
-    static constexpr qint16 StopAsked = 55;
     QDate workDate_;
     qint32 progressMax_ = 0;
     QDate recurSavedDate_;
@@ -408,17 +469,12 @@ public:
     qint32 unwrittenDateCount_ = 0;
     // The run's own record variables: the shown day's stay as they are until OK reloads it.
     data::PlannerDayState recurrenceDay_;
-    // Whether the run's progress and window events are due after the date just examined; by
-    // default every platform::RunLock::EventIntervalMs. Tests step it date by date.
-    std::function<bool(const QDate& examined)> recurrenceTurnDue;
 
-protected:
-    // Asks to save unsaved rows; keeps the window open only when a save the user asked for failed.
-    bool confirmClose() override;
-    // Each row box's own events: Enter, focus and clicks.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void nameControls();
+    // The edit command set, in the order in which it is switched.
+    void switchEditCommands(bool on);
+    friend class PlannerSpellBoxes;  // the spelling run's view of the entry boxes
 
-private:
     void buildDayPage();        // planner_window.cpp
     void buildHiddenPanels();   // planner_window.cpp
     void buildRows();           // planner_window_daysheet.cpp

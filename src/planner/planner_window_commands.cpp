@@ -40,19 +40,6 @@ bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
 // A box's own enabled flag, apart from its containers'.
 bool enabledFlag(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
-// The edit command set, in the order in which it is switched.
-void switchEditCommands(PlannerWindow& w, bool on)
-{
-    w.viewMonthButton->setEnabled(on);
-    w.saveButton->setEnabled(on);
-    w.clearButton->setEnabled(on);
-    w.sideButtons[4]->setEnabled(on);
-    w.optionsCopyAction->setEnabled(on);
-    w.copyAction->setEnabled(on);
-    w.clearEntriesAction->setEnabled(on);
-    w.saveAction->setEnabled(on);
-    w.viewMonthAction->setEnabled(on);
-}
 
 }  // namespace
 
@@ -229,9 +216,23 @@ void PlannerWindow::offerOptionsPopup(QWidget* control, const QPoint& pos)
 
 // ---- Command states ---------------------------------------------------------------------------
 
-void PlannerWindow::disableEditCommands() { switchEditCommands(*this, false); }
+// The edit command set, in the order in which it is switched.
+void PlannerWindow::switchEditCommands(bool on)
+{
+    viewMonthButton->setEnabled(on);
+    saveButton->setEnabled(on);
+    clearButton->setEnabled(on);
+    sideButtons[4]->setEnabled(on);
+    optionsCopyAction->setEnabled(on);
+    copyAction->setEnabled(on);
+    clearEntriesAction->setEnabled(on);
+    saveAction->setEnabled(on);
+    viewMonthAction->setEnabled(on);
+}
 
-void PlannerWindow::enableEditCommands() { switchEditCommands(*this, true); }
+void PlannerWindow::disableEditCommands() { switchEditCommands(false); }
+
+void PlannerWindow::enableEditCommands() { switchEditCommands(true); }
 
 void PlannerWindow::lockRowBoxes()
 {

@@ -14,9 +14,12 @@ namespace {
 // What a box accepts while it is in check, so a correction is seen whole before it is cut.
 constexpr int RoomDuringCheck = 100;
 
-class EntryBoxes : public spell::SpellTarget {
+}  // namespace
+
+// The spelling run's view of the fourteen entry boxes.
+class PlannerSpellBoxes : public spell::SpellTarget {
 public:
-    explicit EntryBoxes(PlannerWindow& window) : w(window) {}
+    explicit PlannerSpellBoxes(PlannerWindow& window) : w(window) {}
 
     QString itemText(int i) const override { return w.entryBoxes[std::size_t(i)]->text(); }
     void setItemText(int i, const QString& text) override { platform::setBoxText(*w.entryBoxes[std::size_t(i)], text); }
@@ -55,18 +58,17 @@ private:
     PlannerWindow& w;
 };
 
-}  // namespace
 
 void PlannerWindow::checkSpelling()
 {
     // A day that could not be read shows no entries to check, and none may be written over it.
     if (!dayLoaded_) return;
-    EntryBoxes boxes(*this);
-    spell::spellCheck(spellControl, boxes, spell::PlannerRun);
+    PlannerSpellBoxes boxes(*this);
+    spell::spellCheck(spellControl_, boxes, spell::PlannerRun);
 }
 
 void PlannerWindow::onSpellingTriggered() { checkSpelling(); }
 
-void PlannerWindow::loadAutoCorrectTable() { spell::loadAutoCorrectTable(spellControl.replacements()); }
+void PlannerWindow::loadAutoCorrectTable() { spell::loadAutoCorrectTable(spellControl_.replacements()); }
 
-void PlannerWindow::attachSpeller(int i) { spellControl.attach(entryBoxes[std::size_t(i)]); }
+void PlannerWindow::attachSpeller(int i) { spellControl_.attach(entryBoxes[std::size_t(i)]); }

@@ -17,6 +17,7 @@
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 #include "support/main_menu_window_controls.h"
+#include "support/planner_window_controls.h"
 #include "support/todo_window_controls.h"
 #include "todo/todo_window.h"
 
@@ -33,6 +34,8 @@
 
 #include <iterator>
 #include <optional>
+
+using namespace testing_support::planner_window;
 
 using namespace testing_support::todo_window;
 
@@ -162,10 +165,10 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     plannerAction(*start_)->trigger();
     settle();
     PlannerWindow& planner = program_windows::plannerWindow();
-    planner.datePicker->setValue(QDate(2026, 12, 1));
+    datePicker(planner)->setValue(QDate(2026, 12, 1));
     planner.loadDay();
     dialogs().expectMessage(platform::Yes);
-    planner.importToDoAction->trigger();
+    importToDoAction(planner)->trigger();
     settle();
     EXPECT_EQ(storedTexts(QDate(2026, 12, 1)), QStringList({"Gamma"}));
     EXPECT_EQ(storedTexts(QDate(2026, 12, 24)), QStringList({"Beta"}));

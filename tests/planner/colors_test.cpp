@@ -10,6 +10,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "print/print_preview.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+using namespace testing_support::planner_window;
 
 using appearance::ColorTarget;
 
@@ -39,7 +42,7 @@ protected:
         p.close();
         settle();
     }
-    static qint32 panelNumber(PlannerWindow& p) { return ColorTarget::back(p.mainPanel).number(); }
+    static qint32 panelNumber(PlannerWindow& p) { return ColorTarget::back(mainPanel(p)).number(); }
     static qint32 textNumber(QLineEdit* box) { return ColorTarget::text(box).number(); }
 };
 
@@ -49,8 +52,8 @@ TEST_F(PlannerColorsTest, LoadTable)
     // The designed colours, from a first run with no settings file.
     PlannerWindow& first = open();
     const qint32 designedPanel = panelNumber(first);
-    const qint32 designedText = textNumber(first.timeBoxes[0]);
-    const qint32 designedGrid = ColorTarget::gridBack(first.monthList).number();
+    const qint32 designedText = textNumber(timeBoxes(first, 0));
+    const qint32 designedGrid = ColorTarget::gridBack(monthList(first)).number();
     EXPECT_EQ(designedGrid, WindowBack);  // the month list takes the default grid colour
     closeAndSettle(first);
 
@@ -79,42 +82,42 @@ TEST_F(PlannerColorsTest, LoadTable)
         PlannerWindow& p = open();
         const qint32 panel = c.panel.value_or(designedPanel);
         EXPECT_EQ(panelNumber(p), panel);
-        const QWidget* targets[] = {p.dayPage,
-                                    p.clockLabel,
-                                    p.printOptions,
-                                    p.rowRecurrenceButtons[13],
-                                    p.weekdayOptions[6],
-                                    p.recurrenceFrames[4],
-                                    p.printOptions->sampleFrame};
+        const QWidget* targets[] = {dayPage(p),
+                                    clockLabel(p),
+                                    printOptions(p),
+                                    rowRecurrenceButtons(p, 13),
+                                    weekdayOptions(p, 6),
+                                    recurrenceFrames(p, 4),
+                                    printOptions(p)->sampleFrame};
         for (const QWidget* target : targets)
             EXPECT_EQ(ColorTarget::back(const_cast<QWidget*>(target)).number(), panel)
                 << target->objectName().toStdString();
         if (c.panel) {
             const QColor shown = *appearance::colorFromNumber(panel);
             // As the eye sees it: option buttons fill their background from a role of their own.
-            for (QWidget* option :
-                 std::initializer_list<QWidget*>{p.sortTimeOptions[1], p.rowRecurrenceButtons[0], p.rangeEndOptions[1]})
+            for (QWidget* option : std::initializer_list<QWidget*>{sortTimeOptions(p, 1), rowRecurrenceButtons(p, 0),
+                                                                   rangeEndOptions(p, 1)})
                 EXPECT_EQ(option->grab().toImage().pixelColor(0, 0), shown) << option->objectName().toStdString();
-            EXPECT_EQ(p.printOptions->preview->displayBackColor(), shown);
-            EXPECT_EQ(p.printOptions->preview->displayShadowColor(), shown);
+            EXPECT_EQ(printOptions(p)->preview->displayBackColor(), shown);
+            EXPECT_EQ(printOptions(p)->preview->displayShadowColor(), shown);
         }
         // The hidden panels keep the default colour.
-        EXPECT_EQ(p.datePicker->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
+        EXPECT_EQ(datePicker(p)->palette().color(QPalette::Window), *appearance::colorFromNumber(Face));
 
         const qint32 text = c.text.value_or(designedText);
-        EXPECT_EQ(textNumber(p.timeBoxes[0]), text);
-        EXPECT_EQ(textNumber(p.entryBoxes[13]), text);
+        EXPECT_EQ(textNumber(timeBoxes(p, 0)), text);
+        EXPECT_EQ(textNumber(entryBoxes(p, 13)), text);
         if (c.text) {
-            EXPECT_EQ(ColorTarget::gridText(p.monthList).number(), text);
+            EXPECT_EQ(ColorTarget::gridText(monthList(p)).number(), text);
         }
-        EXPECT_EQ(shared::PrintFontColor.toNumber(), ColorTarget::gridText(p.monthList).number());
+        EXPECT_EQ(shared::PrintFontColor.toNumber(), ColorTarget::gridText(monthList(p)).number());
 
         if (c.grid) {
-            EXPECT_EQ(ColorTarget::gridBack(p.monthList).number(), *c.grid);
+            EXPECT_EQ(ColorTarget::gridBack(monthList(p)).number(), *c.grid);
         }
-        EXPECT_EQ(p.gridBackground_.toString(), c.background);
-        EXPECT_EQ(!p.monthList->wallpaper().isNull(), c.picture);
-        EXPECT_EQ(p.colorsChanged_, 0);
+        EXPECT_EQ(p.testState().gridBackground.toString(), c.background);
+        EXPECT_EQ(!monthList(p)->wallpaper().isNull(), c.picture);
+        EXPECT_EQ(p.testState().colorsChanged, 0);
         closeAndSettle(p);
     }
 }
@@ -126,16 +129,16 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
     // Panel from the dialog, through the menu item.
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(*appearance::colorFromNumber(32768));
-    p.panelColorAction->trigger();
+    panelColorAction(p)->trigger();
     EXPECT_EQ(panelNumber(p), 32768);
-    EXPECT_EQ(p.colorsChanged_, 1);
-    EXPECT_EQ(p.panelColorDefault_, 0);
+    EXPECT_EQ(p.testState().colorsChanged, 1);
+    EXPECT_EQ(p.testState().panelColorDefault, 0);
     EXPECT_EQ(p.statusText(), p.windowTitle());
     // Text through the side button: no question, straight to the dialog on the current text colour.
     dialogs().expectColor(*appearance::colorFromNumber(255));
-    p.sideButtons[2]->trigger();
-    EXPECT_EQ(textNumber(p.entryBoxes[5]), 255);
-    EXPECT_EQ(ColorTarget::gridText(p.monthList).number(), 255);
+    sideButtons(p, 2)->trigger();
+    EXPECT_EQ(textNumber(entryBoxes(p, 5)), 255);
+    EXPECT_EQ(ColorTarget::gridText(monthList(p)).number(), 255);
     EXPECT_EQ(shared::PrintFontColor.toNumber(), 255);
 
     dialogs().expectMessage(platform::Yes);  // the closing's question
@@ -166,9 +169,9 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
     // Next visit: the stored colours come back; saving the same panel colour asks nothing more.
     PlannerWindow& again = open();
     EXPECT_EQ(panelNumber(again), 32768);
-    EXPECT_EQ(textNumber(again.timeBoxes[0]), 255);
+    EXPECT_EQ(textNumber(timeBoxes(again, 0)), 255);
     dialogs().expectColor(*appearance::colorFromNumber(65280));
-    again.textColorAction->trigger();
+    textColorAction(again)->trigger();
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
     EXPECT_EQ(dialogs().pendingCount(), 0);
@@ -197,7 +200,7 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
     PlannerWindow& again = open();
     dialogs().expectMessage(platform::No);
     again.choosePanelColor();
-    EXPECT_EQ(again.panelColorDefault_, 1);
+    EXPECT_EQ(again.testState().panelColorDefault, 1);
     dialogs().expectMessage(platform::Yes);
     closeAndSettle(again);
     EXPECT_EQ(settingRecord("GColor2.Fil", 20), storedSetting("Default"));
@@ -209,12 +212,12 @@ TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
 TEST_F(PlannerColorsTest, LockedRowsSaveTheirOwnTextColour)
 {
     PlannerWindow& p = open();
-    const qint32 text = appearance::numberFromColor(p.timeBoxes[0]->palette().color(QPalette::Active, QPalette::Text));
+    const qint32 text = appearance::numberFromColor(timeBoxes(p, 0)->palette().color(QPalette::Active, QPalette::Text));
     dialogs().expectMessage(platform::OK);
     p.lockRowBoxes();
-    ASSERT_FALSE(p.timeBoxes[0]->isEnabled());
-    ASSERT_NE(p.timeBoxes[0]->palette().color(QPalette::Disabled, QPalette::Text),
-              p.timeBoxes[0]->palette().color(QPalette::Active, QPalette::Text));
+    ASSERT_FALSE(timeBoxes(p, 0)->isEnabled());
+    ASSERT_NE(timeBoxes(p, 0)->palette().color(QPalette::Disabled, QPalette::Text),
+              timeBoxes(p, 0)->palette().color(QPalette::Active, QPalette::Text));
     dialogs().expectMessage(platform::No);  // the default colour: no all-windows question follows
     p.choosePanelColor();
     dialogs().expectMessage(platform::Yes);
@@ -227,9 +230,9 @@ TEST_F(PlannerColorsTest, CancelledCommandsChangeNothingAndClosingNoWritesNothin
 {
     PlannerWindow& p = open();
     const QByteArray before = fileBytes("GColor2.Fil");
-    const qint32 text = textNumber(p.timeBoxes[0]);
+    const qint32 text = textNumber(timeBoxes(p, 0));
     dialogs().expectMessage(platform::Cancel);
-    p.sideButtons[1]->trigger();
+    sideButtons(p, 1)->trigger();
     dialogs().expectMessage(platform::Yes);
     dialogs().expectColor(std::nullopt);
     p.choosePanelColor();
@@ -237,14 +240,14 @@ TEST_F(PlannerColorsTest, CancelledCommandsChangeNothingAndClosingNoWritesNothin
     dialogs().expectColor(std::nullopt);
     p.chooseTextColor();
     // The reports take the grid's text colour after every text command, a cancelled one too.
-    EXPECT_EQ(shared::PrintFontColor.toNumber(), ColorTarget::gridText(p.monthList).number());
-    EXPECT_EQ(p.colorsChanged_, 0);
-    EXPECT_EQ(textNumber(p.timeBoxes[0]), text);
+    EXPECT_EQ(shared::PrintFontColor.toNumber(), ColorTarget::gridText(monthList(p)).number());
+    EXPECT_EQ(p.testState().colorsChanged, 0);
+    EXPECT_EQ(textNumber(timeBoxes(p, 0)), text);
     EXPECT_EQ(p.statusText(), p.windowTitle());
 
     dialogs().expectColor(*appearance::colorFromNumber(255));
     p.chooseTextColor();
-    EXPECT_EQ(p.colorsChanged_, 1);
+    EXPECT_EQ(p.testState().colorsChanged, 1);
     dialogs().expectMessage(platform::No);
     closeAndSettle(p);
     EXPECT_EQ(fileBytes("GColor2.Fil"), before);
@@ -257,7 +260,7 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
 {
     const QByteArray junk = QByteArray::fromHex("ff7f41414141414141414141414141414141ffff");
     PlannerWindow& clean = open();
-    const qint32 designedText = textNumber(clean.timeBoxes[0]);
+    const qint32 designedText = textNumber(timeBoxes(clean, 0));
     closeAndSettle(clean);
     for (const QByteArray& text :
          {QByteArray("16777216"), QByteArray("-5"), QByteArray("99999999999"), QByteArray("WP/../x"), QByteArray()}) {
@@ -274,11 +277,11 @@ TEST_F(PlannerColorsTest, BadRecordsGiveFallbacks)
         image.fill(Qt::red);
         ASSERT_TRUE(image.save(path("x.jpg"), "JPG"));
         PlannerWindow& p = open();
-        EXPECT_EQ(ColorTarget::back(p.mainPanel).color(), *appearance::colorFromNumber(Face));
-        EXPECT_EQ(textNumber(p.timeBoxes[0]), designedText);
-        EXPECT_TRUE(p.monthList->wallpaper().isNull());
+        EXPECT_EQ(ColorTarget::back(mainPanel(p)).color(), *appearance::colorFromNumber(Face));
+        EXPECT_EQ(textNumber(timeBoxes(p, 0)), designedText);
+        EXPECT_TRUE(monthList(p)->wallpaper().isNull());
         if (text != "WP/../x") {
-            EXPECT_EQ(ColorTarget::gridBack(p.monthList).number(), WindowBack);
+            EXPECT_EQ(ColorTarget::gridBack(monthList(p)).number(), WindowBack);
         }
         closeAndSettle(p);
     }
@@ -325,7 +328,7 @@ TEST_F(PlannerColorsTest, TheImportPanelShowsThePanelColourNotTheBackdrop)
         PlannerWindow& p = open();
         ASSERT_EQ(p.clientArea->palette().color(QPalette::Window), red);
         // Inside the raised edge, left of the caption and the progress bar.
-        const QImage shown = p.importProgressPanel->grab().toImage();
+        const QImage shown = importProgressPanel(p)->grab().toImage();
         const QColor panel = appearance::colorFromNumber(panelNumber(p)).value();
         EXPECT_EQ(shown.pixelColor(4, shown.height() / 2), panel);
         EXPECT_NE(panel, red);

@@ -7,6 +7,7 @@
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 #include "support/keys.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <QToolBar>
 
 #include <functional>
+
+using namespace testing_support::planner_window;
 
 using testing_support::ProgramTest;
 using platform::Buttons;
@@ -107,61 +110,62 @@ TEST_F(PlannerCommandsTest, MenuBarAndSideToolbarHoldEveryCommandInOrder)
     PlannerWindow& p = open();
     const QList<QAction*> bar = p.menuBar()->actions();
     ASSERT_EQ(captions(bar), QStringList({"&Options", "&Edit", "&Utilities", "&Help"}));
-    EXPECT_EQ(captions(p.optionsMenu->actions()),
+    EXPECT_EQ(captions(optionsMenu(p)->actions()),
               QStringList({"Grid &Background Selector", "Panel C&olor", "&Text Color", "-", "&View Entire Month",
                            "Clear &Entries", "-", "&Copy", "&Print Options", "&Save", "Spelling Chec&k", "-",
                            "Calendar &Display Options", "-", "Import To Do List Items", "-", "E&xit"}));
-    EXPECT_EQ(captions(p.editMenu->actions()),
+    EXPECT_EQ(captions(editMenu(p)->actions()),
               QStringList({"&Copy", "-", "C&opy all entries for pasteing to another day",
                            "&Paste all entries from another day"}));
-    EXPECT_EQ(captions(p.utilitiesMenu->actions()),
+    EXPECT_EQ(captions(utilitiesMenu(p)->actions()),
               QStringList({"&Backup Selected Year File to Disk", "&Restore Selected Year File from Disk"}));
-    EXPECT_EQ(bar[3], p.helpAction);
-    EXPECT_EQ(p.helpAction->menu(), nullptr);
+    EXPECT_EQ(bar[3], helpAction(p));
+    EXPECT_EQ(helpAction(p)->menu(), nullptr);
 
     // Copy lives in the pop-up only; the commands whose parts are not built yet wait disabled.
-    EXPECT_FALSE(p.optionsCopyAction->isVisible());
-    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());  // waits for the month list
+    EXPECT_FALSE(optionsCopyAction(p)->isVisible());
+    EXPECT_FALSE(gridBackgroundAction(p)->isEnabled());  // waits for the month list
 
     // Paste waits for a day to be copied.
-    EXPECT_FALSE(p.pasteDayAction->isEnabled());
-    for (QAction* built : {p.panelColorAction, p.textColorAction, p.viewMonthAction, p.calendarOptionsAction,
-                           p.importToDoAction, p.copyAction, p.copyDayAction, p.spellingAction, p.printOptionsAction})
+    EXPECT_FALSE(pasteDayAction(p)->isEnabled());
+    for (QAction* built :
+         {panelColorAction(p), textColorAction(p), viewMonthAction(p), calendarOptionsAction(p), importToDoAction(p),
+          copyAction(p), copyDayAction(p), spellingAction(p), printOptionsAction(p)})
         EXPECT_TRUE(built->isEnabled()) << built->text().toStdString();
-    EXPECT_TRUE(p.saveAction->isEnabled());
-    EXPECT_TRUE(p.exitAction->isEnabled());
+    EXPECT_TRUE(saveAction(p)->isEnabled());
+    EXPECT_TRUE(exitAction(p)->isEnabled());
 
-    ASSERT_NE(p.leftToolbar, nullptr);
-    EXPECT_FALSE(p.leftToolbar->isVisible());
-    EXPECT_EQ(p.toolBarArea(p.leftToolbar), Qt::LeftToolBarArea);
-    EXPECT_EQ(captions(p.leftToolbar->actions()),
+    ASSERT_NE(leftToolbar(p), nullptr);
+    EXPECT_FALSE(leftToolbar(p)->isVisible());
+    EXPECT_EQ(p.toolBarArea(leftToolbar(p)), Qt::LeftToolBarArea);
+    EXPECT_EQ(captions(leftToolbar(p)->actions()),
               QStringList({"Grid Background Selector", "Panel Color", "Text Color", "View Entire Month",
                            "Clear Entries", "Copy", "Print Options", "Calendar Display Options", "Help", "Exit"}));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.sideButtons[i], p.leftToolbar->actions()[i]);
-    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
-    for (int i : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.sideButtons[i]->isEnabled()) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sideButtons(p, i), leftToolbar(p)->actions()[i]);
+    EXPECT_FALSE(sideButtons(p, 0)->isEnabled());
+    for (int i : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_TRUE(sideButtons(p, i)->isEnabled()) << i;
 }
 
 TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
 {
     PlannerWindow& p = open();
-    p.printOptions->show();
-    p.monthListPanel->show();
-    p.calendarOptionsPanel->show();
+    printOptions(p)->show();
+    monthListPanel(p)->show();
+    calendarOptionsPanel(p)->show();
 
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);
-    EXPECT_TRUE(p.printOptions->isHidden());
-    EXPECT_FALSE(p.monthListPanel->isHidden());
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);
-    EXPECT_TRUE(p.monthListPanel->isHidden());
-    EXPECT_FALSE(p.calendarOptionsPanel->isHidden());
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);
-    EXPECT_TRUE(p.calendarOptionsPanel->isHidden());
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);
+    EXPECT_TRUE(printOptions(p)->isHidden());
+    EXPECT_FALSE(monthListPanel(p)->isHidden());
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);
+    EXPECT_TRUE(monthListPanel(p)->isHidden());
+    EXPECT_FALSE(calendarOptionsPanel(p)->isHidden());
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);
+    EXPECT_TRUE(calendarOptionsPanel(p)->isHidden());
     EXPECT_TRUE(p.isVisible());
 
     // The recurrence panel is not among them: with nothing changed Exit closes without a question.
-    p.recurrencePanel->show();
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);
+    recurrencePanel(p)->show();
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);
     EXPECT_FALSE(p.isVisible());
     EXPECT_FALSE(p.isLoaded());
     EXPECT_TRUE(dialogs().shown().isEmpty());
@@ -170,21 +174,21 @@ TEST_F(PlannerCommandsTest, EscClosesThePanelInFrontThenLeavesTheWindow)
 TEST_F(PlannerCommandsTest, HelpOpensThePrintOptionsTopicWhileTheyShow)
 {
     PlannerWindow& p = open();
-    QTest::keyClick(p.exitButton, Qt::Key_F1);
-    p.helpAction->trigger();
-    p.sideButtons[8]->trigger();
+    QTest::keyClick(exitButton(p), Qt::Key_F1);
+    helpAction(p)->trigger();
+    sideButtons(p, 8)->trigger();
     EXPECT_EQ(help().topics, QList<int>({2003, 2003, 2003}));
 
     help().topics.clear();
-    p.printOptions->show();
-    QTest::keyClick(p.exitButton, Qt::Key_F1);
-    p.helpAction->trigger();
+    printOptions(p)->show();
+    QTest::keyClick(exitButton(p), Qt::Key_F1);
+    helpAction(p)->trigger();
     EXPECT_EQ(help().topics, QList<int>({1014, 1014}));
     EXPECT_EQ(p.helpTopic(), 1014);
 
     // Over the print options the side toolbar only beeps: no help, no exit.
-    p.sideButtons[8]->trigger();
-    p.sideButtons[9]->trigger();
+    sideButtons(p, 8)->trigger();
+    sideButtons(p, 9)->trigger();
     EXPECT_EQ(help().topics.size(), 2);
     EXPECT_TRUE(p.isVisible());
 }
@@ -203,11 +207,11 @@ TEST_F(PlannerCommandsTest, UtilitiesOfferTheBackupOnlyForAYearFileWithData)
         QFile::remove(path(" 2026.Cal"));
         if (c.state == 1) writeFile(" 2026.Cal", {});
         if (c.state == 2) saveToday("9:00 AM", "Dentist");
-        Q_EMIT p.utilitiesMenu->aboutToShow();
-        EXPECT_EQ(p.scratchText_, " 2026.Cal");
+        Q_EMIT utilitiesMenu(p)->aboutToShow();
+        EXPECT_EQ(p.testState().scratchText, " 2026.Cal");
         EXPECT_EQ(yearFileRule(p), c.offered);
-        EXPECT_EQ(p.backupAction->isEnabled(), c.offered);
-        EXPECT_TRUE(p.restoreAction->isEnabled());
+        EXPECT_EQ(backupAction(p)->isEnabled(), c.offered);
+        EXPECT_TRUE(restoreAction(p)->isEnabled());
     }
 }
 
@@ -229,14 +233,14 @@ TEST_F(PlannerCommandsTest, BackupAsksToSaveHandsTheYearOverAndShowsTheDayAgain)
     EXPECT_EQ(handedOver.value(0), std::make_tuple(32, 0, 2026.0));
 
     shared::BackupFileCode = 0;
-    QTest::keyClicks(p.entryBoxes[0], "!");
-    ASSERT_EQ(p.entriesChanged_, 1);
+    QTest::keyClicks(entryBoxes(p, 0), "!");
+    ASSERT_EQ(p.testState().entriesChanged, 1);
     dialogs().expectMessage(platform::No);
     p.backupYearFileToDisk();
     expectMessage("Save changes/entries before next action?", "Quillory", Buttons::YesNo, Icon::Question);
     EXPECT_EQ(handedOver.value(1), std::make_tuple(32, 0, 2026.0));
-    EXPECT_EQ(p.entriesChanged_, 0);
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Dentist");
+    EXPECT_EQ(p.testState().entriesChanged, 0);
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Dentist");
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
 }
 
@@ -244,10 +248,10 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
 {
     saveToday("9:00 AM", "Dentist");
     PlannerWindow& p = open();
-    p.datePicker->setValue(QDate(2026, 12, 20));
+    datePicker(p)->setValue(QDate(2026, 12, 20));
     p.loadDay();
-    QTest::keyClicks(p.entryBoxes[0], "lost");
-    ASSERT_EQ(p.entriesChanged_, 1);
+    QTest::keyClicks(entryBoxes(p, 0), "lost");
+    ASSERT_EQ(p.testState().entriesChanged, 1);
 
     int restoredCode = 0, restoredMode = 0;
     opener().whileOpen = [&](windows::WindowId form) {
@@ -260,79 +264,79 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
     EXPECT_TRUE(dialogs().shown().isEmpty());
     EXPECT_EQ(restoredCode, 33);
     EXPECT_EQ(restoredMode, 99);
-    EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 12));
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Dentist");
-    EXPECT_EQ(p.entriesChanged_, 0);
-    EXPECT_TRUE(p.exitButton->isEnabled());
+    EXPECT_EQ(datePicker(p)->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Dentist");
+    EXPECT_EQ(p.testState().entriesChanged, 0);
+    EXPECT_TRUE(exitButton(p)->isEnabled());
 }
 
 TEST_F(PlannerCommandsTest, RestoreThatReplacedNothingKeepsTheSheet)
 {
     saveToday("9:00 AM", "Dentist");
     PlannerWindow& p = open();
-    p.datePicker->setValue(QDate(2026, 12, 20));
+    datePicker(p)->setValue(QDate(2026, 12, 20));
     p.loadDay();
-    QTest::keyClicks(p.entryBoxes[0], "kept");
+    QTest::keyClicks(entryBoxes(p, 0), "kept");
     opener().whileOpen = [](windows::WindowId) { return 0; };  // declined, cancelled or refused
     p.restoreYearFileFromDisk();
-    EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 20));
-    EXPECT_EQ(p.entryBoxes[0]->text(), "kept");
-    EXPECT_EQ(p.entriesChanged_, 1);
-    EXPECT_TRUE(p.exitButton->isEnabled());
+    EXPECT_EQ(datePicker(p)->value(), QDate(2026, 12, 20));
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "kept");
+    EXPECT_EQ(p.testState().entriesChanged, 1);
+    EXPECT_TRUE(exitButton(p)->isEnabled());
 }
 
 TEST_F(PlannerCommandsTest, RowBoxesLockWithOneMessageAndUnlockTogether)
 {
     PlannerWindow& p = open();
-    p.dateCaption->clear();  // no day selected
+    dateCaption(p)->clear();  // no day selected
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(p.timeBoxes[3], Qt::LeftButton);
+    QTest::mouseClick(timeBoxes(p, 3), Qt::LeftButton);
     expectMessage("Please select a Day before entering data!", "Data Entry", Buttons::OKOnly, Icon::Information);
     for (int i = 0; i < PlannerWindow::Rows; ++i) {
-        EXPECT_FALSE(p.timeBoxes[i]->isEnabled()) << i;
-        EXPECT_FALSE(p.entryBoxes[i]->isEnabled()) << i;
+        EXPECT_FALSE(timeBoxes(p, i)->isEnabled()) << i;
+        EXPECT_FALSE(entryBoxes(p, i)->isEnabled()) << i;
     }
-    EXPECT_EQ(p.focusWidget(), p.exitButton);
+    EXPECT_EQ(p.focusWidget(), exitButton(p));
 
     p.lockRowBoxes();  // already locked: no second message
     EXPECT_EQ(dialogs().shown().size(), 1);
 
     p.unlockRowBoxes();
     for (int i = 0; i < PlannerWindow::Rows; ++i) {
-        EXPECT_TRUE(p.timeBoxes[i]->isEnabled()) << i;
-        EXPECT_TRUE(p.entryBoxes[i]->isEnabled()) << i;
+        EXPECT_TRUE(timeBoxes(p, i)->isEnabled()) << i;
+        EXPECT_TRUE(entryBoxes(p, i)->isEnabled()) << i;
     }
-    EXPECT_EQ(p.focusWidget(), p.exitButton);
+    EXPECT_EQ(p.focusWidget(), exitButton(p));
 
-    p.entryBoxes[4]->setFocus();
+    entryBoxes(p, 4)->setFocus();
     p.unlockRowBoxes();  // already unlocked: nothing happens, the focus stays
-    EXPECT_EQ(p.focusWidget(), p.entryBoxes[4]);
+    EXPECT_EQ(p.focusWidget(), entryBoxes(p, 4));
 }
 
 TEST_F(PlannerCommandsTest, EditCommandSetSwitchesAsOne)
 {
     PlannerWindow& p = open();
     p.disableEditCommands();
-    EXPECT_FALSE(p.viewMonthButton->isEnabled());
-    EXPECT_FALSE(p.saveButton->isEnabled());
-    EXPECT_FALSE(p.clearButton->isEnabled());
-    for (QAction* a :
-         {p.sideButtons[4], p.optionsCopyAction, p.copyAction, p.clearEntriesAction, p.saveAction, p.viewMonthAction})
+    EXPECT_FALSE(viewMonthButton(p)->isEnabled());
+    EXPECT_FALSE(saveButton(p)->isEnabled());
+    EXPECT_FALSE(clearButton(p)->isEnabled());
+    for (QAction* a : {sideButtons(p, 4), optionsCopyAction(p), copyAction(p), clearEntriesAction(p), saveAction(p),
+                       viewMonthAction(p)})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 
     p.enableEditCommands();
-    EXPECT_TRUE(p.viewMonthButton->isEnabled());
-    EXPECT_TRUE(p.saveButton->isEnabled());
-    EXPECT_TRUE(p.clearButton->isEnabled());
+    EXPECT_TRUE(viewMonthButton(p)->isEnabled());
+    EXPECT_TRUE(saveButton(p)->isEnabled());
+    EXPECT_TRUE(clearButton(p)->isEnabled());
     // (The pop-up's Copy is hidden outside the pop-up, and a hidden action reads as disabled.)
-    for (QAction* a : {p.sideButtons[4], p.copyAction, p.clearEntriesAction, p.saveAction, p.viewMonthAction})
+    for (QAction* a : {sideButtons(p, 4), copyAction(p), clearEntriesAction(p), saveAction(p), viewMonthAction(p)})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 
     // Typing in a row is what enables them in use.
     p.disableEditCommands();
-    QTest::keyClicks(p.entryBoxes[0], "x");
-    EXPECT_TRUE(p.saveButton->isEnabled());
-    EXPECT_TRUE(p.saveAction->isEnabled());
+    QTest::keyClicks(entryBoxes(p, 0), "x");
+    EXPECT_TRUE(saveButton(p)->isEnabled());
+    EXPECT_TRUE(saveAction(p)->isEnabled());
 }
 
 TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnabled)
@@ -349,28 +353,28 @@ TEST_F(PlannerCommandsTest, PopupOffersCopyOnlyFromTheRightButtonWhileCopyIsEnab
     PlannerWindow& p = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.copyAction->setEnabled(c.copyEnabled);
+        copyAction(p)->setEnabled(c.copyEnabled);
         bool offered = false;
-        whileMenuOpen([&](QMenu*) { offered = p.optionsCopyAction->isVisible(); });
+        whileMenuOpen([&](QMenu*) { offered = optionsCopyAction(p)->isVisible(); });
         if (c.rightButton)
-            rightClick(p.saveButton);
+            rightClick(saveButton(p));
         else
-            p.showOptionsPopup(p.saveButton->mapToGlobal(QPoint(5, 5)));
-        EXPECT_EQ(menuSeen, p.optionsMenu);
+            p.showOptionsPopup(saveButton(p)->mapToGlobal(QPoint(5, 5)));
+        EXPECT_EQ(menuSeen, optionsMenu(p));
         EXPECT_EQ(offered, c.copyOffered);
-        EXPECT_FALSE(p.optionsCopyAction->isVisible());
-        EXPECT_EQ(p.popupSource_, 0);
-        EXPECT_EQ(p.exitFlag_, 0);
+        EXPECT_FALSE(optionsCopyAction(p)->isVisible());
+        EXPECT_EQ(p.testState().popupSource, 0);
+        EXPECT_EQ(p.testState().exitFlag, 0);
     }
 }
 
 TEST_F(PlannerCommandsTest, PopupStaysShutOverCalendarOrPrintOptions)
 {
     PlannerWindow& p = open();
-    for (QFrame* panel : {p.calendarOptionsPanel, static_cast<QFrame*>(p.printOptions)}) {
+    for (QFrame* panel : {calendarOptionsPanel(p), static_cast<QFrame*>(printOptions(p))}) {
         panel->show();
         whileMenuOpen([](QMenu*) {});
-        rightClick(p.saveButton);
+        rightClick(saveButton(p));
         settle();
         EXPECT_EQ(menuSeen, nullptr) << panel->objectName().toStdString();
         panel->hide();
@@ -381,13 +385,13 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
 {
     saveToday("9:00 AM", "Dentist");  // so that Clear Entries is enabled
     PlannerWindow& p = open();
-    popupMenu = p.optionsMenu;
+    popupMenu = optionsMenu(p);
     const QPoint corner(2, 2);  // a point on the control itself, clear of its children
     ASSERT_EQ(p.clientArea->childAt(corner), nullptr);
-    ASSERT_EQ(p.mainPanel->childAt(corner), nullptr);
-    ASSERT_EQ(p.dayPage->childAt(corner), nullptr);
-    ASSERT_EQ(p.datePickerPanel->childAt(corner), nullptr);
-    ASSERT_TRUE(p.clearButton->isEnabled());
+    ASSERT_EQ(mainPanel(p)->childAt(corner), nullptr);
+    ASSERT_EQ(dayPage(p)->childAt(corner), nullptr);
+    ASSERT_EQ(datePickerPanel(p)->childAt(corner), nullptr);
+    ASSERT_TRUE(clearButton(p)->isEnabled());
     const struct {
         const char* name;
         QWidget* control;
@@ -395,25 +399,25 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
         bool offered;
     } cases[] = {
         {"the window's own area", p.clientArea, corner, true},
-        {"mainPanel", p.mainPanel, corner, true},
-        {"dayPage", p.dayPage, corner, true},
-        {"Save", p.saveButton, {}, true},
-        {"Exit", p.exitButton, {}, true},
-        {"Clear Entries", p.clearButton, {}, true},
-        {"View Month", p.viewMonthButton, {}, true},
-        {"Print Options", p.printOptionsButton, {}, true},
-        {"the date picker", p.datePicker, {}, true},
-        {"date caption", p.dateCaption, {}, false},
-        {"clock", p.clockLabel, {}, false},
-        {"Time heading", p.columnHeadings[0], {}, false},
-        {"Appointment heading", p.columnHeadings[1], {}, false},
-        {"Quillory heading", p.titleLabel, {}, false},
-        {"Sort Time:", p.sortTimeLabel, {}, false},
-        {"First", p.sortTimeOptions[0], {}, false},
-        {"Spelling Check", p.spellingButton, {}, false},
-        {"the date picker's panel", p.datePickerPanel, corner, false},
+        {"mainPanel", mainPanel(p), corner, true},
+        {"dayPage", dayPage(p), corner, true},
+        {"Save", saveButton(p), {}, true},
+        {"Exit", exitButton(p), {}, true},
+        {"Clear Entries", clearButton(p), {}, true},
+        {"View Month", viewMonthButton(p), {}, true},
+        {"Print Options", printOptionsButton(p), {}, true},
+        {"the date picker", datePicker(p), {}, true},
+        {"date caption", dateCaption(p), {}, false},
+        {"clock", clockLabel(p), {}, false},
+        {"Time heading", columnHeadings(p, 0), {}, false},
+        {"Appointment heading", columnHeadings(p, 1), {}, false},
+        {"Quillory heading", titleLabel(p), {}, false},
+        {"Sort Time:", sortTimeLabel(p), {}, false},
+        {"First", sortTimeOptions(p, 0), {}, false},
+        {"Spelling Check", spellingButton(p), {}, false},
+        {"the date picker's panel", datePickerPanel(p), corner, false},
         {"the menu bar", p.menuBar(), {}, false},
-        {"an entry box (its own edit menu)", p.entryBoxes[0], {}, false},
+        {"an entry box (its own edit menu)", entryBoxes(p, 0), {}, false},
     };
     for (const auto& c : cases) {
         const QPoint at = c.at.isNull() ? c.control->rect().center() : c.at;
@@ -431,30 +435,30 @@ TEST_F(PlannerCommandsTest, PopupOpensOverItsOwnControlsOnly)
 TEST_F(PlannerCommandsTest, EscAndF1WorkWhicheverControlHasTheFocus)
 {
     PlannerWindow& p = open();
-    QWidget* calendarGrid = p.datePicker->calendar(0)->findChild<QAbstractItemView*>();
+    QWidget* calendarGrid = datePicker(p)->calendar(0)->findChild<QAbstractItemView*>();
     ASSERT_NE(calendarGrid, nullptr);
-    for (QWidget* holder : {static_cast<QWidget*>(p.timeBoxes[0]), static_cast<QWidget*>(p.entryBoxes[5]),
-                            static_cast<QWidget*>(p.saveButton), calendarGrid}) {
+    for (QWidget* holder : {static_cast<QWidget*>(timeBoxes(p, 0)), static_cast<QWidget*>(entryBoxes(p, 5)),
+                            static_cast<QWidget*>(saveButton(p)), calendarGrid}) {
         SCOPED_TRACE(holder->objectName().toStdString() + " " + holder->metaObject()->className());
         holder->setFocus();
         ASSERT_TRUE(holder->hasFocus());
         help().topics.clear();
         QTest::keyClick(holder, Qt::Key_F1);
-        p.printOptions->show();
+        printOptions(p)->show();
         QTest::keyClick(holder, Qt::Key_F1);
         EXPECT_EQ(help().topics, QList<int>({2003, 1014}));
         QTest::keyClick(holder, Qt::Key_Escape);
-        EXPECT_TRUE(p.printOptions->isHidden());
+        EXPECT_TRUE(printOptions(p)->isHidden());
         EXPECT_TRUE(p.isVisible());
     }
     // With nothing in front, Esc in a row box leaves the window, once: after typing it asks once.
-    QTest::keyClicks(p.entryBoxes[2], "Gym");
+    QTest::keyClicks(entryBoxes(p, 2), "Gym");
     dialogs().expectMessage(platform::Cancel);
-    QTest::keyClick(p.entryBoxes[2], Qt::Key_Escape);
+    QTest::keyClick(entryBoxes(p, 2), Qt::Key_Escape);
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.entryBoxes[2]->text(), "Gym");
+    EXPECT_EQ(entryBoxes(p, 2)->text(), "Gym");
 }
 
 TEST_F(PlannerCommandsTest, EveryAccessKeyOpensItsOwnCommandAtTheFirstPress)
@@ -475,35 +479,35 @@ TEST_F(PlannerCommandsTest, EveryAccessKeyOpensItsOwnCommandAtTheFirstPress)
     }
 
     // The button keeps its caption and is reached by Tab and Enter.
-    EXPECT_EQ(p.clearButton->text(), "Clear &Entries");
-    p.saveButton->setFocus();
-    for (int presses = 0; presses < 40 && !p.clearButton->hasFocus(); ++presses)
+    EXPECT_EQ(clearButton(p)->text(), "Clear &Entries");
+    saveButton(p)->setFocus();
+    for (int presses = 0; presses < 40 && !clearButton(p)->hasFocus(); ++presses)
         QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(p.clearButton->hasFocus());
+    ASSERT_TRUE(clearButton(p)->hasFocus());
     dialogs().expectMessage(platform::No);
-    QTest::keyClick(p.clearButton, Qt::Key_Return);
+    QTest::keyClick(clearButton(p), Qt::Key_Return);
     EXPECT_EQ(dialogs().lastMessage().text, "Clear all Entries for December 12, 2026 - Sat?");
 
     // Alt+E opens the Edit menu at the first press.
-    popupMenu = p.editMenu;
+    popupMenu = editMenu(p);
     whileMenuOpen([](QMenu*) {});
-    QTest::keyClick(p.exitButton, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(exitButton(p), Qt::Key_E, Qt::AltModifier);
     settle();
-    EXPECT_EQ(menuSeen, p.editMenu);
+    EXPECT_EQ(menuSeen, editMenu(p));
 }
 
 TEST_F(PlannerCommandsTest, ExitChosenFromThePopupClosesTheWindowAndLeavesCopyHidden)
 {
     PlannerWindow& p = open();
-    p.copyAction->setEnabled(true);
+    copyAction(p)->setEnabled(true);
     whileMenuOpen([&](QMenu* menu) {
         menu->close();
-        p.exitAction->trigger();
+        exitAction(p)->trigger();
     });
-    rightClick(p.saveButton);
+    rightClick(saveButton(p));
     EXPECT_FALSE(p.isVisible());
-    EXPECT_EQ(p.exitFlag_, 0);
-    EXPECT_FALSE(p.optionsCopyAction->isVisible());
+    EXPECT_EQ(p.testState().exitFlag, 0);
+    EXPECT_FALSE(optionsCopyAction(p)->isVisible());
 }
 
 TEST_F(PlannerCommandsTest, ToDoImportAsksFirst)
@@ -522,17 +526,17 @@ TEST_F(PlannerCommandsTest, OptionsItemsRunTheirButtons)
     saveToday("9:00 AM", "Dentist");
     PlannerWindow& p = open();
     dialogs().expectMessage(platform::No);
-    p.clearEntriesAction->trigger();
+    clearEntriesAction(p)->trigger();
     expectMessage("Clear all Entries for December 12, 2026 - Sat?", "Clear Entries", Buttons::YesNoCancel,
                   Icon::Question);
     dialogs().expectMessage(platform::OK);
-    p.saveAction->trigger();
+    saveAction(p)->trigger();
     expectMessage("Entries Have Been Time Sorted and File Saved.", "Save File Command", Buttons::OKOnly,
                   Icon::Information);
     dialogs().expectMessage(platform::No);
-    p.sideButtons[4]->trigger();
+    sideButtons(p, 4)->trigger();
     EXPECT_EQ(dialogs().lastMessage().title, "Clear Entries");
-    p.sideButtons[9]->trigger();
+    sideButtons(p, 9)->trigger();
     EXPECT_FALSE(p.isVisible());
 }
 
@@ -542,16 +546,16 @@ TEST_F(PlannerCommandsTest, SortTimeChoiceIsStoredExceptWhileLoading)
     ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
     PlannerWindow& p = open();  // creating the window and its load store nothing
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
-    EXPECT_TRUE(p.sortTimeOptions[1]->isChecked());
+    EXPECT_TRUE(sortTimeOptions(p, 1)->isChecked());
 
-    p.loadingFlag_ = 99;
+    p.testState().loadingFlag = 99;
     p.chooseSortTime(0);
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
-    p.loadingFlag_ = 0;
+    p.testState().loadingFlag = 0;
 
-    QTest::mouseClick(p.sortTimeOptions[0], Qt::LeftButton);
+    QTest::mouseClick(sortTimeOptions(p, 0), Qt::LeftButton);
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "0", 3));
-    QTest::mouseClick(p.sortTimeOptions[1], Qt::LeftButton);
+    QTest::mouseClick(sortTimeOptions(p, 1), Qt::LeftButton);
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
@@ -562,7 +566,7 @@ TEST_F(PlannerCommandsTest, SortTimeChoiceThatCannotBeStoredIsToldAndStillApplie
     QFile::remove(path("GColor3.Fil"));
     ASSERT_TRUE(QDir(folder()).mkdir("GColor3.Fil"));  // a folder where the file should be
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(p.sortTimeOptions[1], Qt::LeftButton);
+    QTest::mouseClick(sortTimeOptions(p, 1), Qt::LeftButton);
     expectMessage("The Sort Time choice could not be saved.\rIt is used until the planner is closed.", "Sort Time",
                   Buttons::OKOnly, Icon::Exclamation);
     EXPECT_EQ(p.sortTimeOption(), data::SortTimeOption::Last);
@@ -575,26 +579,26 @@ TEST_F(PlannerCommandsTest, EscOnTheOpenTimeListClosesOnlyTheList)
     PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    QTest::keyClicks(p.entryBoxes[0], "Gym");  // leaving would ask now
-    p.timeBoxes[0]->setFocus();
-    ASSERT_TRUE(p.timeList->isVisible());
-    p.timeList->showPopup();
+    QTest::keyClicks(entryBoxes(p, 0), "Gym");  // leaving would ask now
+    timeBoxes(p, 0)->setFocus();
+    ASSERT_TRUE(timeList(p)->isVisible());
+    timeList(p)->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Escape));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(p.isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // The arrows and Enter pick a time in the open list, and the window stays.
-    p.timeList->showPopup();
+    timeList(p)->showPopup();
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Down));
     ASSERT_TRUE(testing_support::keyToOpenPopup(Qt::Key_Return));
-    EXPECT_EQ(p.timeBoxes[0]->text(), p.timeList->currentText());
-    EXPECT_FALSE(p.timeBoxes[0]->text().isEmpty());
+    EXPECT_EQ(timeBoxes(p, 0)->text(), timeList(p)->currentText());
+    EXPECT_FALSE(timeBoxes(p, 0)->text().isEmpty());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // With the list closed, Esc is the window's again: it asks before leaving.
     dialogs().expectMessage(platform::Cancel);
-    QTest::keyClick(p.timeBoxes[0], Qt::Key_Escape);
+    QTest::keyClick(timeBoxes(p, 0), Qt::Key_Escape);
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
     EXPECT_TRUE(p.isVisible());
 }
@@ -604,7 +608,7 @@ TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMo
     PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    auto* days = p.datePicker->calendar(0)->findChild<QAbstractItemView*>();
+    auto* days = datePicker(p)->calendar(0)->findChild<QAbstractItemView*>();
     ASSERT_NE(days, nullptr);
     days->setFocus();
     const QDate today(2026, 12, 12);
@@ -624,7 +628,7 @@ TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMo
     }
 
     // A day chosen with the mouse: the focus goes on to View Month.
-    ASSERT_TRUE(p.viewMonthButton->isEnabled());
+    ASSERT_TRUE(viewMonthButton(p)->isEnabled());
     QModelIndex twentieth;
     for (int row = 1; row < days->model()->rowCount() && !twentieth.isValid(); ++row)
         for (int col = 0; col < days->model()->columnCount(); ++col)
@@ -632,7 +636,7 @@ TEST_F(PlannerCommandsTest, ArrowsWalkTheDaysAndADayClickedSendsTheFocusToViewMo
     ASSERT_TRUE(twentieth.isValid());
     QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, days->visualRect(twentieth).center());
     EXPECT_EQ(p.SelDate, QDate(2026, 12, 20));
-    EXPECT_TRUE(p.viewMonthButton->hasFocus());
+    EXPECT_TRUE(viewMonthButton(p)->hasFocus());
 }
 
 TEST_F(PlannerCommandsTest, TheRowsRecurrenceButtonsFollowTheLastEntryBoxInTheTabOrder)
@@ -641,22 +645,22 @@ TEST_F(PlannerCommandsTest, TheRowsRecurrenceButtonsFollowTheLastEntryBoxInTheTa
     PlannerWindow& p = open();
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-    p.timeBoxes[0]->setFocus();
+    timeBoxes(p, 0)->setFocus();
     for (int row = 0; row < 14; ++row) {
-        EXPECT_TRUE(p.timeBoxes[row]->hasFocus()) << row;
+        EXPECT_TRUE(timeBoxes(p, row)->hasFocus()) << row;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(p.entryBoxes[row]->hasFocus()) << row;
+        EXPECT_TRUE(entryBoxes(p, row)->hasFocus()) << row;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     for (int row = 0; row < 14; ++row) {
-        EXPECT_TRUE(p.rowRecurrenceButtons[row]->hasFocus()) << row;
+        EXPECT_TRUE(rowRecurrenceButtons(p, row)->hasFocus()) << row;
         if (row < 13) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Back on the first row's button, Space opens the row's recurrence panel.
-    p.rowRecurrenceButtons[0]->setFocus();
-    QTest::keyClick(p.rowRecurrenceButtons[0], Qt::Key_Space);
-    EXPECT_TRUE(p.recurrencePanel->isVisible());
-    EXPECT_EQ(p.appointmentLabel->text(), " Appointment: 10:00 AM Gym ");
+    rowRecurrenceButtons(p, 0)->setFocus();
+    QTest::keyClick(rowRecurrenceButtons(p, 0), Qt::Key_Space);
+    EXPECT_TRUE(recurrencePanel(p)->isVisible());
+    EXPECT_EQ(appointmentLabel(p)->text(), " Appointment: 10:00 AM Gym ");
 }
 
 // In every state of the window a user meets, an access key reaches only what he can see and use,
@@ -674,7 +678,7 @@ TEST_F(PlannerCommandsTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
         {"print options", [&] { p.openDayReport(); }},
         {"month list", [&] { p.toggleMonthList(); }},
         {"calendar options", [&] { p.openCalendarOptions(); }},
-        {"recurrence panel", [&] { p.rowRecurrenceButtons[0]->click(); }},  // last: Esc leaves the window with it open
+        {"recurrence panel", [&] { rowRecurrenceButtons(p, 0)->click(); }},  // last: Esc leaves the window with it open
     };
     for (const auto& s : states) {
         SCOPED_TRACE(s.state);
@@ -697,12 +701,12 @@ TEST_F(PlannerCommandsTest, ThePrintOptionsButtonsTakeTheirKeysAtTheFirstPress)
     p.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
     p.openDayReport();
-    ASSERT_TRUE(p.printOptions->isVisible());
+    ASSERT_TRUE(printOptions(p)->isVisible());
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &p;
     QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(150);
     EXPECT_TRUE(dialogs().shown().isEmpty());  // Save would say it saved
-    EXPECT_TRUE(p.printOptions->isVisible());
+    EXPECT_TRUE(printOptions(p)->isVisible());
 
     dialogs().expectMessage(platform::OK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
@@ -711,6 +715,6 @@ TEST_F(PlannerCommandsTest, ThePrintOptionsButtonsTakeTheirKeysAtTheFirstPress)
     EXPECT_EQ(dialogs().lastMessage().text, "Current Page has been copied to the Windows Clipboard.");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-    std::ignore = QTest::qWaitFor([&] { return !p.printOptions->isVisible(); }, 5000);
-    EXPECT_FALSE(p.printOptions->isVisible());
+    std::ignore = QTest::qWaitFor([&] { return !printOptions(p)->isVisible(); }, 5000);
+    EXPECT_FALSE(printOptions(p)->isVisible());
 }

@@ -7,10 +7,13 @@
 #include "planner_fixture.h"
 #include "platform/widgets/month_view.h"
 #include "support/planner_days.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLineEdit>
+
+using namespace testing_support::planner_window;
 
 using platform::Buttons;
 using platform::Icon;
@@ -34,7 +37,7 @@ protected:
     }
     static void showDay(PlannerWindow& p, const QDate& date)
     {
-        p.datePicker->setValue(date);
+        datePicker(p)->setValue(date);
         p.loadDay();
     }
 };
@@ -42,17 +45,17 @@ protected:
 TEST_F(CopyPasteTest, CopyDayOfAnEmptyDayFindsNothingAndKeepsPasteShut)
 {
     PlannerWindow& p = open();
-    EXPECT_FALSE(p.pasteDayAction->isEnabled());
+    EXPECT_FALSE(pasteDayAction(p)->isEnabled());
     dialogs().expectMessage(platform::OK);
-    p.copyDayAction->trigger();
+    copyDayAction(p)->trigger();
     expectBox("No Entries to Copy have been found!", "Copy all entries for pasteing to another day");
-    EXPECT_FALSE(p.pasteDayAction->isEnabled());
+    EXPECT_FALSE(pasteDayAction(p)->isEnabled());
 
     // A row of blanks counts as text for Copy Day.
-    p.entryBoxes[3]->setText("   ");
-    p.copyDayAction->trigger();
-    EXPECT_TRUE(p.pasteDayAction->isEnabled());
-    EXPECT_EQ(p.copiedTexts_[3], "   ");
+    entryBoxes(p, 3)->setText("   ");
+    copyDayAction(p)->trigger();
+    EXPECT_TRUE(pasteDayAction(p)->isEnabled());
+    EXPECT_EQ(p.testState().copiedTexts[3], "   ");
 }
 
 TEST_F(CopyPasteTest, PasteFillsFreeRowsInOrderAndSaysWhatFoundNoRow)
@@ -61,36 +64,36 @@ TEST_F(CopyPasteTest, PasteFillsFreeRowsInOrderAndSaysWhatFoundNoRow)
     PlannerWindow& p = open();
     // The copied day: rows 0, 1, 5, 12 and 13, one with leading blanks.
     const std::pair<int, QString> copied[] = {{0, "Zero"}, {1, "  One"}, {5, "Five"}, {12, "Twelve"}, {13, "Thirteen"}};
-    for (const auto& [row, text] : copied) p.entryBoxes[row]->setText(text);
-    p.timeBoxes[5]->setText("5:00 PM");
-    p.copyDayAction->trigger();
-    ASSERT_TRUE(p.pasteDayAction->isEnabled());
+    for (const auto& [row, text] : copied) entryBoxes(p, row)->setText(text);
+    timeBoxes(p, 5)->setText("5:00 PM");
+    copyDayAction(p)->trigger();
+    ASSERT_TRUE(pasteDayAction(p)->isEnabled());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
-    p.entriesChanged_ = 0;
+    p.testState().entriesChanged = 0;
     showDay(p, QDate(2026, 12, 13));
-    p.entryBoxes[2]->setText("  ");  // only blanks: the row is free
+    entryBoxes(p, 2)->setText("  ");  // only blanks: the row is free
     dialogs().expectMessage(platform::OK);
-    p.pasteDayAction->trigger();
+    pasteDayAction(p)->trigger();
     expectBox("2 of the copied entries found no free row on this day and were not pasted.\r"
               "The copied entries are kept: you can paste them into another day.",
               "Paste all entries from another day", Icon::Exclamation);
 
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Taken 1");
-    EXPECT_EQ(p.entryBoxes[1]->text(), "Taken 2");
-    EXPECT_EQ(p.entryBoxes[2]->text(), "Zero");
-    EXPECT_EQ(p.entryBoxes[3]->text(), "  One");  // as copied, not trimmed
-    EXPECT_EQ(p.timeBoxes[7]->text(), "5:00 PM");
-    EXPECT_EQ(p.entryBoxes[7]->text(), "Five");
-    for (int r : {4, 5, 6, 8, 9, 10, 11, 12, 13}) EXPECT_TRUE(p.entryBoxes[r]->text().isEmpty()) << r;
-    EXPECT_EQ(p.entriesChanged_, 1);
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Taken 1");
+    EXPECT_EQ(entryBoxes(p, 1)->text(), "Taken 2");
+    EXPECT_EQ(entryBoxes(p, 2)->text(), "Zero");
+    EXPECT_EQ(entryBoxes(p, 3)->text(), "  One");  // as copied, not trimmed
+    EXPECT_EQ(timeBoxes(p, 7)->text(), "5:00 PM");
+    EXPECT_EQ(entryBoxes(p, 7)->text(), "Five");
+    for (int r : {4, 5, 6, 8, 9, 10, 11, 12, 13}) EXPECT_TRUE(entryBoxes(p, r)->text().isEmpty()) << r;
+    EXPECT_EQ(p.testState().entriesChanged, 1);
 
     // The copy stays for the next day; pasting into an empty day repeats it row for row, with no message.
-    p.entriesChanged_ = 0;
+    p.testState().entriesChanged = 0;
     showDay(p, QDate(2026, 12, 20));
-    p.pasteDayAction->trigger();
-    for (const auto& [row, text] : copied) EXPECT_EQ(p.entryBoxes[row]->text(), text) << row;
-    EXPECT_EQ(p.timeBoxes[5]->text(), "5:00 PM");
+    pasteDayAction(p)->trigger();
+    for (const auto& [row, text] : copied) EXPECT_EQ(entryBoxes(p, row)->text(), text) << row;
+    EXPECT_EQ(timeBoxes(p, 5)->text(), "5:00 PM");
     EXPECT_EQ(dialogs().shown().size(), 1);
 }
 
@@ -104,7 +107,7 @@ TEST_F(CopyPasteTest, CopyPutsTheDayOnTheClipboardFromEachOfItsCommands)
     entries[0] = "Dentist";
     const QString expected = planner::dayClipboardText("Saturday, December 12, 2026", times, entries);
 
-    for (QAction* command : {p.copyAction, p.optionsCopyAction, p.sideButtons[5]}) {
+    for (QAction* command : {copyAction(p), optionsCopyAction(p), sideButtons(p, 5)}) {
         SCOPED_TRACE(command->text().toStdString());
         clipboard().setText("before");
         dialogs().expectMessage(platform::OK);
@@ -112,7 +115,7 @@ TEST_F(CopyPasteTest, CopyPutsTheDayOnTheClipboardFromEachOfItsCommands)
         expectBox("Data has been copied to the Windows Clipboard.", "Copy Option");
         EXPECT_EQ(clipboard().text(), expected);
     }
-    EXPECT_EQ(p.entriesChanged_, 0);
+    EXPECT_EQ(p.testState().entriesChanged, 0);
 }
 
 TEST_F(CopyPasteTest, CopyWithNothingToCopyLeavesTheClipboardAlone)
@@ -125,9 +128,9 @@ TEST_F(CopyPasteTest, CopyWithNothingToCopyLeavesTheClipboardAlone)
     EXPECT_EQ(clipboard().text(), "before");
 
     // The month list of a month without entries: one empty row.
-    p.monthListTitle_ = "December 2026";
-    p.monthListRows_ = {planner::MonthListRow{}};
-    p.monthListPanel->show();
+    p.testState().monthListTitle = "December 2026";
+    p.testState().monthListRows = {planner::MonthListRow{}};
+    monthListPanel(p)->show();
     dialogs().expectMessage(platform::OK);
     p.copyToClipboard();
     expectBox("There are currently No Entries to Copy!", "Copy");
@@ -136,15 +139,15 @@ TEST_F(CopyPasteTest, CopyWithNothingToCopyLeavesTheClipboardAlone)
     // With entries the month text goes on the clipboard, its blanks measured in the window's family
     // at 12 points bold, not in the smaller font the window shows.
     p.setFont(QFont("DejaVu Sans", 9));
-    p.monthListRows_ = {{" 1st", "9:00 AM", "Dentist"}, {" 22nd", "", "Holiday"}};
+    p.testState().monthListRows = {{" 1st", "9:00 AM", "Dentist"}, {" 22nd", "", "Holiday"}};
     dialogs().expectMessage(platform::OK);
     p.copyToClipboard();
     QFont designed("DejaVu Sans", 12);
     designed.setBold(true);
     const QString expected =
-        planner::monthClipboardText("December 2026", p.monthListRows_, planner::fontWidthTwips(designed));
+        planner::monthClipboardText("December 2026", p.testState().monthListRows, planner::fontWidthTwips(designed));
     EXPECT_EQ(clipboard().text(), expected);
-    EXPECT_NE(expected, planner::monthClipboardText("December 2026", p.monthListRows_,
+    EXPECT_NE(expected, planner::monthClipboardText("December 2026", p.testState().monthListRows,
                                                     planner::fontWidthTwips(QFont("DejaVu Sans", 9))));
-    p.monthListPanel->hide();
+    monthListPanel(p)->hide();
 }

@@ -6,6 +6,7 @@
 #include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace testing_support::planner_window;
 
 using testing_support::ProgramTest;
 using Pairs = QList<std::pair<QByteArray, QByteArray>>;
@@ -74,20 +77,20 @@ protected:
     // The user picks another date in the month calendar.
     void pick(const QDate& date)
     {
-        w->datePicker->setValue(date);
+        datePicker(*w)->setValue(date);
         w->onDateSelected(date, date);
     }
     void type(QLineEdit* box, const QString& text) { QTest::keyClicks(box, text); }
     void typeRow(int row, const QString& time, const QString& entry)
     {
-        type(w->timeBoxes[row], time);
-        type(w->entryBoxes[row], entry);
+        type(timeBoxes(*w, row), time);
+        type(entryBoxes(*w, row), entry);
     }
     QStringList rows() const
     {
         QStringList out;
         for (int i = 0; i < PlannerWindow::Rows; ++i)
-            out << w->timeBoxes[i]->text() + QStringLiteral("|") + w->entryBoxes[i]->text();
+            out << timeBoxes(*w, i)->text() + QStringLiteral("|") + entryBoxes(*w, i)->text();
         return out;
     }
     static QStringList rowsOf(const QStringList& filled)
@@ -123,7 +126,7 @@ protected:
     bool boxesEnabled() const
     {
         for (int i = 0; i < PlannerWindow::Rows; ++i)
-            if (!w->timeBoxes[i]->isEnabled() || !w->entryBoxes[i]->isEnabled()) return false;
+            if (!timeBoxes(*w, i)->isEnabled() || !entryBoxes(*w, i)->isEnabled()) return false;
         return true;
     }
 
@@ -150,14 +153,14 @@ TEST_F(DaySheetTest, SaveTimeSortsTheRowsAndWritesTheDayRecord)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last ? "Last" : "First");
         open();
-        w->sortTimeOptions[c.last ? 1 : 0]->setChecked(true);
+        sortTimeOptions(*w, c.last ? 1 : 0)->setChecked(true);
         pick(day);
         // Blank rows between entries, blanks around them.
         typeRow(1, "3:00 PM", "Dentist");
         typeRow(4, "", "  Call mom ");
         typeRow(7, "10:30 AM", "Meeting");
         typeRow(13, "12:15 AM", "Early");
-        EXPECT_EQ(w->entriesChanged_, 1);
+        EXPECT_EQ(w->testState().entriesChanged, 1);
 
         dialogs().clear();
         dialogs().expectMessage(platform::OK);
@@ -167,8 +170,8 @@ TEST_F(DaySheetTest, SaveTimeSortsTheRowsAndWritesTheDayRecord)
                   platform::Icon::Information);
         EXPECT_EQ(rows(), rowsOf(c.shown));
         EXPECT_EQ(record(day), savedRecord(c.stored));
-        EXPECT_EQ(w->entriesChanged_, 0);
-        EXPECT_TRUE(w->exitButton->hasFocus());
+        EXPECT_EQ(w->testState().entriesChanged, 0);
+        EXPECT_TRUE(exitButton(*w)->hasFocus());
 
         // Shown again from the file as saved.
         pick(kToday);
@@ -204,27 +207,27 @@ TEST_F(DaySheetTest, ABlankDayAndANeverWrittenDayLoadEmptyButDifferInClearEntrie
 {
     storeDay(kToday, {});
     open();
-    EXPECT_TRUE(w->dayLoaded_);
+    EXPECT_TRUE(w->testState().dayLoaded);
     EXPECT_EQ(rows(), rowsOf({}));
-    EXPECT_TRUE(w->clearButton->isEnabled());
-    EXPECT_TRUE(w->clearEntriesAction->isEnabled());
+    EXPECT_TRUE(clearButton(*w)->isEnabled());
+    EXPECT_TRUE(clearEntriesAction(*w)->isEnabled());
 
     pick(kToday.addDays(1));  // past the end of the file: an empty day, not a failure
-    EXPECT_TRUE(w->dayLoaded_);
+    EXPECT_TRUE(w->testState().dayLoaded);
     EXPECT_TRUE(boxesEnabled());
-    EXPECT_FALSE(w->clearButton->isEnabled());
-    EXPECT_FALSE(w->clearEntriesAction->isEnabled());
+    EXPECT_FALSE(clearButton(*w)->isEnabled());
+    EXPECT_FALSE(clearEntriesAction(*w)->isEnabled());
     EXPECT_EQ(dialogs().shown().size(), 0);
 }
 
 TEST_F(DaySheetTest, ARowOfBlanksCountsAsText)
 {
     open();
-    type(w->entryBoxes[3], "   ");
+    type(entryBoxes(*w, 3), "   ");
     dialogs().expectMessage(platform::Cancel);
     w->clearEntries();  // asks to clear rather than saying there is nothing
     EXPECT_EQ(dialogs().lastMessage().title, "Clear Entries");
-    EXPECT_EQ(w->entryBoxes[3]->text(), "   ");
+    EXPECT_EQ(entryBoxes(*w, 3)->text(), "   ");
 
     dialogs().expectMessage(platform::OK);
     w->saveDay();  // saves at once rather than asking "Save anyway?"
@@ -259,7 +262,7 @@ TEST_F(DaySheetTest, SaveQuestionsReturnTheAnswer)
         dialogs().expectMessage(c.answer);
         if (c.saved) dialogs().expectMessage(platform::OK);
         EXPECT_EQ(((*w).*c.ask)(), c.answer);
-        EXPECT_EQ(w->entriesChanged_, c.changedAfter);
+        EXPECT_EQ(w->testState().entriesChanged, c.changedAfter);
         EXPECT_EQ(record(kToday), c.saved ? savedRecord({{"9:00 AM", "Gym"}}) : QByteArray());
         w.reset();
         QFile::remove(path(kYearFile));
@@ -275,46 +278,46 @@ TEST_F(DaySheetTest, WriteDayRecordWritesTheRecordStateItIsHanded)
     const QByteArray shownBuffer = w->CurDay.toBytes();
     const qint16 shownYear = w->SelYear;
     const qint16 shownRecNo = w->SelRecNo;
-    w->addedEntryCount_ = 32767;  // past what 16 bits could count
+    w->testState().addedEntryCount = 32767;  // past what 16 bits could count
 
     // A run with its own record variables leaves the shown day's alone.
     data::PlannerDayState run;
     run.DayTimes[3] = "3:00 PM";
     run.DayTexts[3] = "Call";
     run.DayTexts[7] = "Untimed";
-    w->dateCursor->setValue(QDate(2027, 3, 5));
+    dateCursor(*w)->setValue(QDate(2027, 3, 5));
     ASSERT_TRUE(w->writeDayRecord(run));
     EXPECT_EQ(record(QDate(2027, 3, 5)), savedRecord({{"3:00 PM", "Call"}, {"", "Untimed"}}));
     EXPECT_EQ(run.SelYear, 2027);
     EXPECT_EQ(run.SelRecNo, 53);
-    EXPECT_EQ(w->addedEntryCount_, 32768);
-    EXPECT_EQ(w->entriesChanged_, 0);
+    EXPECT_EQ(w->testState().addedEntryCount, 32768);
+    EXPECT_EQ(w->testState().entriesChanged, 0);
     EXPECT_EQ(w->SelYear, shownYear);
     EXPECT_EQ(w->SelRecNo, shownRecNo);
     EXPECT_EQ(w->CurDay.toBytes(), shownBuffer);
-    EXPECT_EQ(w->entryBoxes[0]->text(), "Shown day");
+    EXPECT_EQ(entryBoxes(*w, 0)->text(), "Shown day");
 
     // Without one, the window's own work arrays are written, sorted by the window's Sort Time.
-    w->sortTimeOptions[1]->setChecked(true);
+    sortTimeOptions(*w, 1)->setChecked(true);
     w->DayTimes[0] = "9:00 AM";
     w->DayTexts[0] = "Gym";
     w->DayTexts[1] = "Lunch";
-    w->dateCursor->setValue(QDate(2027, 3, 6));
+    dateCursor(*w)->setValue(QDate(2027, 3, 6));
     ASSERT_TRUE(w->writeDayRecord());
     EXPECT_EQ(record(QDate(2027, 3, 6)), savedRecord({{"", "Lunch"}, {"9:00 AM", "Gym"}}));
     EXPECT_EQ(w->SelYear, 2027);
     EXPECT_EQ(w->SelRecNo, 63);
-    EXPECT_EQ(w->addedEntryCount_, 32769);
-    EXPECT_EQ(w->fullDateCount_, 0);
+    EXPECT_EQ(w->testState().addedEntryCount, 32769);
+    EXPECT_EQ(w->testState().fullDateCount, 0);
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // A record that cannot be written keeps both counts; the run that asked tells the user.
     typeRow(1, "", "unsaved");
     breakYearFile();
-    w->dateCursor->setValue(kToday);
+    dateCursor(*w)->setValue(kToday);
     EXPECT_FALSE(w->writeDayRecord(run));
-    EXPECT_EQ(w->addedEntryCount_, 32769);
-    EXPECT_EQ(w->entriesChanged_, 1);
+    EXPECT_EQ(w->testState().addedEntryCount, 32769);
+    EXPECT_EQ(w->testState().entriesChanged, 1);
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
@@ -334,7 +337,7 @@ TEST_F(DaySheetTest, ClearEntriesThenExit)
         expectBox(dialogs().lastMessage(), "Clear all Entries for December 12, 2026 - Sat?", "Clear Entries",
                   platform::Buttons::YesNoCancel, platform::Icon::Question);
         EXPECT_EQ(rows(), rowsOf({}));
-        EXPECT_EQ(w->entriesChanged_, 1);
+        EXPECT_EQ(w->testState().entriesChanged, 1);
         EXPECT_EQ(w->statusText(), w->windowTitle());
         EXPECT_EQ(record(kToday), savedRecord({{"9:00 AM", "Standup"}}));  // not stored until saved
 
@@ -359,7 +362,7 @@ TEST_F(DaySheetTest, ClearEntriesOnAnEmptyDaySaysSo)
     expectBox(dialogs().lastMessage(), "There are currently No Entries to Clear!", "Clear Entries",
               platform::Buttons::OKOnly, platform::Icon::Information);
     EXPECT_EQ(w->statusText(), "Clear Entries");
-    EXPECT_EQ(w->entriesChanged_, 0);
+    EXPECT_EQ(w->testState().entriesChanged, 0);
 }
 
 TEST_F(DaySheetTest, ExitCancelKeepsTheEdits)
@@ -369,8 +372,8 @@ TEST_F(DaySheetTest, ExitCancelKeepsTheEdits)
     dialogs().expectMessage(platform::Cancel);
     w->exitWindow();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->entryBoxes[2]->text(), "Gym");
-    EXPECT_EQ(w->entriesChanged_, 1);
+    EXPECT_EQ(entryBoxes(*w, 2)->text(), "Gym");
+    EXPECT_EQ(w->testState().entriesChanged, 1);
 }
 
 // ---- Changing the date ---------------------------------------------------------------------------
@@ -397,7 +400,7 @@ TEST_F(DaySheetTest, AnotherDateWithUnsavedRowsAsksToSaveThePreviousDay)
         EXPECT_EQ(rows(), rowsOf({"|Party"}));
         EXPECT_EQ(w->SelDate, next);
         EXPECT_EQ(w->LoadedRecNo, data::DayRecordNumber(next));
-        EXPECT_EQ(w->entriesChanged_, 0);
+        EXPECT_EQ(w->testState().entriesChanged, 0);
         w.reset();
     }
 }
@@ -408,8 +411,8 @@ TEST_F(DaySheetTest, SelectingTheShownDateDoesNothing)
     typeRow(0, "7:00 PM", "Dinner");
     pick(kToday);
     EXPECT_EQ(dialogs().shown().size(), 0);
-    EXPECT_EQ(w->entryBoxes[0]->text(), "Dinner");
-    EXPECT_EQ(w->entriesChanged_, 1);
+    EXPECT_EQ(entryBoxes(*w, 0)->text(), "Dinner");
+    EXPECT_EQ(w->testState().entriesChanged, 1);
 }
 
 // ---- Editing -------------------------------------------------------------------------------------
@@ -418,15 +421,15 @@ TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
 {
     open();
     const QColor yellow(255, 255, 0);
-    const QColor normal = w->boxColorReference->palette().color(QPalette::Base);
+    const QColor normal = boxColorReference(*w)->palette().color(QPalette::Base);
     const struct {
         QLineEdit* from;
         QLineEdit* to;
         bool listShown;
     } moves[] = {
-        {w->timeBoxes[0], w->entryBoxes[0], false},
-        {w->entryBoxes[0], w->timeBoxes[1], true},
-        {w->entryBoxes[13], w->timeBoxes[0], true},
+        {timeBoxes(*w, 0), entryBoxes(*w, 0), false},
+        {entryBoxes(*w, 0), timeBoxes(*w, 1), true},
+        {entryBoxes(*w, 13), timeBoxes(*w, 0), true},
     };
     for (const auto& m : moves) {
         m.from->setFocus();
@@ -434,21 +437,21 @@ TEST_F(DaySheetTest, EnterMovesOnAndTheBoxInUseIsYellow)
         EXPECT_TRUE(m.to->hasFocus()) << m.to->objectName().toStdString();
         EXPECT_EQ(m.to->palette().color(QPalette::Base), yellow);
         EXPECT_EQ(m.from->palette().color(QPalette::Base), normal);
-        EXPECT_EQ(w->timeList->isVisible(), m.listShown);
+        EXPECT_EQ(timeList(*w)->isVisible(), m.listShown);
     }
-    EXPECT_EQ(w->entriesChanged_, 0);  // Enter is no edit
-    EXPECT_EQ(w->timeBoxes[0]->text(), "");
+    EXPECT_EQ(w->testState().entriesChanged, 0);  // Enter is no edit
+    EXPECT_EQ(timeBoxes(*w, 0)->text(), "");
 
     // The time list stands beside the time box in use, with room for its drop-down button (230 twips,
     // about 15 pixels) right of the box, so the mouse can open it.
     for (int row : {6, 0, 13}) {
         SCOPED_TRACE(row);
-        w->timeBoxes[row]->setFocus();
-        EXPECT_EQ(w->currentRow_, row);
-        EXPECT_EQ(w->timeList->y(), w->timeBoxes[row]->y());
-        EXPECT_GT(w->timeList->x(), w->timeBoxes[row]->x());
-        EXPECT_GT(w->timeList->geometry().right(), w->timeBoxes[row]->geometry().right());
-        EXPECT_GE(w->timeList->geometry().right() - w->timeBoxes[row]->geometry().right(), 14);
+        timeBoxes(*w, row)->setFocus();
+        EXPECT_EQ(w->testState().currentRow, row);
+        EXPECT_EQ(timeList(*w)->y(), timeBoxes(*w, row)->y());
+        EXPECT_GT(timeList(*w)->x(), timeBoxes(*w, row)->x());
+        EXPECT_GT(timeList(*w)->geometry().right(), timeBoxes(*w, row)->geometry().right());
+        EXPECT_GE(timeList(*w)->geometry().right() - timeBoxes(*w, row)->geometry().right(), 14);
     }
 }
 
@@ -456,14 +459,14 @@ TEST_F(DaySheetTest, PickingATimeFillsTheRowAndMovesToItsEntry)
 {
     open();
     w->disableEditCommands();
-    w->timeBoxes[5]->setFocus();
-    ASSERT_TRUE(w->timeList->isVisible());
-    emit w->timeList->activated(w->timeList->findText("12:30 PM"));
-    EXPECT_EQ(w->timeBoxes[5]->text(), "12:30 PM");
-    EXPECT_TRUE(w->entryBoxes[5]->hasFocus());
-    EXPECT_FALSE(w->timeList->isVisible());
-    EXPECT_EQ(w->entriesChanged_, 1);
-    EXPECT_TRUE(w->saveButton->isEnabled());
+    timeBoxes(*w, 5)->setFocus();
+    ASSERT_TRUE(timeList(*w)->isVisible());
+    emit timeList(*w)->activated(timeList(*w)->findText("12:30 PM"));
+    EXPECT_EQ(timeBoxes(*w, 5)->text(), "12:30 PM");
+    EXPECT_TRUE(entryBoxes(*w, 5)->hasFocus());
+    EXPECT_FALSE(timeList(*w)->isVisible());
+    EXPECT_EQ(w->testState().entriesChanged, 1);
+    EXPECT_TRUE(saveButton(*w)->isEnabled());
 }
 
 TEST_F(DaySheetTest, BoxesKeepTheirLengthLimits)
@@ -471,12 +474,12 @@ TEST_F(DaySheetTest, BoxesKeepTheirLengthLimits)
     const QByteArray longEntry(50, 'x');
     storeDay(kToday, {{"10:00 AM", longEntry}});
     open();
-    EXPECT_EQ(w->entryBoxes[0]->text(), QString(45, 'x'));  // a stored entry shows cut to 45
+    EXPECT_EQ(entryBoxes(*w, 0)->text(), QString(45, 'x'));  // a stored entry shows cut to 45
 
-    type(w->timeBoxes[1], "123456789");
-    type(w->entryBoxes[1], QString(46, 'y'));
-    EXPECT_EQ(w->timeBoxes[1]->text(), "12345678");
-    EXPECT_EQ(w->entryBoxes[1]->text(), QString(45, 'y'));
+    type(timeBoxes(*w, 1), "123456789");
+    type(entryBoxes(*w, 1), QString(46, 'y'));
+    EXPECT_EQ(timeBoxes(*w, 1)->text(), "12345678");
+    EXPECT_EQ(entryBoxes(*w, 1)->text(), QString(45, 'y'));
 
     dialogs().expectMessage(platform::OK);
     w->saveDay();
@@ -516,14 +519,14 @@ TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
         open();
-        ASSERT_EQ(w->entriesChanged_, 0);  // text the program put in marks nothing
+        ASSERT_EQ(w->testState().entriesChanged, 0);  // text the program put in marks nothing
         w->disableEditCommands();
-        const QString before = w->entryBoxes[0]->text();
-        w->entryBoxes[0]->setFocus();
-        e.edit(w->entryBoxes[0]);
-        EXPECT_NE(w->entryBoxes[0]->text(), before);
-        EXPECT_EQ(w->entriesChanged_, 1);
-        EXPECT_TRUE(w->saveButton->isEnabled());
+        const QString before = entryBoxes(*w, 0)->text();
+        entryBoxes(*w, 0)->setFocus();
+        e.edit(entryBoxes(*w, 0));
+        EXPECT_NE(entryBoxes(*w, 0)->text(), before);
+        EXPECT_EQ(w->testState().entriesChanged, 1);
+        EXPECT_TRUE(saveButton(*w)->isEnabled());
         w.reset();
     }
 }
@@ -531,13 +534,13 @@ TEST_F(DaySheetTest, EveryUserEditMarksTheDayChanged)
 TEST_F(DaySheetTest, PastedTextShowsAndSavesAsTheYearFileHoldsIt)
 {
     open();
-    for (QLineEdit* box : {w->timeBoxes[0], w->entryBoxes[0]}) {
+    for (QLineEdit* box : {timeBoxes(*w, 0), entryBoxes(*w, 0)}) {
         box->setFocus();
-        QApplication::clipboard()->setText(box == w->timeBoxes[0] ? "9:00\tAM" : "Tea\t\u2713 time\r\n");
+        QApplication::clipboard()->setText(box == timeBoxes(*w, 0) ? "9:00\tAM" : "Tea\t\u2713 time\r\n");
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_EQ(rows(), rowsOf({"9:00 AM|Tea ? time  "}));  // before saving, as it will be stored
-    EXPECT_EQ(w->entriesChanged_, 1);
+    EXPECT_EQ(w->testState().entriesChanged, 1);
 
     dialogs().expectMessage(platform::OK);
     w->saveDay();
@@ -551,13 +554,13 @@ TEST_F(DaySheetTest, ALongEntryShowsItsStartAfterLoadSaveAndReopen)
     storeDay(kToday, {{"10:00 AM", entry}});
     // The box shows the first character at its left edge.
     auto showsStart = [this] {
-        QLineEdit* box = w->entryBoxes[0];
+        QLineEdit* box = entryBoxes(*w, 0);
         box->grab();  // lays the text out as a paint would
         return box->cursorPosition() == 0
                && box->cursorPositionAt(QPoint(box->contentsRect().left() + 3, box->height() / 2)) == 0;
     };
     open();
-    EXPECT_EQ(w->entryBoxes[0]->text(), QString::fromLatin1(entry));
+    EXPECT_EQ(entryBoxes(*w, 0)->text(), QString::fromLatin1(entry));
     EXPECT_TRUE(showsStart()) << "load";
 
     dialogs().expectMessage(platform::OK);
@@ -591,9 +594,9 @@ TEST_F(DaySheetTest, AFailedSaveSaysSoAndLosesNothing)
                   platform::Icon::Critical);
         EXPECT_EQ(dialogs().shown().size(), how == SaveButton ? 1 : 2);
         EXPECT_EQ(rows(), rowsOf({"2:00 PM|Report"}));
-        EXPECT_EQ(w->entriesChanged_, 1);
+        EXPECT_EQ(w->testState().entriesChanged, 1);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->datePicker->value(), kToday);
+        EXPECT_EQ(datePicker(*w)->value(), kToday);
         EXPECT_EQ(w->SelDate, kToday);
         w.reset();
         QDir(folder()).rmdir(kYearFile);
@@ -624,10 +627,10 @@ TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
                   "This day could not be read from the year file " + path(kYearFile) +
                       ".\rThe day is not shown, and nothing will be saved to it.",
                   "Quillory", platform::Buttons::OKOnly, platform::Icon::Critical);
-        EXPECT_FALSE(w->dayLoaded_);
+        EXPECT_FALSE(w->testState().dayLoaded);
         EXPECT_EQ(rows(), rowsOf({}));
         EXPECT_FALSE(boxesEnabled());
-        EXPECT_FALSE(w->saveButton->isEnabled());
+        EXPECT_FALSE(saveButton(*w)->isEnabled());
 
         // Nothing is written and nothing more is reported.
         EXPECT_FALSE(w->storeShownDay());
@@ -644,7 +647,7 @@ TEST_F(DaySheetTest, AFailedLoadSaysSoOnceAndLeavesNoDayToSaveOver)
             pick(failing);
             EXPECT_EQ(rows(), rowsOf({"9:00 AM|Kept"}));
         }
-        EXPECT_TRUE(w->dayLoaded_);
+        EXPECT_TRUE(w->testState().dayLoaded);
         EXPECT_TRUE(boxesEnabled());
         EXPECT_EQ(dialogs().shown().size(), 1);
         w.reset();

@@ -8,6 +8,7 @@
 #include "data/day_record.h"
 #include "platform/program_folder.h"
 #include "platform/widgets/grid.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+using namespace testing_support::planner_window;
 
 using appearance::ColorTarget;
 using settings::StoredVariant;
@@ -31,7 +34,7 @@ protected:
     void TearDown() override
     {
         // The choices of a test are not the closing's business here.
-        if (PlannerWindow* planner = forms.existing()) planner->colorsChanged_ = 0;
+        if (PlannerWindow* planner = forms.existing()) planner->testState().colorsChanged = 0;
         PlannerTest::TearDown();
     }
 
@@ -40,7 +43,7 @@ protected:
     {
         PlannerWindow& p = open();
         p.toggleMonthList();
-        EXPECT_FALSE(p.monthListPanel->isHidden());
+        EXPECT_FALSE(monthListPanel(p)->isHidden());
         return p;
     }
 
@@ -48,10 +51,10 @@ protected:
     {
         QList<int> list;
         for (int i = 0; i < 16; ++i)
-            if (p.thumbnails[i]->property("Appearance").toInt() == 0) list << i;
+            if (thumbnails(p, i)->property("Appearance").toInt() == 0) list << i;
         return list;
     }
-    static bool open(const PlannerWindow& p) { return !p.gridSelectorPanel->isHidden(); }
+    static bool open(const PlannerWindow& p) { return !gridSelectorPanel(p)->isHidden(); }
     static QImage picture(const QString& name) { return appearance::loadWallpaper(name).toImage(); }
     using PlannerTest::open;
 };
@@ -77,32 +80,32 @@ void fillDecember()
 TEST_F(GridBackgroundTest, OfferedWhileTheMonthListShowsAndPlacedAboveTheMiddle)
 {
     PlannerWindow& p = open();
-    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());
-    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
+    EXPECT_FALSE(gridBackgroundAction(p)->isEnabled());
+    EXPECT_FALSE(sideButtons(p, 0)->isEnabled());
     p.toggleMonthList();
-    EXPECT_TRUE(p.gridBackgroundAction->isEnabled());
-    EXPECT_TRUE(p.sideButtons[0]->isEnabled());
+    EXPECT_TRUE(gridBackgroundAction(p)->isEnabled());
+    EXPECT_TRUE(sideButtons(p, 0)->isEnabled());
 
-    p.gridBackgroundAction->trigger();
+    gridBackgroundAction(p)->trigger();
     ASSERT_TRUE(open(p));
     EXPECT_EQ(p.statusText(), "Grid Background Selector");
     EXPECT_TRUE(pointer().history.contains(platform::PointerKind::Busy));
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
-    for (QLabel* thumbnail : p.thumbnails) EXPECT_FALSE(thumbnail->pixmap().isNull());
-    EXPECT_FALSE(p.selectorButtons[2]->isEnabled());
+    for (QLabel* thumbnail : thumbnails(p)) EXPECT_FALSE(thumbnail->pixmap().isNull());
+    EXPECT_FALSE(selectorButtons(p, 2)->isEnabled());
     const QSize area = p.clientArea->size();  // the main window's place, which the planner takes
     // 115 twips at 15 twips a pixel.
-    EXPECT_EQ(p.gridSelectorPanel->pos(), QPoint(area.width() / 2 - p.gridSelectorPanel->width() / 2,
-                                                 area.height() / 2 - p.gridSelectorPanel->height() / 2 - 8));
+    EXPECT_EQ(gridSelectorPanel(p)->pos(), QPoint(area.width() / 2 - gridSelectorPanel(p)->width() / 2,
+                                                  area.height() / 2 - gridSelectorPanel(p)->height() / 2 - 8));
 
     p.toggleGridBackgroundSelector();
     EXPECT_FALSE(open(p));
-    for (QLabel* thumbnail : p.thumbnails) EXPECT_TRUE(thumbnail->pixmap().isNull());  // released
+    for (QLabel* thumbnail : thumbnails(p)) EXPECT_TRUE(thumbnail->pixmap().isNull());  // released
     EXPECT_EQ(p.statusText(), "Grid Background Selector");
 
     p.closeMonthList();
-    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());
-    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
+    EXPECT_FALSE(gridBackgroundAction(p)->isEnabled());
+    EXPECT_FALSE(sideButtons(p, 0)->isEnabled());
 }
 
 TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
@@ -119,13 +122,13 @@ TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.background.toString().toStdString());
-        p.gridBackground_ = c.background;
+        p.testState().gridBackground = c.background;
         p.toggleGridBackgroundSelector();
         ASSERT_TRUE(open(p));
         EXPECT_EQ(marked(p), c.framed < 0 ? QList<int>{} : QList<int>{c.framed});
-        EXPECT_EQ(p.thumbnailFrame->isHidden(), c.framed < 0);
+        EXPECT_EQ(thumbnailFrame(p)->isHidden(), c.framed < 0);
         if (c.framed >= 0) {
-            EXPECT_EQ(p.thumbnailFrame->pos(), p.thumbnails[c.framed]->pos() - QPoint(2, 2));
+            EXPECT_EQ(thumbnailFrame(p)->pos(), thumbnails(p, c.framed)->pos() - QPoint(2, 2));
         }
         p.toggleGridBackgroundSelector();
     }
@@ -144,27 +147,27 @@ TEST_F(GridBackgroundTest, AThumbnailIsAPreviewThatCancelTakesBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.background.toString().toStdString());
-        p.monthList->setBackColor(colour);
-        p.monthList->setWallpaper(appearance::loadWallpaper(c.background.toString()));
-        p.gridBackground_ = c.background;
-        p.backgroundChoice_ = 2;  // an earlier choice: Cancel wipes it out
-        p.colorsChanged_ = 0;
+        monthList(p)->setBackColor(colour);
+        monthList(p)->setWallpaper(appearance::loadWallpaper(c.background.toString()));
+        p.testState().gridBackground = c.background;
+        p.testState().backgroundChoice = 2;  // an earlier choice: Cancel wipes it out
+        p.testState().colorsChanged = 0;
         p.toggleGridBackgroundSelector();
-        QTest::mouseClick(p.thumbnails[6], Qt::LeftButton);
+        QTest::mouseClick(thumbnails(p, 6), Qt::LeftButton);
         EXPECT_EQ(marked(p), QList<int>{6});
-        EXPECT_TRUE(p.selectorButtons[2]->isEnabled());
-        EXPECT_EQ(p.pendingGridBackground_, "WP7");
-        EXPECT_EQ(p.monthList->wallpaper().toImage(), picture("WP7"));
-        EXPECT_EQ(p.gridBackground_, c.background);
-        EXPECT_EQ(p.backgroundChoice_, 2);
+        EXPECT_TRUE(selectorButtons(p, 2)->isEnabled());
+        EXPECT_EQ(p.testState().pendingGridBackground, "WP7");
+        EXPECT_EQ(monthList(p)->wallpaper().toImage(), picture("WP7"));
+        EXPECT_EQ(p.testState().gridBackground, c.background);
+        EXPECT_EQ(p.testState().backgroundChoice, 2);
 
-        p.selectorButtons[3]->click();
+        selectorButtons(p, 3)->click();
         EXPECT_FALSE(open(p));
-        EXPECT_EQ(p.monthList->wallpaper().toImage(), c.shownAfterCancel);
-        EXPECT_EQ(p.monthList->backColor(), colour);
-        EXPECT_EQ(p.gridBackground_, c.background);
-        EXPECT_EQ(p.backgroundChoice_, 0);
-        EXPECT_EQ(p.colorsChanged_, 0);
+        EXPECT_EQ(monthList(p)->wallpaper().toImage(), c.shownAfterCancel);
+        EXPECT_EQ(monthList(p)->backColor(), colour);
+        EXPECT_EQ(p.testState().gridBackground, c.background);
+        EXPECT_EQ(p.testState().backgroundChoice, 0);
+        EXPECT_EQ(p.testState().colorsChanged, 0);
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
 }
@@ -173,26 +176,26 @@ TEST_F(GridBackgroundTest, UseAboveOnAFullMonthKeepsEveryText)
 {
     fillDecember();
     PlannerWindow& p = openWithMonthList();
-    ASSERT_EQ(p.monthList->rows(), 1 + 31 * 14);
+    ASSERT_EQ(monthList(p)->rows(), 1 + 31 * 14);
     QStringList before;
-    for (int r = 0; r < p.monthList->rows(); ++r)
-        for (int c = 0; c < 3; ++c) before << p.monthList->textAt(r, c);
-    p.monthList->setCurrentCell(200, 2);
+    for (int r = 0; r < monthList(p)->rows(); ++r)
+        for (int c = 0; c < 3; ++c) before << monthList(p)->textAt(r, c);
+    monthList(p)->setCurrentCell(200, 2);
 
     p.toggleGridBackgroundSelector();
     p.onThumbnailClicked(4);
     p.onSelectorButtonClicked(2);
 
     QStringList after;
-    for (int r = 0; r < p.monthList->rows(); ++r)
-        for (int c = 0; c < 3; ++c) after << p.monthList->textAt(r, c);
+    for (int r = 0; r < monthList(p)->rows(); ++r)
+        for (int c = 0; c < 3; ++c) after << monthList(p)->textAt(r, c);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(p.monthList->row(), 1);
-    EXPECT_EQ(p.monthList->col(), 1);
-    EXPECT_EQ(p.monthList->wallpaper().toImage(), picture("WP5"));
-    EXPECT_EQ(p.gridBackground_, StoredVariant::fromString("WP5"));
-    EXPECT_EQ(p.backgroundChoice_, 3);
-    EXPECT_EQ(p.colorsChanged_, 1);
+    EXPECT_EQ(monthList(p)->row(), 1);
+    EXPECT_EQ(monthList(p)->col(), 1);
+    EXPECT_EQ(monthList(p)->wallpaper().toImage(), picture("WP5"));
+    EXPECT_EQ(p.testState().gridBackground, StoredVariant::fromString("WP5"));
+    EXPECT_EQ(p.testState().backgroundChoice, 3);
+    EXPECT_EQ(p.testState().colorsChanged, 1);
     EXPECT_FALSE(open(p));
     // Written only by the colour save at closing.
     EXPECT_EQ(QFileInfo(platform::ProgramFolder::path("GColor2.Fil")).size(), 0);
@@ -203,7 +206,7 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
     PlannerWindow& p = openWithMonthList();
     const QColor start(0, 0, 128);
     const QColor chosen(200, 100, 0);
-    const QColor defaultGrid = p.boxColorReference->palette().color(QPalette::Base);
+    const QColor defaultGrid = boxColorReference(p)->palette().color(QPalette::Base);
     enum Button { Colour, ColourCancelled, Default };
     const struct {
         Button button;
@@ -224,11 +227,11 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.button));
-        p.monthList->setBackColor(start);
-        p.monthList->setWallpaper(appearance::loadWallpaper(c.background.toString()));
-        p.gridBackground_ = c.background;
-        p.backgroundChoice_ = 3;
-        p.colorsChanged_ = 0;
+        monthList(p)->setBackColor(start);
+        monthList(p)->setWallpaper(appearance::loadWallpaper(c.background.toString()));
+        p.testState().gridBackground = c.background;
+        p.testState().backgroundChoice = 3;
+        p.testState().colorsChanged = 0;
         dialogs().clear();
         p.toggleGridBackgroundSelector();
         if (c.button != Default)
@@ -239,11 +242,11 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
             EXPECT_EQ(dialogs().shown()[0].colorStart, start);  // the grid's colour, also under a wallpaper
         }
         EXPECT_FALSE(open(p));
-        EXPECT_EQ(p.gridBackground_, c.after);
-        EXPECT_EQ(p.backgroundChoice_, c.choice);
-        EXPECT_EQ(p.colorsChanged_, c.changed);
-        EXPECT_EQ(p.monthList->backColor(), c.colour);
-        EXPECT_EQ(p.monthList->wallpaper().toImage(), c.picture);
+        EXPECT_EQ(p.testState().gridBackground, c.after);
+        EXPECT_EQ(p.testState().backgroundChoice, c.choice);
+        EXPECT_EQ(p.testState().colorsChanged, c.changed);
+        EXPECT_EQ(monthList(p)->backColor(), c.colour);
+        EXPECT_EQ(monthList(p)->wallpaper().toImage(), c.picture);
         EXPECT_EQ(p.statusText(), p.windowTitle());
     }
     // Written only by the colour save at closing.
@@ -273,23 +276,23 @@ TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
         PlannerWindow& p = openWithMonthList();
         // The default grid colour first, kept as the system reference it stands for.
         if (c.button == Colour) {
-            p.gridBackgroundAction->trigger();
-            QTest::mouseClick(p.selectorButtons[1], Qt::LeftButton);
-            ASSERT_EQ(p.monthList->backColor(), white);
-            ASSERT_EQ(ColorTarget::gridBack(p.monthList).number(), WindowBack);
+            gridBackgroundAction(p)->trigger();
+            QTest::mouseClick(selectorButtons(p, 1), Qt::LeftButton);
+            ASSERT_EQ(monthList(p)->backColor(), white);
+            ASSERT_EQ(ColorTarget::gridBack(monthList(p)).number(), WindowBack);
             dialogs().expectColor(white);
         }
         if (c.button == Cancel) {
-            p.gridBackgroundAction->trigger();
-            QTest::mouseClick(p.selectorButtons[1], Qt::LeftButton);
+            gridBackgroundAction(p)->trigger();
+            QTest::mouseClick(selectorButtons(p, 1), Qt::LeftButton);
         }
-        p.gridBackgroundAction->trigger();
-        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(p.thumbnails[6], Qt::LeftButton);
+        gridBackgroundAction(p)->trigger();
+        if (c.button == Wallpaper || c.button == Cancel) QTest::mouseClick(thumbnails(p, 6), Qt::LeftButton);
         const int button = c.button == Colour ? 0 : c.button == Default ? 1 : c.button == Wallpaper ? 2 : 3;
-        QTest::mouseClick(p.selectorButtons[button], Qt::LeftButton);
-        EXPECT_EQ(p.colorsChanged_, 1);
+        QTest::mouseClick(selectorButtons(p, button), Qt::LeftButton);
+        EXPECT_EQ(p.testState().colorsChanged, 1);
 
-        shared::CurrentPanelColor = QString::number(ColorTarget::back(p.mainPanel).number());
+        shared::CurrentPanelColor = QString::number(ColorTarget::back(mainPanel(p)).number());
         dialogs().expectMessage(platform::Yes);
         p.close();
         settle();
@@ -299,19 +302,19 @@ TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 
         PlannerWindow& again = openWithMonthList();
         if (c.button == Colour) {
-            EXPECT_EQ(again.gridBackground_, StoredVariant::fromString(whiteText));
-            EXPECT_EQ(ColorTarget::gridBack(again.monthList).number(), appearance::numberFromColor(white));
-            EXPECT_TRUE(again.monthList->wallpaper().isNull());
+            EXPECT_EQ(again.testState().gridBackground, StoredVariant::fromString(whiteText));
+            EXPECT_EQ(ColorTarget::gridBack(monthList(again)).number(), appearance::numberFromColor(white));
+            EXPECT_TRUE(monthList(again)->wallpaper().isNull());
         } else if (c.button == Default) {
-            EXPECT_EQ(again.gridBackground_, StoredVariant::fromLong(WindowBack));
-            EXPECT_EQ(ColorTarget::gridBack(again.monthList).number(), WindowBack);
-            EXPECT_TRUE(again.monthList->wallpaper().isNull());
+            EXPECT_EQ(again.testState().gridBackground, StoredVariant::fromLong(WindowBack));
+            EXPECT_EQ(ColorTarget::gridBack(monthList(again)).number(), WindowBack);
+            EXPECT_TRUE(monthList(again)->wallpaper().isNull());
         } else {
-            EXPECT_EQ(again.gridBackground_, StoredVariant::fromString("WP7"));
-            EXPECT_EQ(again.monthList->wallpaper().toImage(), picture("WP7"));
-            again.gridBackgroundAction->trigger();
+            EXPECT_EQ(again.testState().gridBackground, StoredVariant::fromString("WP7"));
+            EXPECT_EQ(monthList(again)->wallpaper().toImage(), picture("WP7"));
+            gridBackgroundAction(again)->trigger();
             EXPECT_EQ(marked(again), QList<int>{6});
-            again.gridBackgroundAction->trigger();
+            gridBackgroundAction(again)->trigger();
         }
         again.close();
         settle();
@@ -321,29 +324,29 @@ TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 TEST_F(GridBackgroundTest, EscIsCancelWhileTheSelectorShows)
 {
     PlannerWindow& p = openWithMonthList();
-    p.gridBackground_ = StoredVariant::fromLong(255);
-    p.backgroundChoice_ = 1;
+    p.testState().gridBackground = StoredVariant::fromLong(255);
+    p.testState().backgroundChoice = 1;
     p.toggleGridBackgroundSelector();
     p.onThumbnailClicked(9);
-    QTest::keyClick(p.selectorButtons[0], Qt::Key_Escape);
+    QTest::keyClick(selectorButtons(p, 0), Qt::Key_Escape);
     EXPECT_FALSE(open(p));
-    EXPECT_TRUE(p.monthList->wallpaper().isNull());
-    EXPECT_EQ(p.backgroundChoice_, 0);
-    EXPECT_FALSE(p.monthListPanel->isHidden());  // one panel at a time: the month list stays
+    EXPECT_TRUE(monthList(p)->wallpaper().isNull());
+    EXPECT_EQ(p.testState().backgroundChoice, 0);
+    EXPECT_FALSE(monthListPanel(p)->isHidden());  // one panel at a time: the month list stays
     EXPECT_TRUE(p.isVisible());
 }
 
 TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
 {
     PlannerWindow& p = open();
-    ASSERT_EQ(p.launcher_.count(), 20);
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(p.launcher_.buttonEnabled(i), i != 2) << i;
-    EXPECT_EQ(p.launcher_.description(1), "Main Menu");
-    EXPECT_EQ(p.launcher_.description(20), "Exit");
-    EXPECT_FALSE(p.launcher_.Visible);
-    EXPECT_FALSE(appearance::RestoreToolbarLayout(p.launcher_, appearance::PlannerToolbarLayoutKey));
+    ASSERT_EQ(p.testState().launcher.count(), 20);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(p.testState().launcher.buttonEnabled(i), i != 2) << i;
+    EXPECT_EQ(p.testState().launcher.description(1), "Main Menu");
+    EXPECT_EQ(p.testState().launcher.description(20), "Exit");
+    EXPECT_FALSE(p.testState().launcher.Visible);
+    EXPECT_FALSE(appearance::RestoreToolbarLayout(p.testState().launcher, appearance::PlannerToolbarLayoutKey));
 
-    EXPECT_TRUE(p.leftToolbar->isHidden());
+    EXPECT_TRUE(leftToolbar(p)->isHidden());
     const char* tips[] = {"Grid Background Selector",
                           "Panel Color",
                           "Text Color",
@@ -354,8 +357,8 @@ TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
                           "Calendar Display Options",
                           "Help",
                           "Exit"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.sideButtons[i]->toolTip(), tips[i]);
-    EXPECT_FALSE(p.sideButtons[0]->isEnabled());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sideButtons(p, i)->toolTip(), tips[i]);
+    EXPECT_FALSE(sideButtons(p, 0)->isEnabled());
 
     EXPECT_TRUE(p.statusBar()->isHidden());
     EXPECT_EQ(p.statusText(), p.windowTitle());  // panel 1

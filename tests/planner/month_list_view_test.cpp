@@ -9,6 +9,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
 #include "support/planner_days.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,8 @@
 
 #include <cmath>
 #include <functional>
+
+using namespace testing_support::planner_window;
 
 using platform::Buttons;
 using platform::Icon;
@@ -54,23 +57,23 @@ protected:
         storePlannerDay({2026, 12, 12}, {{"2:00 PM", "Haircut"}});
         storePlannerDay({2026, 12, 31}, {{"8:00 PM", "New Year party"}});
     }
-    static bool listShown(const PlannerWindow& p) { return !p.monthListPanel->isHidden(); }
+    static bool listShown(const PlannerWindow& p) { return !monthListPanel(p)->isHidden(); }
 };
 
 TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
 {
     storeDecember();
     PlannerWindow& p = open();
-    QTest::mouseClick(p.viewMonthButton, Qt::LeftButton);
+    QTest::mouseClick(viewMonthButton(p), Qt::LeftButton);
 
     ASSERT_TRUE(listShown(p));
-    EXPECT_EQ(p.monthListCaption->text(), "December 2026");
-    EXPECT_EQ(p.monthListTitle_, "December 2026");
-    EXPECT_EQ(p.monthListMonth_, 12);
-    EXPECT_EQ(p.monthListYear_, 2026);
+    EXPECT_EQ(monthListCaption(p)->text(), "December 2026");
+    EXPECT_EQ(p.testState().monthListTitle, "December 2026");
+    EXPECT_EQ(p.testState().monthListMonth, 12);
+    EXPECT_EQ(p.testState().monthListYear, 2026);
     EXPECT_EQ(p.statusText(), "View Month");
 
-    const platform::Grid& g = *p.monthList;
+    const platform::Grid& g = *monthList(p);
     ASSERT_EQ(g.cols(), 3);
     ASSERT_EQ(g.rows(), 5);  // the headings and four entries: no empty row after the last
     EXPECT_EQ(g.fixedRows(), 1);
@@ -79,8 +82,8 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_EQ(gridRow(g, 2), QStringList({"", "", "Call Ann"}));             // a time without a text is no entry
     EXPECT_EQ(gridRow(g, 3), QStringList({" 12th", "2:00 PM", "Haircut"}));  // directly under the 1st
     EXPECT_EQ(gridRow(g, 4), QStringList({" 31st", "8:00 PM", "New Year party"}));
-    ASSERT_EQ(p.monthListRows_.size(), 4);
-    EXPECT_EQ(p.monthListRows_[3].entry, "New Year party");
+    ASSERT_EQ(p.testState().monthListRows.size(), 4);
+    EXPECT_EQ(p.testState().monthListRows[3].entry, "New Year party");
     // The day buffer holds the month's last record.
     EXPECT_EQ(p.CurDay.SlotText[0].trimmed(), "New Year party");
 
@@ -97,31 +100,31 @@ TEST_F(MonthListViewTest, ListsThePickersMonthOnTheGrid)
     EXPECT_FALSE(g.isEditable());
 
     // The enables of an open list: the grid background selector is offered with it.
-    EXPECT_TRUE(p.viewMonthAction->isChecked());
-    EXPECT_FALSE(p.clearEntriesAction->isEnabled());
-    EXPECT_FALSE(p.saveAction->isEnabled());
-    EXPECT_TRUE(p.gridBackgroundAction->isEnabled());
-    EXPECT_TRUE(p.sideButtons[0]->isEnabled());
-    EXPECT_TRUE(p.printMonthButton->isEnabled());
-    EXPECT_TRUE(p.closeMonthListButton->isEnabled());
-    EXPECT_EQ(p.focusWidget(), p.monthList);
+    EXPECT_TRUE(viewMonthAction(p)->isChecked());
+    EXPECT_FALSE(clearEntriesAction(p)->isEnabled());
+    EXPECT_FALSE(saveAction(p)->isEnabled());
+    EXPECT_TRUE(gridBackgroundAction(p)->isEnabled());
+    EXPECT_TRUE(sideButtons(p, 0)->isEnabled());
+    EXPECT_TRUE(printMonthButton(p)->isEnabled());
+    EXPECT_TRUE(closeMonthListButton(p)->isEnabled());
+    EXPECT_EQ(p.focusWidget(), monthList(p));
     // Nothing of the day page under the list can be reached with a key.
-    EXPECT_FALSE(p.saveButton->isVisible());
-    EXPECT_FALSE(p.entryBoxes[0]->isVisible());
+    EXPECT_FALSE(saveButton(p)->isVisible());
+    EXPECT_FALSE(entryBoxes(p, 0)->isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     // Close: the day is shown again from the file.
-    p.entryBoxes[0]->setText("typed under the list");  // (as if; the list never writes)
-    QTest::mouseClick(p.closeMonthListButton, Qt::LeftButton);
+    entryBoxes(p, 0)->setText("typed under the list");  // (as if; the list never writes)
+    QTest::mouseClick(closeMonthListButton(p), Qt::LeftButton);
     EXPECT_FALSE(listShown(p));
-    EXPECT_FALSE(p.viewMonthAction->isChecked());
-    EXPECT_TRUE(p.clearEntriesAction->isEnabled());
-    EXPECT_TRUE(p.saveAction->isEnabled());
-    EXPECT_FALSE(p.gridBackgroundAction->isEnabled());
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut");
-    EXPECT_TRUE(p.saveButton->isVisible());
-    EXPECT_TRUE(p.entryBoxes[0]->isVisible());
-    EXPECT_EQ(p.focusWidget(), p.exitButton);
+    EXPECT_FALSE(viewMonthAction(p)->isChecked());
+    EXPECT_TRUE(clearEntriesAction(p)->isEnabled());
+    EXPECT_TRUE(saveAction(p)->isEnabled());
+    EXPECT_FALSE(gridBackgroundAction(p)->isEnabled());
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Haircut");
+    EXPECT_TRUE(saveButton(p)->isVisible());
+    EXPECT_TRUE(entryBoxes(p, 0)->isVisible());
+    EXPECT_EQ(p.focusWidget(), exitButton(p));
     EXPECT_EQ(p.statusText(), p.windowTitle());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
@@ -134,22 +137,22 @@ TEST_F(MonthListViewTest, EveryCommandOfTheListTogglesIt)
         const char* name;
         std::function<void()> open, close;
     } ways[] = {
-        {"View Month, Close", [&] { QTest::mouseClick(p.viewMonthButton, Qt::LeftButton); },
-         [&] { QTest::mouseClick(p.closeMonthListButton, Qt::LeftButton); }},
-        {"menu item twice", [&] { p.viewMonthAction->trigger(); }, [&] { p.viewMonthAction->trigger(); }},
-        {"side button 4 twice", [&] { p.sideButtons[3]->trigger(); }, [&] { p.sideButtons[3]->trigger(); }},
-        {"menu item, Esc", [&] { p.viewMonthAction->trigger(); },
-         [&] { QTest::keyClick(p.monthList, Qt::Key_Escape); }},
+        {"View Month, Close", [&] { QTest::mouseClick(viewMonthButton(p), Qt::LeftButton); },
+         [&] { QTest::mouseClick(closeMonthListButton(p), Qt::LeftButton); }},
+        {"menu item twice", [&] { viewMonthAction(p)->trigger(); }, [&] { viewMonthAction(p)->trigger(); }},
+        {"side button 4 twice", [&] { sideButtons(p, 3)->trigger(); }, [&] { sideButtons(p, 3)->trigger(); }},
+        {"menu item, Esc", [&] { viewMonthAction(p)->trigger(); },
+         [&] { QTest::keyClick(monthList(p), Qt::Key_Escape); }},
     };
     for (const auto& way : ways) {
         way.open();
         EXPECT_TRUE(listShown(p)) << way.name;
-        EXPECT_TRUE(p.viewMonthAction->isChecked()) << way.name;
-        EXPECT_EQ(p.monthList->rows(), 5) << way.name;
+        EXPECT_TRUE(viewMonthAction(p)->isChecked()) << way.name;
+        EXPECT_EQ(monthList(p)->rows(), 5) << way.name;
         way.close();
         EXPECT_FALSE(listShown(p)) << way.name;
-        EXPECT_FALSE(p.viewMonthAction->isChecked()) << way.name;
-        EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut") << way.name;
+        EXPECT_FALSE(viewMonthAction(p)->isChecked()) << way.name;
+        EXPECT_EQ(entryBoxes(p, 0)->text(), "Haircut") << way.name;
     }
     EXPECT_TRUE(p.isVisible());
     EXPECT_TRUE(dialogs().shown().isEmpty());
@@ -158,9 +161,9 @@ TEST_F(MonthListViewTest, EveryCommandOfTheListTogglesIt)
     p.openCalendarOptions();
     p.onViewMonthClicked();
     ASSERT_TRUE(listShown(p));
-    QTest::keyClick(p.monthList, Qt::Key_Escape);
+    QTest::keyClick(monthList(p), Qt::Key_Escape);
     EXPECT_FALSE(listShown(p));
-    EXPECT_FALSE(p.calendarOptionsPanel->isHidden());
+    EXPECT_FALSE(calendarOptionsPanel(p)->isHidden());
 }
 
 TEST_F(MonthListViewTest, AMonthWithoutEntriesAndAMissingYearFile)
@@ -168,13 +171,13 @@ TEST_F(MonthListViewTest, AMonthWithoutEntriesAndAMissingYearFile)
     // No year file at all: the opening creates it empty, and the list has one empty row.
     PlannerWindow& p = open();
     ASSERT_FALSE(fileExists(" 2025.Cal"));
-    p.datePicker->setValue({2025, 9, 30});  // September: the walk stops at day 30
+    datePicker(p)->setValue({2025, 9, 30});  // September: the walk stops at day 30
     p.loadDay();
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     ASSERT_TRUE(listShown(p));
-    EXPECT_EQ(p.monthListCaption->text(), "September 2025");
-    ASSERT_EQ(p.monthList->rows(), 2);
-    EXPECT_EQ(gridRow(*p.monthList, 1), QStringList({"", "", ""}));
+    EXPECT_EQ(monthListCaption(p)->text(), "September 2025");
+    ASSERT_EQ(monthList(p)->rows(), 2);
+    EXPECT_EQ(gridRow(*monthList(p), 1), QStringList({"", "", ""}));
 
     // Nothing to copy: the clipboard is left alone.
     clipboard().setText("kept");
@@ -202,10 +205,10 @@ TEST_F(MonthListViewTest, TheSaveQuestionComesFirstAndAFailedSaveKeepsTheDayShee
     for (const Case& c : cases) {
         storeDecember();
         PlannerWindow& p = open();
-        p.timeBoxes[0]->clear();
-        p.entryBoxes[0]->clear();
-        QTest::keyClicks(p.entryBoxes[0], "Typed");
-        ASSERT_EQ(p.entriesChanged_, 1) << c.name;
+        timeBoxes(p, 0)->clear();
+        entryBoxes(p, 0)->clear();
+        QTest::keyClicks(entryBoxes(p, 0), "Typed");
+        ASSERT_EQ(p.testState().entriesChanged, 1) << c.name;
         dialogs().expectMessage(c.answer);
         // The save says it saved, or that it failed.
         if (c.answer == platform::Yes) dialogs().expectMessage(platform::OK);
@@ -214,21 +217,21 @@ TEST_F(MonthListViewTest, TheSaveQuestionComesFirstAndAFailedSaveKeepsTheDayShee
         ASSERT_FALSE(dialogs().shown().isEmpty()) << c.name;
         EXPECT_EQ(dialogs().shown().first().message.text, NextActionQuestion) << c.name;
         EXPECT_EQ(listShown(p), c.listOpens) << c.name;
-        EXPECT_EQ(p.viewMonthAction->isChecked(), c.listOpens) << c.name;
+        EXPECT_EQ(viewMonthAction(p)->isChecked(), c.listOpens) << c.name;
         if (c.listOpens) {
-            EXPECT_EQ(p.entriesChanged_, 0) << c.name;
-            EXPECT_EQ(gridRow(*p.monthList, 3)[2], c.storedFirstEntry) << c.name;
+            EXPECT_EQ(p.testState().entriesChanged, 0) << c.name;
+            EXPECT_EQ(gridRow(*monthList(p), 3)[2], c.storedFirstEntry) << c.name;
         } else {
-            EXPECT_EQ(p.entriesChanged_, 1) << c.name;
-            EXPECT_EQ(p.entryBoxes[0]->text(), "Typed") << c.name;
-            EXPECT_TRUE(p.entryBoxes[0]->isVisible()) << c.name;
-            EXPECT_TRUE(p.saveAction->isEnabled()) << c.name;
+            EXPECT_EQ(p.testState().entriesChanged, 1) << c.name;
+            EXPECT_EQ(entryBoxes(p, 0)->text(), "Typed") << c.name;
+            EXPECT_TRUE(entryBoxes(p, 0)->isVisible()) << c.name;
+            EXPECT_TRUE(saveAction(p)->isEnabled()) << c.name;
         }
         data::DayRecord stored;
         ASSERT_EQ(data::ReadDayRecord(2026, 412, stored), data::DayReadStatus::Read);
         EXPECT_EQ(stored.SlotText[0].trimmed(), c.storedFirstEntry) << c.name;
         EXPECT_EQ(dialogs().pendingCount(), 0) << c.name;
-        p.entriesChanged_ = 0;
+        p.testState().entriesChanged = 0;
         p.close();
         settle();
         dialogs().clear();
@@ -240,27 +243,27 @@ TEST_F(MonthListViewTest, ClosingFromTheMenuAsksAboutRowsPastedUnderTheList)
     storeDecember();
     PlannerWindow& p = open();
     p.copyDay();  // today: "Haircut"
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     ASSERT_TRUE(listShown(p));
     p.pasteDay();  // into the free rows under the list
-    ASSERT_EQ(p.entriesChanged_, 1);
+    ASSERT_EQ(p.testState().entriesChanged, 1);
 
     // A save that fails keeps the list, and the pasted rows with it.
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     platform::FileFaults::failNext(platform::FileFaults::Write);
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     EXPECT_TRUE(listShown(p));
-    EXPECT_TRUE(p.viewMonthAction->isChecked());
-    EXPECT_EQ(p.entriesChanged_, 1);
+    EXPECT_TRUE(viewMonthAction(p)->isChecked());
+    EXPECT_EQ(p.testState().entriesChanged, 1);
 
     // No: the list closes and the day is shown as stored.
     dialogs().expectMessage(platform::No);
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     EXPECT_EQ(dialogs().lastMessage().text, NextActionQuestion);
     EXPECT_FALSE(listShown(p));
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut");
-    EXPECT_EQ(p.entryBoxes[1]->text(), "");
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Haircut");
+    EXPECT_EQ(entryBoxes(p, 1)->text(), "");
     EXPECT_EQ(dialogs().pendingCount(), 0);
 }
 
@@ -268,16 +271,16 @@ TEST_F(MonthListViewTest, ScrollTipShowsTheRowAndItsDayLabel)
 {
     for (int d = 1; d <= 20; ++d) storePlannerDay({2026, 12, d}, {{"9:00 AM", "First"}, {"", "Second"}});
     PlannerWindow& p = open();
-    p.viewMonthAction->trigger();
-    ASSERT_EQ(p.monthList->rows(), 41);
+    viewMonthAction(p)->trigger();
+    ASSERT_EQ(monthList(p)->rows(), 41);
 
     const struct {
         int scrolledTo;  // the scroll box's value: the first row below the headings at the top
         const char* tip;
     } cases[] = {{0, " Row 1:  1st "}, {1, " Row 2:  "}, {20, " Row 21:  11th "}, {39, " Row 40:  "}};
     for (const auto& c : cases) {
-        emit p.monthList->verticalScrollBar()->sliderMoved(c.scrolledTo);
-        EXPECT_EQ(p.monthList->scrollTipText(), c.tip) << c.scrolledTo;
+        emit monthList(p)->verticalScrollBar()->sliderMoved(c.scrolledTo);
+        EXPECT_EQ(monthList(p)->scrollTipText(), c.tip) << c.scrolledTo;
     }
 }
 
@@ -285,7 +288,7 @@ TEST_F(MonthListViewTest, CopyPutsTheBuiltListOnTheClipboard)
 {
     storeDecember();
     PlannerWindow& p = open();
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     clipboard().setText("old");
     dialogs().expectMessage(platform::OK);
     p.copyToClipboard();
@@ -319,22 +322,22 @@ TEST_F(MonthListViewTest, ADayThatCannotBeReadIsTold)
     // The first two days read; the third does not.
     platform::FileFaults::failNext(platform::FileFaults::Read, 1, 2);
     dialogs().expectMessage(platform::OK);
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     ASSERT_TRUE(listShown(p));
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_TRUE(box.text.startsWith("Not every day of this month could be read from the year file "));
     EXPECT_TRUE(box.text.endsWith(".\rThe list shows the days before the first one that could not be read."));
     EXPECT_EQ(box.title, "View Month");
     EXPECT_EQ(box.icon, Icon::Exclamation);
-    ASSERT_EQ(p.monthList->rows(), 3);
-    EXPECT_EQ(gridRow(*p.monthList, 2), QStringList({"", "", "Call Ann"}));
+    ASSERT_EQ(monthList(p)->rows(), 3);
+    EXPECT_EQ(gridRow(*monthList(p), 2), QStringList({"", "", "Call Ann"}));
 }
 
 TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
 {
     storeDecember();
     PlannerWindow& p = open();
-    p.viewMonthAction->trigger();
+    viewMonthAction(p)->trigger();
     ASSERT_TRUE(listShown(p));
     const struct {
         const char* name;
@@ -342,32 +345,32 @@ TEST_F(MonthListViewTest, ARightClickOnTheListOpensTheOptionsPopup)
         QPoint at;
         bool offered;
     } cases[] = {
-        {"the grid's cells", p.monthList->viewport(), p.monthList->viewport()->rect().center(), true},
-        {"Close", p.closeMonthListButton, p.closeMonthListButton->rect().center(), true},
-        {"the panel's caption", p.monthListPanel, p.monthListCaption->geometry().center(), true},
-        {"Print Month", p.printMonthButton, p.printMonthButton->rect().center(), true},
+        {"the grid's cells", monthList(p)->viewport(), monthList(p)->viewport()->rect().center(), true},
+        {"Close", closeMonthListButton(p), closeMonthListButton(p)->rect().center(), true},
+        {"the panel's caption", monthListPanel(p), monthListCaption(p)->geometry().center(), true},
+        {"Print Month", printMonthButton(p), printMonthButton(p)->rect().center(), true},
     };
     for (const auto& c : cases) {
         QMenu* seen = nullptr;
         bool copyOffered = false;
         QTimer::singleShot(0, [&] {
             seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            copyOffered = p.optionsCopyAction->isVisible();
+            copyOffered = optionsCopyAction(p)->isVisible();
             if (seen) seen->close();
         });
         QContextMenuEvent request(QContextMenuEvent::Mouse, c.at, c.target->mapToGlobal(c.at));
         QApplication::sendEvent(c.target, &request);
         settle();
-        EXPECT_EQ(seen == p.optionsMenu, c.offered) << c.name;
+        EXPECT_EQ(seen == optionsMenu(p), c.offered) << c.name;
         EXPECT_EQ(copyOffered, c.offered) << c.name;
-        EXPECT_FALSE(p.optionsCopyAction->isVisible()) << c.name;
+        EXPECT_FALSE(optionsCopyAction(p)->isVisible()) << c.name;
     }
 }
 
 TEST_F(MonthListViewTest, ThePlannerClosedWithTheListOpenReopensWithoutIt)
 {
     storeDecember();
-    open().viewMonthAction->trigger();
+    viewMonthAction(open())->trigger();
     ASSERT_TRUE(listShown(*forms.existing()));
     forms.existing()->close();
     settle();
@@ -375,8 +378,8 @@ TEST_F(MonthListViewTest, ThePlannerClosedWithTheListOpenReopensWithoutIt)
 
     PlannerWindow& p = open();
     EXPECT_FALSE(listShown(p));
-    EXPECT_FALSE(p.viewMonthAction->isChecked());
-    EXPECT_TRUE(p.entryBoxes[0]->isVisible());
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Haircut");
+    EXPECT_FALSE(viewMonthAction(p)->isChecked());
+    EXPECT_TRUE(entryBoxes(p, 0)->isVisible());
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Haircut");
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }

@@ -2,10 +2,13 @@
 // A planner window opened over a plain main window, as the main menu would open it.
 
 #include "planner/planner_window.h"
+#include "support/planner_window_controls.h"
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
+
+using namespace testing_support::planner_window;
 
 class PlannerTest : public testing_support::WorkingWindowTest<PlannerWindow> {
 protected:
@@ -14,7 +17,7 @@ protected:
     {}
     void forgetUnsavedChanges(PlannerWindow& planner) override
     {
-        planner.entriesChanged_ = 0;
-        planner.colorsChanged_ = 0;
+        planner.testState().entriesChanged = 0;
+        planner.testState().colorsChanged = 0;
     }
 };

@@ -6,6 +6,7 @@
 #include "planner_fixture.h"
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
+#include "support/planner_window_controls.h"
 #include "support/text_fit.h"
 
 #include <QCalendarWidget>
@@ -22,8 +23,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-using testing_support::ProgramTest;
+using namespace testing_support::planner_window;
 
+using testing_support::ProgramTest;
 
 namespace {
 
@@ -32,17 +34,17 @@ using PlannerWindowTest = PlannerTest;
 TEST_F(PlannerWindowTest, LoadShowsTodayWithTheFocusOnExit)
 {
     PlannerWindow& p = open();
-    EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 12));
-    EXPECT_EQ(p.dateCaption->text(), "December 12, 2026 - Sat");
-    EXPECT_EQ(p.clockLabel->text(), "9:05 AM");
+    EXPECT_EQ(datePicker(p)->value(), QDate(2026, 12, 12));
+    EXPECT_EQ(dateCaption(p)->text(), "December 12, 2026 - Sat");
+    EXPECT_EQ(clockLabel(p)->text(), "9:05 AM");
     EXPECT_EQ(p.windowTitle(), "Quillory");
     EXPECT_EQ(p.statusText(), "Quillory");
     EXPECT_EQ(p.LoadedYear, 2026);
     EXPECT_EQ(p.LoadedRecNo, 412);
-    EXPECT_EQ(p.entriesChanged_, 0);
-    EXPECT_TRUE(p.timeBoxes[0]->isEnabled());
-    EXPECT_TRUE(p.mainPanel->isVisible());
-    EXPECT_EQ(p.focusWidget(), p.exitButton);
+    EXPECT_EQ(p.testState().entriesChanged, 0);
+    EXPECT_TRUE(timeBoxes(p, 0)->isEnabled());
+    EXPECT_TRUE(mainPanel(p)->isVisible());
+    EXPECT_EQ(p.focusWidget(), exitButton(p));
     EXPECT_FALSE(main->isVisible());
 }
 
@@ -50,11 +52,11 @@ TEST_F(PlannerWindowTest, TimeListHoldsTheThirtyThreeHalfHoursAfterEveryLoad)
 {
     PlannerWindow& p = open();
     p.onLoad();  // as after a restore
-    ASSERT_EQ(p.timeList->count(), 33);
-    EXPECT_EQ(p.timeList->itemText(0), "6:00 AM");
-    EXPECT_EQ(p.timeList->itemText(12), "12:00 PM");
-    EXPECT_EQ(p.timeList->itemText(14), "1:00 PM");
-    EXPECT_EQ(p.timeList->itemText(32), "10:00 PM");
+    ASSERT_EQ(timeList(p)->count(), 33);
+    EXPECT_EQ(timeList(p)->itemText(0), "6:00 AM");
+    EXPECT_EQ(timeList(p)->itemText(12), "12:00 PM");
+    EXPECT_EQ(timeList(p)->itemText(14), "1:00 PM");
+    EXPECT_EQ(timeList(p)->itemText(32), "10:00 PM");
 }
 
 TEST_F(PlannerWindowTest, CaptionCarriesTheFamilyNameOnce)
@@ -68,12 +70,12 @@ TEST_F(PlannerWindowTest, CaptionCarriesTheFamilyNameOnce)
 TEST_F(PlannerWindowTest, DateCaptionInBothStyles)
 {
     PlannerWindow& p = open();
-    p.datePicker->setValue(QDate(2013, 3, 5));
+    datePicker(p)->setValue(QDate(2013, 3, 5));
     p.showDateCaption();
-    EXPECT_EQ(p.dateCaption->text(), "March 05, 2013 - Tue");
+    EXPECT_EQ(dateCaption(p)->text(), "March 05, 2013 - Tue");
     shared::DateStyle = "OTHER";
     p.showDateCaption();
-    EXPECT_EQ(p.dateCaption->text(), "05 March, 2013 - Tue");
+    EXPECT_EQ(dateCaption(p)->text(), "05 March, 2013 - Tue");
 }
 
 TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
@@ -83,10 +85,10 @@ TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
     const QByteArray gcolor3 = fileBytes("GColor3.Fil");
     const QByteArray swr2 = fileBytes("SWR2.fil");
     PlannerWindow& p = open();
-    EXPECT_TRUE(p.sortTimeOptions[1]->isChecked());
-    EXPECT_EQ(p.loadingFlag_, 0);
-    EXPECT_EQ(p.weekStartOption_, 1);  // a stored 0 is Sunday
-    EXPECT_EQ(p.datePicker->startOfWeek(), 1);
+    EXPECT_TRUE(sortTimeOptions(p, 1)->isChecked());
+    EXPECT_EQ(p.testState().loadingFlag, 0);
+    EXPECT_EQ(p.testState().weekStartOption, 1);  // a stored 0 is Sunday
+    EXPECT_EQ(datePicker(p)->startOfWeek(), 1);
     EXPECT_EQ(fileBytes("GColor3.Fil"), gcolor3);
     EXPECT_EQ(fileBytes("SWR2.fil"), swr2);
 }
@@ -94,7 +96,7 @@ TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 TEST_F(PlannerWindowTest, StoredStartDayTwoIsMonday)
 {
     ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 2));
-    EXPECT_EQ(open().datePicker->startOfWeek(), 2);
+    EXPECT_EQ(datePicker(open())->startOfWeek(), 2);
 }
 
 TEST_F(PlannerWindowTest, WindowedOpensOverTheMainWindowAndHandsBackItsPosition)
@@ -147,22 +149,22 @@ TEST_F(PlannerWindowTest, TwoMonthsStandWholeOneAboveTheOtherInTheirPanel)
             ASSERT_TRUE(settings::WriteSettingInteger(settings::CalMonthsOptRec, qint16(months)));
             ASSERT_TRUE(settings::WriteSettingInteger(settings::CalWeekNumOptRec, qint16(weekNumbers)));
             PlannerWindow& p = open();
-            ASSERT_EQ(p.datePicker->monthsShown(), months + 1);
-            const QRect inside = p.datePickerPanel->contentsRect();
+            ASSERT_EQ(datePicker(p)->monthsShown(), months + 1);
+            const QRect inside = datePickerPanel(p)->contentsRect();
             for (int n = 0; n <= months; ++n) {
-                QCalendarWidget* month = p.datePicker->calendar(n);
-                const QRect shown(month->mapTo(p.datePickerPanel, QPoint(0, 0)), month->size());
+                QCalendarWidget* month = datePicker(p)->calendar(n);
+                const QRect shown(month->mapTo(datePickerPanel(p), QPoint(0, 0)), month->size());
                 EXPECT_TRUE(inside.contains(shown)) << n << " at " << shown.y() << "+" << shown.height();
                 EXPECT_GE(month->width(), month->sizeHint().width()) << n;
                 EXPECT_GE(month->height(), month->sizeHint().height()) << n;
             }
             if (months == 1) {
-                EXPECT_GE(p.datePicker->calendar(1)->y(), p.datePicker->calendar(0)->geometry().bottom());
+                EXPECT_GE(datePicker(p)->calendar(1)->y(), datePicker(p)->calendar(0)->geometry().bottom());
             }
             // Centred in the panel.
-            const QRect picker = p.datePicker->geometry();
-            EXPECT_LE(std::abs(picker.center().x() - p.datePickerPanel->rect().center().x()), 1);
-            EXPECT_LE(std::abs(picker.center().y() - p.datePickerPanel->rect().center().y()), 1);
+            const QRect picker = datePicker(p)->geometry();
+            EXPECT_LE(std::abs(picker.center().x() - datePickerPanel(p)->rect().center().x()), 1);
+            EXPECT_LE(std::abs(picker.center().y() - datePickerPanel(p)->rect().center().y()), 1);
             p.close();
             settle();
         }
@@ -177,25 +179,25 @@ TEST_F(PlannerWindowTest, EveryCaptionShowsItsWholeText)
         shared::DateStyle = style;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 22; day <= 28; ++day) {
-                p.datePicker->setValue(QDate(2026, month, day));
+                datePicker(p)->setValue(QDate(2026, month, day));
                 p.showDateCaption();
-                EXPECT_TRUE(testing_support::textFits(*p.dateCaption, p.dateCaption->text()))
-                    << p.dateCaption->text().toStdString();
+                EXPECT_TRUE(testing_support::textFits(*dateCaption(p), dateCaption(p)->text()))
+                    << dateCaption(p)->text().toStdString();
             }
         }
     }
-    p.datePicker->setValue(QDate(2026, 9, 30));
+    datePicker(p)->setValue(QDate(2026, 9, 30));
     shared::DateStyle = "USA";
     p.showDateCaption();
-    EXPECT_EQ(p.dateCaption->text(), "September 30, 2026 - Wed");
+    EXPECT_EQ(dateCaption(p)->text(), "September 30, 2026 - Wed");
 
     for (const char* time : {"10:00 PM", "12:59 AM", "11:58 PM"})
-        EXPECT_TRUE(testing_support::textFits(*p.clockLabel, time)) << time;
+        EXPECT_TRUE(testing_support::textFits(*clockLabel(p), time)) << time;
 
-    const QList<QWidget*> captioned = {p.columnHeadings[0], p.columnHeadings[1],  p.titleLabel,
-                                       p.sortTimeLabel,     p.sortTimeOptions[0], p.sortTimeOptions[1],
-                                       p.saveButton,        p.exitButton,         p.clearButton,
-                                       p.viewMonthButton,   p.printOptionsButton, p.spellingButton};
+    const QList<QWidget*> captioned = {columnHeadings(p, 0), columnHeadings(p, 1),  titleLabel(p),
+                                       sortTimeLabel(p),     sortTimeOptions(p, 0), sortTimeOptions(p, 1),
+                                       saveButton(p),        exitButton(p),         clearButton(p),
+                                       viewMonthButton(p),   printOptionsButton(p), spellingButton(p)};
     for (QWidget* control : captioned) {
         const QString text = control->property("text").toString();
         ASSERT_FALSE(text.isEmpty()) << control->metaObject()->className();
@@ -206,22 +208,22 @@ TEST_F(PlannerWindowTest, EveryCaptionShowsItsWholeText)
 TEST_F(PlannerWindowTest, ClosingWithUnsavedRowsAsksAndAReopenStartsClean)
 {
     PlannerWindow& p = open();
-    p.entryBoxes[0]->setFocus();
-    QTest::keyClicks(p.entryBoxes[0], "Dentist");
-    ASSERT_EQ(p.entriesChanged_, 1);
+    entryBoxes(p, 0)->setFocus();
+    QTest::keyClicks(entryBoxes(p, 0), "Dentist");
+    ASSERT_EQ(p.testState().entriesChanged, 1);
     dialogs().expectMessage(platform::No);
     p.close();
     settle();
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before exiting?");
     EXPECT_EQ(forms.existing(), nullptr);  // closed windows are not kept
 
-    EXPECT_EQ(open().entryBoxes[0]->text(), "");
+    EXPECT_EQ(entryBoxes(open(), 0)->text(), "");
 }
 
 TEST_F(PlannerWindowTest, ClosingWhenTheAskedForSaveFailsKeepsTheWindowOpen)
 {
     PlannerWindow& p = open();
-    QTest::keyClicks(p.entryBoxes[0], "Dentist");
+    QTest::keyClicks(entryBoxes(p, 0), "Dentist");
     QFile::remove(path(" 2026.Cal"));
     QDir(folder()).mkdir(" 2026.Cal");       // the year file can no longer be written
     dialogs().expectMessage(platform::Yes);  // save before exiting
@@ -229,8 +231,8 @@ TEST_F(PlannerWindowTest, ClosingWhenTheAskedForSaveFailsKeepsTheWindowOpen)
     p.close();
     settle();
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.entriesChanged_, 1);
-    EXPECT_EQ(p.entryBoxes[0]->text(), "Dentist");
+    EXPECT_EQ(p.testState().entriesChanged, 1);
+    EXPECT_EQ(entryBoxes(p, 0)->text(), "Dentist");
     EXPECT_EQ(dialogs().lastMessage().title, "Save File Command");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Critical);
 }
@@ -240,9 +242,9 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
     QDir(folder()).mkdir(" 2026.Cal");      // a folder where the year file should be
     dialogs().expectMessage(platform::OK);  // the day could not be read
     PlannerWindow& p = open();
-    EXPECT_FALSE(p.dayLoaded_);
-    EXPECT_FALSE(p.timeBoxes[0]->isEnabled());
-    EXPECT_FALSE(p.entryBoxes[13]->isEnabled());
+    EXPECT_FALSE(p.testState().dayLoaded);
+    EXPECT_FALSE(timeBoxes(p, 0)->isEnabled());
+    EXPECT_FALSE(entryBoxes(p, 13)->isEnabled());
 }
 
 }  // namespace
@@ -254,23 +256,23 @@ TEST_F(PlannerWindowTest, AWindowClosedInAnyStateOpensAsANewOne)
     QDir(folder()).mkdir(" 2026.Cal");      // today cannot be read: the load fails and shuts the commands
     dialogs().expectMessage(platform::OK);  // the day could not be read
     PlannerWindow& failed = open();
-    ASSERT_FALSE(failed.saveButton->isEnabled());
-    ASSERT_FALSE(failed.saveAction->isEnabled());
-    failed.calendarOptionsPanel->show();
-    failed.printOptions->show();
+    ASSERT_FALSE(saveButton(failed)->isEnabled());
+    ASSERT_FALSE(saveAction(failed)->isEnabled());
+    calendarOptionsPanel(failed)->show();
+    printOptions(failed)->show();
     failed.close();
     settle();
     ASSERT_EQ(forms.existing(), nullptr);
 
     QDir(folder()).rmdir(" 2026.Cal");
     PlannerWindow& p = open();
-    EXPECT_TRUE(p.dayLoaded_);
-    EXPECT_TRUE(p.saveButton->isEnabled());
-    EXPECT_TRUE(p.saveAction->isEnabled());
-    EXPECT_TRUE(p.entryBoxes[0]->isEnabled());
-    EXPECT_TRUE(p.calendarOptionsPanel->isHidden());
-    EXPECT_TRUE(p.printOptions->isHidden());
-    EXPECT_EQ(p.entriesChanged_, 0);
+    EXPECT_TRUE(p.testState().dayLoaded);
+    EXPECT_TRUE(saveButton(p)->isEnabled());
+    EXPECT_TRUE(saveAction(p)->isEnabled());
+    EXPECT_TRUE(entryBoxes(p, 0)->isEnabled());
+    EXPECT_TRUE(calendarOptionsPanel(p)->isHidden());
+    EXPECT_TRUE(printOptions(p)->isHidden());
+    EXPECT_EQ(p.testState().entriesChanged, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "planner_fixture.h"
 #include "print/auto_size.h"
 #include "print/print_options_panel.h"
+#include "support/planner_window_controls.h"
 #include "support/text_fit.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace testing_support::planner_window;
+
 using platform::Buttons;
 using platform::Icon;
 
@@ -27,7 +30,7 @@ namespace {
 QStringList previewTexts(const PlannerWindow& p)
 {
     QStringList out;
-    for (const print::Page& page : p.printOptions->preview->writer().document().pages)
+    for (const print::Page& page : printOptions(p)->preview->writer().document().pages)
         for (const print::Item& item : page.items)
             if (auto* run = std::get_if<print::TextRun>(&item)) out << run->text;
     return out;
@@ -36,7 +39,7 @@ QStringList previewTexts(const PlannerWindow& p)
 size_t previewRules(const PlannerWindow& p)
 {
     size_t n = 0;
-    for (const print::Page& page : p.printOptions->preview->writer().document().pages)
+    for (const print::Page& page : printOptions(p)->preview->writer().document().pages)
         for (const print::Item& item : page.items) n += std::holds_alternative<print::Rule>(item);
     return n;
 }
@@ -65,49 +68,49 @@ protected:
         const QDate today(2026, 12, 12);
         ASSERT_TRUE(data::StoreDayRecord(today.year(), data::DayRecordNumber(today), day));
     }
-    static bool panelShown(const PlannerWindow& p) { return !p.printOptions->isHidden(); }
+    static bool panelShown(const PlannerWindow& p) { return !printOptions(p)->isHidden(); }
 };
 
 TEST_F(PlannerPrintOptionsTest, TheDayOpenerRefusesAnEmptyDayThenShowsTheDayInOneOrTwoColumns)
 {
     PlannerWindow& p = open();
     dialogs().expectMessage(platform::OK);
-    QTest::mouseClick(p.printOptionsButton, Qt::LeftButton);
+    QTest::mouseClick(printOptionsButton(p), Qt::LeftButton);
     EXPECT_EQ(dialogs().lastMessage().text, "There are currently No Entries to Print!");
     EXPECT_EQ(dialogs().lastMessage().title, "Print");
     EXPECT_EQ(dialogs().lastMessage().icon, Icon::Information);
     EXPECT_FALSE(panelShown(p));
-    EXPECT_TRUE(p.optionsMenu->menuAction()->isEnabled());
-    EXPECT_TRUE(p.editMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(optionsMenu(p)->menuAction()->isEnabled());
+    EXPECT_TRUE(editMenu(p)->menuAction()->isEnabled());
 
-    p.timeBoxes[3]->setText("   ");  // blanks count as an entry
-    p.entryBoxes[9]->setText("Lunch with Sam");
-    QTest::mouseClick(p.printOptionsButton, Qt::LeftButton);
+    timeBoxes(p, 3)->setText("   ");  // blanks count as an entry
+    entryBoxes(p, 9)->setText("Lunch with Sam");
+    QTest::mouseClick(printOptionsButton(p), Qt::LeftButton);
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.printOptions->printMode, 2);
-    EXPECT_TRUE(p.printOptions->columnOptions[0]->isChecked());
-    EXPECT_FALSE(p.printOptions->columnOptions[0]->isHidden());
-    EXPECT_TRUE(p.printOptions->plannerGridLinesBox->isHidden());
-    EXPECT_FALSE(p.optionsMenu->menuAction()->isEnabled());
-    EXPECT_FALSE(p.editMenu->menuAction()->isEnabled());
+    EXPECT_EQ(printOptions(p)->printMode, 2);
+    EXPECT_TRUE(printOptions(p)->columnOptions[0]->isChecked());
+    EXPECT_FALSE(printOptions(p)->columnOptions[0]->isHidden());
+    EXPECT_TRUE(printOptions(p)->plannerGridLinesBox->isHidden());
+    EXPECT_FALSE(optionsMenu(p)->menuAction()->isEnabled());
+    EXPECT_FALSE(editMenu(p)->menuAction()->isEnabled());
     EXPECT_EQ(p.statusText(), "Print");
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 10);
     QStringList texts = previewTexts(p);
     EXPECT_TRUE(texts.contains("Lunch with Sam"));
     EXPECT_EQ(texts.count("Time"), 1);
 
-    QTest::mouseClick(p.printOptions->columnOptions[1], Qt::LeftButton);
-    EXPECT_EQ(p.printOptions->printMode, 22);
+    QTest::mouseClick(printOptions(p)->columnOptions[1], Qt::LeftButton);
+    EXPECT_EQ(printOptions(p)->printMode, 22);
     texts = previewTexts(p);
     EXPECT_EQ(texts.count("Time"), 2);
     EXPECT_TRUE(texts.contains("Lunch with Sam"));
     EXPECT_EQ(p.autoSizeRun(), print::AutoSizeDayRun);
 
     // Exit with the month list closed stores the day report's font.
-    QTest::mouseClick(p.printOptions->commandButtons[2], Qt::LeftButton);
+    QTest::mouseClick(printOptions(p)->commandButtons[2], Qt::LeftButton);
     EXPECT_FALSE(panelShown(p));
-    EXPECT_TRUE(p.optionsMenu->menuAction()->isEnabled());
-    EXPECT_TRUE(p.editMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(optionsMenu(p)->menuAction()->isEnabled());
+    EXPECT_TRUE(editMenu(p)->menuAction()->isEnabled());
     EXPECT_EQ(p.statusText(), p.windowTitle());
     const settings::StoredVariant size = storedFont(settings::DayPrintFontSizeRec.record);
     EXPECT_EQ(size.toNumber(), 10);
@@ -122,18 +125,18 @@ TEST_F(PlannerPrintOptionsTest, PrintMonthReportsTheListWithItsGridLineChoice)
     storeToday("2:00 PM", "Haircut");
     shared::FamilyName = "Lee";
     PlannerWindow& p = open();
-    QTest::mouseClick(p.viewMonthButton, Qt::LeftButton);
-    ASSERT_FALSE(p.monthListPanel->isHidden());
-    p.printOptions->plannerGridLinesBox->setChecked(false);  // ticked again by the opener
+    QTest::mouseClick(viewMonthButton(p), Qt::LeftButton);
+    ASSERT_FALSE(monthListPanel(p)->isHidden());
+    printOptions(p)->plannerGridLinesBox->setChecked(false);  // ticked again by the opener
 
-    QTest::mouseClick(p.printMonthButton, Qt::LeftButton);
+    QTest::mouseClick(printMonthButton(p), Qt::LeftButton);
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.printOptions->printMode, 0);
-    EXPECT_TRUE(p.printOptions->plannerGridLinesBox->isChecked());
-    EXPECT_EQ(p.printOptions->noGridLines, 0);
-    EXPECT_FALSE(p.printOptions->plannerGridLinesBox->isHidden());
-    EXPECT_TRUE(p.printOptions->columnOptions[0]->isHidden());
-    EXPECT_TRUE(p.printOptions->columnOptions[1]->isHidden());
+    EXPECT_EQ(printOptions(p)->printMode, 0);
+    EXPECT_TRUE(printOptions(p)->plannerGridLinesBox->isChecked());
+    EXPECT_EQ(printOptions(p)->noGridLines, 0);
+    EXPECT_FALSE(printOptions(p)->plannerGridLinesBox->isHidden());
+    EXPECT_TRUE(printOptions(p)->columnOptions[0]->isHidden());
+    EXPECT_TRUE(printOptions(p)->columnOptions[1]->isHidden());
     EXPECT_EQ(shared::PrintFontSize.toNumber(), 14);
     const QStringList texts = previewTexts(p);
     EXPECT_TRUE(texts.contains("Lee Monthly Calendar For December, 2026"));
@@ -142,26 +145,26 @@ TEST_F(PlannerPrintOptionsTest, PrintMonthReportsTheListWithItsGridLineChoice)
     EXPECT_GT(previewRules(p), 0u);
     EXPECT_EQ(p.autoSizeRun(), print::AutoSizeListRun);
 
-    QTest::mouseClick(p.printOptions->plannerGridLinesBox, Qt::LeftButton);
-    EXPECT_EQ(p.printOptions->noGridLines, 1);
+    QTest::mouseClick(printOptions(p)->plannerGridLinesBox, Qt::LeftButton);
+    EXPECT_EQ(printOptions(p)->noGridLines, 1);
     EXPECT_EQ(previewRules(p), 0u);
 
     // Auto Size fits the 76 letters of the month list: a larger size than the day's 114 would get.
-    QTest::mouseClick(p.printOptions->autoSizeButton, Qt::LeftButton);
+    QTest::mouseClick(printOptions(p)->autoSizeButton, Qt::LeftButton);
     const double monthSize = shared::PrintFontSize.toNumber();
 
     // Exit with the month list open stores the month report's font.
-    QTest::mouseClick(p.printOptions->commandButtons[2], Qt::LeftButton);
+    QTest::mouseClick(printOptions(p)->commandButtons[2], Qt::LeftButton);
     EXPECT_FALSE(panelShown(p));
     EXPECT_EQ(storedFont(settings::MonthPrintFontSizeRec.record).toNumber(), monthSize);
 
-    QTest::mouseClick(p.closeMonthListButton, Qt::LeftButton);
-    ASSERT_TRUE(p.monthListPanel->isHidden());
-    p.printOptionsAction->trigger();  // the menu opens the day report when the list is closed
+    QTest::mouseClick(closeMonthListButton(p), Qt::LeftButton);
+    ASSERT_TRUE(monthListPanel(p)->isHidden());
+    printOptionsAction(p)->trigger();  // the menu opens the day report when the list is closed
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.printOptions->printMode, 2);
+    EXPECT_EQ(printOptions(p)->printMode, 2);
     EXPECT_EQ(p.statusText(), p.windowTitle());  // the menu path sets the caption back
-    QTest::mouseClick(p.printOptions->autoSizeButton, Qt::LeftButton);
+    QTest::mouseClick(printOptions(p)->autoSizeButton, Qt::LeftButton);
     EXPECT_LT(shared::PrintFontSize.toNumber(), monthSize);
 }
 
@@ -169,24 +172,24 @@ TEST_F(PlannerPrintOptionsTest, EscStepsBackFromEnlargedToNormalToClosedToTheWin
 {
     storeToday("9:00 AM", "Dentist");
     PlannerWindow& p = open();
-    QTest::mouseClick(p.viewMonthButton, Qt::LeftButton);
-    p.sideButtons[6]->trigger();
+    QTest::mouseClick(viewMonthButton(p), Qt::LeftButton);
+    sideButtons(p, 6)->trigger();
     ASSERT_TRUE(panelShown(p));
-    EXPECT_EQ(p.printOptions->printMode, 0);
+    EXPECT_EQ(printOptions(p)->printMode, 0);
     // While the panel shows, the side toolbar only beeps.
-    p.sideButtons[6]->trigger();
+    sideButtons(p, 6)->trigger();
     EXPECT_EQ(sound().beeps, 1);
 
-    QTest::mouseClick(p.enlargeButton, Qt::LeftButton);
-    ASSERT_EQ(p.enlargeButton->text(), "Normal");
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);
-    EXPECT_EQ(p.enlargeButton->text(), "Enlarge");
+    QTest::mouseClick(enlargeButton(p), Qt::LeftButton);
+    ASSERT_EQ(enlargeButton(p)->text(), "Normal");
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);
+    EXPECT_EQ(enlargeButton(p)->text(), "Enlarge");
     EXPECT_TRUE(panelShown(p));
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);
     EXPECT_FALSE(panelShown(p));
-    EXPECT_FALSE(p.monthListPanel->isHidden());
-    QTest::keyClick(p.exitButton, Qt::Key_Escape);  // the window's own ladder: the month list closes
-    EXPECT_TRUE(p.monthListPanel->isHidden());
+    EXPECT_FALSE(monthListPanel(p)->isHidden());
+    QTest::keyClick(exitButton(p), Qt::Key_Escape);  // the window's own ladder: the month list closes
+    EXPECT_TRUE(monthListPanel(p)->isHidden());
 }
 
 TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
@@ -194,11 +197,11 @@ TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
     PlannerWindow& p = open();
     QString stored;
     EXPECT_TRUE(!settings::ReadSettingString(settings::PlannerGuideLinesRec, stored) || stored.trimmed().isEmpty());
-    EXPECT_TRUE(p.printOptions->guideLineOptions[0]->isChecked());
-    QTest::mouseClick(p.printOptions->guideLineOptions[1], Qt::LeftButton);
+    EXPECT_TRUE(printOptions(p)->guideLineOptions[0]->isChecked());
+    QTest::mouseClick(printOptions(p)->guideLineOptions[1], Qt::LeftButton);
     ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "1");
-    QTest::mouseClick(p.printOptions->guideLineOptions[0], Qt::LeftButton);
+    QTest::mouseClick(printOptions(p)->guideLineOptions[0], Qt::LeftButton);
     ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
 }
@@ -215,12 +218,12 @@ TEST_F(PlannerSmallScreenPrintTest, ThePrintOptionsShowWholeInTheSmallerWindow)
     storeToday("10:00 AM", "Gym");
     PlannerWindow& p = open();
     ASSERT_FALSE(p.isMaximized());
-    for (QPushButton* opener : {p.printOptionsButton, p.printMonthButton}) {
+    for (QPushButton* opener : {printOptionsButton(p), printMonthButton(p)}) {
         SCOPED_TRACE(opener->text().toStdString());
         QTest::mouseClick(opener, Qt::LeftButton);
         ASSERT_TRUE(panelShown(p));
-        EXPECT_EQ(testing_support::controlsCutOff(*p.printOptions).toStdString(), "");
-        p.printOptions->commandButtons[2]->click();  // Exit Print Options
+        EXPECT_EQ(testing_support::controlsCutOff(*printOptions(p)).toStdString(), "");
+        printOptions(p)->commandButtons[2]->click();  // Exit Print Options
         ASSERT_FALSE(panelShown(p));
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/widgets/month_view.h"
 #include "support/accessible_names.h"
+#include "support/planner_window_controls.h"
 #include "support/text_fit.h"
 
 #include <QAccessible>
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+
+using namespace testing_support::planner_window;
 
 namespace {
 
@@ -68,9 +71,9 @@ protected:
     {
         storeDay(day, {{time, "Gym"}});
         PlannerWindow& w = open();
-        w.datePicker->setValue(day);
+        datePicker(w)->setValue(day);
         w.loadDay();
-        w.rowRecurrenceButtons[0]->click();
+        rowRecurrenceButtons(w, 0)->click();
         return w;
     }
     int tenYearMessages() const
@@ -91,51 +94,51 @@ protected:
 TEST_F(RecurrenceTest, OpeningFillsThePanelFromTheRowAndTheShownDay)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
-    EXPECT_TRUE(w.recurrencePanel->isVisible());
-    EXPECT_EQ(w.appointmentLabel->text(), " Appointment: 10:00 AM Gym ");
-    EXPECT_EQ(w.beginDateBox->text(), "12/15/2026 - Tue");
-    EXPECT_EQ(w.endDateBox->text(), "12/15/2031 - Mon");
-    EXPECT_EQ(w.yearlyMonthList->currentText(), "December");
-    EXPECT_EQ(w.yearlyMonthList->count(), 12);
-    EXPECT_EQ(w.yearlyDayBox->text(), "15");
-    EXPECT_TRUE(w.weekdayOptions[2]->isChecked());
-    EXPECT_EQ(w.recurWeekday_, "Tue");
-    for (QRadioButton* kind : w.kindOptions) EXPECT_FALSE(kind->isChecked());
-    EXPECT_EQ(w.recurrenceKind_, 99);
-    EXPECT_EQ(w.sourceTime_, "10:00 AM");
-    EXPECT_EQ(w.sourceText_, "Gym");
-    for (QRadioButton* row : w.rowRecurrenceButtons) EXPECT_FALSE(row->isChecked());
-    EXPECT_EQ(w.rowRecurrenceButtons[3]->toolTip(), " Recurrence Option ");
+    EXPECT_TRUE(recurrencePanel(w)->isVisible());
+    EXPECT_EQ(appointmentLabel(w)->text(), " Appointment: 10:00 AM Gym ");
+    EXPECT_EQ(beginDateBox(w)->text(), "12/15/2026 - Tue");
+    EXPECT_EQ(endDateBox(w)->text(), "12/15/2031 - Mon");
+    EXPECT_EQ(yearlyMonthList(w)->currentText(), "December");
+    EXPECT_EQ(yearlyMonthList(w)->count(), 12);
+    EXPECT_EQ(yearlyDayBox(w)->text(), "15");
+    EXPECT_TRUE(weekdayOptions(w, 2)->isChecked());
+    EXPECT_EQ(w.testState().recurWeekday, "Tue");
+    for (QRadioButton* kind : kindOptions(w)) EXPECT_FALSE(kind->isChecked());
+    EXPECT_EQ(w.testState().recurrenceKind, 99);
+    EXPECT_EQ(w.testState().sourceTime, "10:00 AM");
+    EXPECT_EQ(w.testState().sourceText, "Gym");
+    for (QRadioButton* row : rowRecurrenceButtons(w)) EXPECT_FALSE(row->isChecked());
+    EXPECT_EQ(rowRecurrenceButtons(w, 3)->toolTip(), " Recurrence Option ");
     EXPECT_TRUE(dialogs().shown().isEmpty());
     // The end date sits under the calendar, level with its option.
-    EXPECT_EQ(w.endDateBox->y(), w.rangePicker->y() + w.rangePicker->height() + 4);
-    EXPECT_EQ(w.rangeEndOptions[1]->y(), w.endDateBox->y());
+    EXPECT_EQ(endDateBox(w)->y(), rangePicker(w)->y() + rangePicker(w)->height() + 4);
+    EXPECT_EQ(rangeEndOptions(w, 1)->y(), endDateBox(w)->y());
 }
 
 TEST_F(RecurrenceTest, TextOnlyRowsBlankRowsAndUnsavedRows)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15), "");
-    EXPECT_EQ(w.appointmentLabel->text(), " Appointment: Gym ");
-    EXPECT_EQ(w.sourceTime_, "");
+    EXPECT_EQ(appointmentLabel(w)->text(), " Appointment: Gym ");
+    EXPECT_EQ(w.testState().sourceTime, "");
     w.cancelRecurrence();
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
 
     // A row with a time but no text opens nothing.
-    w.timeBoxes[1]->setText("9:00 AM");
-    w.entryBoxes[1]->setText("   ");
-    w.rowRecurrenceButtons[1]->click();
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
-    EXPECT_FALSE(w.rowRecurrenceButtons[1]->isChecked());
+    timeBoxes(w, 1)->setText("9:00 AM");
+    entryBoxes(w, 1)->setText("   ");
+    rowRecurrenceButtons(w, 1)->click();
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
+    EXPECT_FALSE(rowRecurrenceButtons(w, 1)->isChecked());
 
     // Unsaved rows: the first press asks and opens nothing, the second opens.
-    w.entriesChanged_ = 1;
+    w.testState().entriesChanged = 1;
     dialogs().expectMessage(platform::No);
-    w.rowRecurrenceButtons[0]->click();
+    rowRecurrenceButtons(w, 0)->click();
     EXPECT_EQ(dialogs().lastMessage().text, "Save changes/entries before next action?");
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
-    EXPECT_EQ(w.entryBoxes[0]->text(), "Gym");  // the rows stay as they are
-    w.rowRecurrenceButtons[0]->click();
-    EXPECT_TRUE(w.recurrencePanel->isVisible());
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
+    EXPECT_EQ(entryBoxes(w, 0)->text(), "Gym");  // the rows stay as they are
+    rowRecurrenceButtons(w, 0)->click();
+    EXPECT_TRUE(recurrencePanel(w)->isVisible());
 }
 
 TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes)
@@ -143,9 +146,9 @@ TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes
     const QDate day(2026, 12, 15);
     storeDay(day, {{"", ""}, {"10:00 AM", "Gym"}});
     PlannerWindow& w = open();
-    w.datePicker->setValue(day);
+    datePicker(w)->setValue(day);
     w.loadDay();
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.rowRecurrenceButtons[1]);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(rowRecurrenceButtons(w, 1));
     ASSERT_TRUE(button && button->actionInterface());
     EXPECT_EQ(button->text(QAccessible::Name), "Recurrence for row 2");
     // Press, and every action the button offers (a screen reader takes the first).
@@ -155,21 +158,21 @@ TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes
     ASSERT_GE(actions.size(), 2);
     for (const QString& action : actions) {
         SCOPED_TRACE(action.toStdString());
-        ASSERT_FALSE(w.recurrencePanel->isVisible());
+        ASSERT_FALSE(recurrencePanel(w)->isVisible());
         button->actionInterface()->doAction(action);
         // A press lets the button show itself pressed before it acts.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.recurrencePanel->isVisible(); }));
-        EXPECT_EQ(w.appointmentLabel->text(), " Appointment: 10:00 AM Gym ");
-        EXPECT_FALSE(w.rowRecurrenceButtons[1]->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return recurrencePanel(w)->isVisible(); }));
+        EXPECT_EQ(appointmentLabel(w)->text(), " Appointment: 10:00 AM Gym ");
+        EXPECT_FALSE(rowRecurrenceButtons(w, 1)->isChecked());
         w.cancelRecurrence();
     }
     // A row without an appointment opens nothing, whichever way its button is worked.
-    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(w.rowRecurrenceButtons[0]);
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(rowRecurrenceButtons(w, 0));
     for (const QString& action : actions) {
         empty->actionInterface()->doAction(action);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.rowRecurrenceButtons[0]->isDown(); }));  // the press is over
-        EXPECT_FALSE(w.recurrencePanel->isVisible());
-        EXPECT_FALSE(w.rowRecurrenceButtons[0]->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rowRecurrenceButtons(w, 0)->isDown(); }));  // the press is over
+        EXPECT_FALSE(recurrencePanel(w)->isVisible());
+        EXPECT_FALSE(rowRecurrenceButtons(w, 0)->isChecked());
     }
 }
 
@@ -178,18 +181,18 @@ TEST_F(RecurrenceTest, BoxesAndButtonsCarryTheirNamesForScreenReaders)
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     using testing_support::accessibleNameOf;
     for (int i = 0; i < PlannerWindow::Rows; ++i) {
-        EXPECT_EQ(accessibleNameOf(w.timeBoxes[i]), QString("Time %1").arg(i + 1));
-        EXPECT_EQ(accessibleNameOf(w.entryBoxes[i]), QString("Entry %1").arg(i + 1));
-        EXPECT_EQ(accessibleNameOf(w.rowRecurrenceButtons[i]), QString("Recurrence for row %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(timeBoxes(w, i)), QString("Time %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(entryBoxes(w, i)), QString("Entry %1").arg(i + 1));
+        EXPECT_EQ(accessibleNameOf(rowRecurrenceButtons(w, i)), QString("Recurrence for row %1").arg(i + 1));
     }
-    EXPECT_EQ(accessibleNameOf(w.beginDateBox), "Beginning Date");
-    EXPECT_EQ(accessibleNameOf(w.endDateBox), "End Date");
+    EXPECT_EQ(accessibleNameOf(beginDateBox(w)), "Beginning Date");
+    EXPECT_EQ(accessibleNameOf(endDateBox(w)), "End Date");
     // Every box and button shown, the recurrence panel's included, has a name.
-    ASSERT_TRUE(w.recurrencePanel->isVisible());
+    ASSERT_TRUE(recurrencePanel(w)->isVisible());
     EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
     w.cancelRecurrence();
-    w.timeBoxes[0]->setFocus();  // the time list shows
-    ASSERT_TRUE(w.timeList->isVisible());
+    timeBoxes(w, 0)->setFocus();  // the time list shows
+    ASSERT_TRUE(timeList(w)->isVisible());
     EXPECT_EQ(testing_support::unnamedControls(&w).toStdString(), "");
 }
 
@@ -205,27 +208,27 @@ TEST_F(RecurrenceTest, CalendarClicksKeepTheDatesWithinTheirLimits)
         {1, QDate(2040, 1, 1), "11/12/2026 - Thu", "12/13/2036 - Sat", 2},
     };
     for (const Click& c : clicks) {
-        w.dateTargetOptions[c.option]->setChecked(true);
+        dateTargetOptions(w, c.option)->setChecked(true);
         if (c.messages > tenYearMessages()) dialogs().expectMessage(platform::OK);
-        w.rangePicker->setValue(c.date);
+        rangePicker(w)->setValue(c.date);
         w.setRangeDateFromPicker(c.date);
-        EXPECT_EQ(w.beginDateBox->text(), c.begin);
-        EXPECT_EQ(w.endDateBox->text(), c.end);
+        EXPECT_EQ(beginDateBox(w)->text(), c.begin);
+        EXPECT_EQ(endDateBox(w)->text(), c.end);
         EXPECT_EQ(tenYearMessages(), c.messages);
     }
     // Editing the end date makes the range end at a date.
-    w.rangeEndOptions[0]->setChecked(true);
-    w.dateTargetOptions[0]->setChecked(true);
-    w.dateTargetOptions[1]->setChecked(true);
-    EXPECT_TRUE(w.rangeEndOptions[1]->isChecked());
-    EXPECT_EQ(w.rangePicker->value(), QDate(2036, 12, 13));
+    rangeEndOptions(w, 0)->setChecked(true);
+    dateTargetOptions(w, 0)->setChecked(true);
+    dateTargetOptions(w, 1)->setChecked(true);
+    EXPECT_TRUE(rangeEndOptions(w, 1)->isChecked());
+    EXPECT_EQ(rangePicker(w)->value(), QDate(2036, 12, 13));
     // Opening the month list or choosing a weekday chooses their kind.
     w.onYearlyMonthListDropDown();
-    EXPECT_TRUE(w.kindOptions[5]->isChecked());
-    w.weekdayOptions[4]->setChecked(true);
-    EXPECT_TRUE(w.kindOptions[2]->isChecked());
-    EXPECT_EQ(w.recurWeekday_, "Thu");
-    EXPECT_EQ(w.recurrenceKind_, 2);
+    EXPECT_TRUE(kindOptions(w, 5)->isChecked());
+    weekdayOptions(w, 4)->setChecked(true);
+    EXPECT_TRUE(kindOptions(w, 2)->isChecked());
+    EXPECT_EQ(w.testState().recurWeekday, "Thu");
+    EXPECT_EQ(w.testState().recurrenceKind, 2);
 }
 
 TEST_F(RecurrenceTest, NumberBoxesKeepToTheirCharactersAndLargestValues)
@@ -233,11 +236,11 @@ TEST_F(RecurrenceTest, NumberBoxesKeepToTheirCharactersAndLargestValues)
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     struct Typed { QLineEdit* box; const char* keys; const char* expected; int caret; };
     const Typed cases[] = {
-        {w.dailyIntervalBox, "a", "1", -1},    {w.dailyIntervalBox, "95", "90", -1},
-        {w.monthlyBoxes[1], "40", "12", -1},   {w.monthlyBoxes[0], "40", "31", -1},
-        {w.yearlyDayBox, "40", "31", -1},      {w.weeklyIntervalBox, "99", "52", -1},
-        {w.yearlyIntervalBox, "0", "0", -1},   {w.yearlyIntervalBox, "+", "+", -1},
-        {w.weeklyIntervalBox, "12a", "12", 2}, {w.weeklyIntervalBox, "1,/", "1,/", -1},
+        {dailyIntervalBox(w), "a", "1", -1},    {dailyIntervalBox(w), "95", "90", -1},
+        {monthlyBoxes(w, 1), "40", "12", -1},   {monthlyBoxes(w, 0), "40", "31", -1},
+        {yearlyDayBox(w), "40", "31", -1},      {weeklyIntervalBox(w), "99", "52", -1},
+        {yearlyIntervalBox(w), "0", "0", -1},   {yearlyIntervalBox(w), "+", "+", -1},
+        {weeklyIntervalBox(w), "12a", "12", 2}, {weeklyIntervalBox(w), "1,/", "1,/", -1},
     };
     for (const Typed& c : cases) {
         retype(c.box, c.keys);
@@ -247,24 +250,24 @@ TEST_F(RecurrenceTest, NumberBoxesKeepToTheirCharactersAndLargestValues)
         }
     }
     // Deleting the only character gives "1" at once.
-    retype(w.monthlyBoxes[0], "7");
-    QTest::keyClick(w.monthlyBoxes[0], Qt::Key_Backspace);
-    EXPECT_EQ(w.monthlyBoxes[0]->text(), "1");
+    retype(monthlyBoxes(w, 0), "7");
+    QTest::keyClick(monthlyBoxes(w, 0), Qt::Key_Backspace);
+    EXPECT_EQ(monthlyBoxes(w, 0)->text(), "1");
     // A letter typed between the digits stays; the box reads its leading number.
-    retype(w.weeklyIntervalBox, "12");
-    w.weeklyIntervalBox->setCursorPosition(1);
-    QTest::keyClicks(w.weeklyIntervalBox, "a");
-    EXPECT_EQ(w.weeklyIntervalBox->text(), "1a2");
+    retype(weeklyIntervalBox(w), "12");
+    weeklyIntervalBox(w)->setCursorPosition(1);
+    QTest::keyClicks(weeklyIntervalBox(w), "a");
+    EXPECT_EQ(weeklyIntervalBox(w)->text(), "1a2");
     // A pasted text loses its rejected characters from the end; the caret ends after what is left.
-    w.yearlyIntervalBox->selectAll();
-    w.yearlyIntervalBox->insert("3xy");
-    EXPECT_EQ(w.yearlyIntervalBox->text(), "3");
-    EXPECT_EQ(w.yearlyIntervalBox->cursorPosition(), 1);
+    yearlyIntervalBox(w)->selectAll();
+    yearlyIntervalBox(w)->insert("3xy");
+    EXPECT_EQ(yearlyIntervalBox(w)->text(), "3");
+    EXPECT_EQ(yearlyIntervalBox(w)->cursorPosition(), 1);
     // Typing in the day and interval boxes chooses their kind.
-    retype(w.monthlyBoxes[0], "5");
-    EXPECT_TRUE(w.kindOptions[3]->isChecked());
-    retype(w.yearlyDayBox, "5");
-    EXPECT_TRUE(w.kindOptions[5]->isChecked());
+    retype(monthlyBoxes(w, 0), "5");
+    EXPECT_TRUE(kindOptions(w, 3)->isChecked());
+    retype(yearlyDayBox(w), "5");
+    EXPECT_TRUE(kindOptions(w, 5)->isChecked());
     EXPECT_TRUE(dialogs().shown().isEmpty());
 }
 
@@ -279,57 +282,57 @@ TEST_F(RecurrenceTest, CapCasesFromTheKindAndTheBoxes)
     const Case cases[] = {
         {"choosing every N days with 90 x 90",
          [](PlannerWindow& w) {
-             w.rangeEndOptions[1]->setChecked(true);
-             w.dailyIntervalBox->setText("90");
+             rangeEndOptions(w, 1)->setChecked(true);
+             dailyIntervalBox(w)->setText("90");
              w.cancelRecurrence();
-             w.rowRecurrenceButtons[0]->click();  // no kind again
-             w.occurrencesBox->setText("90");
-             w.kindOptions[0]->setChecked(true);
+             rowRecurrenceButtons(w, 0)->click();  // no kind again
+             occurrencesBox(w)->setText("90");
+             kindOptions(w, 0)->setChecked(true);
          },
          "40", 1},
         {"yearly every 3 with a count of 5",
          [](PlannerWindow& w) {
-             w.rangeEndOptions[1]->setChecked(true);
-             w.yearlyIntervalBox->setText("3");
+             rangeEndOptions(w, 1)->setChecked(true);
+             yearlyIntervalBox(w)->setText("3");
              w.cancelRecurrence();
-             w.rowRecurrenceButtons[0]->click();
-             w.occurrencesBox->setText("5");
-             w.kindOptions[5]->setChecked(true);
+             rowRecurrenceButtons(w, 0)->click();
+             occurrencesBox(w)->setText("5");
+             kindOptions(w, 5)->setChecked(true);
          },
          "3", 1},
         {"typing 9 then 0 into every N days with a count of 50",
          [](PlannerWindow& w) {
-             w.occurrencesBox->setText("50");
-             w.kindOptions[0]->setChecked(true);
-             retype(w.dailyIntervalBox, "90");
+             occurrencesBox(w)->setText("50");
+             kindOptions(w, 0)->setChecked(true);
+             retype(dailyIntervalBox(w), "90");
          },
          "40", 2},
         {"typing 9 and 5 as the count of every 90 days",
          [](PlannerWindow& w) {
-             w.rangeEndOptions[1]->setChecked(true);
-             w.dailyIntervalBox->setText("90");
-             retype(w.occurrencesBox, "95");
+             rangeEndOptions(w, 1)->setChecked(true);
+             dailyIntervalBox(w)->setText("90");
+             retype(occurrencesBox(w), "95");
          },
          "40", 1},
         {"10 x 12 months is within the cap",
          [](PlannerWindow& w) {
-             w.occurrencesBox->setText("10");
-             retype(w.monthlyBoxes[1], "12");
+             occurrencesBox(w)->setText("10");
+             retype(monthlyBoxes(w, 1), "12");
          },
          "10", 0},
         {"typing 0 after the 1 of every 1 year with a count of 2",
          [](PlannerWindow& w) {
-             w.kindOptions[5]->setChecked(true);
-             w.occurrencesBox->setText("2");
-             w.yearlyIntervalBox->setFocus();
-             w.yearlyIntervalBox->end(false);
-             QTest::keyClicks(w.yearlyIntervalBox, "0");
+             kindOptions(w, 5)->setChecked(true);
+             occurrencesBox(w)->setText("2");
+             yearlyIntervalBox(w)->setFocus();
+             yearlyIntervalBox(w)->end(false);
+             QTest::keyClicks(yearlyIntervalBox(w), "0");
          },
          "1", 1},
         {"a negative count and interval together end",
          [](PlannerWindow& w) {
-             w.occurrencesBox->setText("-90");
-             w.dailyIntervalBox->setText("-100");
+             occurrencesBox(w)->setText("-90");
+             dailyIntervalBox(w)->setText("-100");
          },
          "-90", 2},
     };
@@ -337,10 +340,10 @@ TEST_F(RecurrenceTest, CapCasesFromTheKindAndTheBoxes)
         PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
         for (int i = 0; i < c.messages; ++i) dialogs().expectMessage(platform::OK);
         c.act(w);
-        EXPECT_EQ(w.occurrencesBox->text(), c.count) << c.name;
+        EXPECT_EQ(occurrencesBox(w)->text(), c.count) << c.name;
         EXPECT_EQ(tenYearMessages(), c.messages) << c.name;
-        EXPECT_TRUE(w.rangeEndOptions[0]->isChecked()) << c.name;
-        EXPECT_EQ(w.countScratchBox->text(), "") << c.name;
+        EXPECT_TRUE(rangeEndOptions(w, 0)->isChecked()) << c.name;
+        EXPECT_EQ(countScratchBox(w)->text(), "") << c.name;
         dialogs().clear();
         w.close();
         settle();
@@ -353,30 +356,30 @@ TEST_F(RecurrenceTest, BadInputInEveryBoxIsKeptWithinItsRules)
     for (const char* input : inputs) {
         PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
         const std::pair<QLineEdit*, const char*> boxes[] = {
-            {w.dailyIntervalBox, "90"}, {w.weeklyIntervalBox, "52"}, {w.monthlyBoxes[0], "31"},
-            {w.monthlyBoxes[1], "12"},  {w.yearlyIntervalBox, "10"}, {w.yearlyDayBox, "31"},
+            {dailyIntervalBox(w), "90"}, {weeklyIntervalBox(w), "52"}, {monthlyBoxes(w, 0), "31"},
+            {monthlyBoxes(w, 1), "12"},  {yearlyIntervalBox(w), "10"}, {yearlyDayBox(w), "31"},
         };
         for (const auto& [box, largest] : boxes) {
-            w.rangeEndOptions[1]->setChecked(true);
+            rangeEndOptions(w, 1)->setChecked(true);
             box->setText(input);
             EXPECT_EQ(box->text(), QString(input) == "1e9" ? QString(largest) : QString(input)) << input;
         }
         // The count last: each kind chosen above had its interval set to the same input, so only
         // the last chosen (yearly, every `input` years) caps it.
-        const double every = rt::leadingNumber(w.yearlyIntervalBox->text());
+        const double every = rt::leadingNumber(yearlyIntervalBox(w)->text());
         const bool capped = every * rt::leadingNumber(QString(input) == "1e9" ? "90" : input) > 10;
         if (capped) dialogs().expectMessage(platform::OK);
-        w.occurrencesBox->setText(input);
-        EXPECT_TRUE(w.rangeEndOptions[0]->isChecked());
+        occurrencesBox(w)->setText(input);
+        EXPECT_TRUE(rangeEndOptions(w, 0)->isChecked());
         // Every 10 years allows 1; a count that is not positive is not lowered.
         const QString count = QString(input) == "1e9" ? QString("1") : QString(input);
-        EXPECT_EQ(w.occurrencesBox->text(), count) << input;
+        EXPECT_EQ(occurrencesBox(w)->text(), count) << input;
 
         // Whatever the boxes hold, a run ends and writes nothing before the beginning date.
         w.acceptRecurrence();
         settle();
         dialogs().clear();
-        EXPECT_FALSE(w.recurrencePanel->isVisible()) << input;
+        EXPECT_FALSE(recurrencePanel(w)->isVisible()) << input;
         EXPECT_EQ(storedTexts(QDate(2026, 12, 14)), QStringList()) << input;
         w.close();
         settle();
@@ -387,8 +390,8 @@ TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
     storeDay(QDate(2026, 12, 19), {{"8:00 AM", "Early"}});
-    w.dailyIntervalBox->setText("2");  // every 2 days
-    w.occurrencesBox->setText("3");    // after 3 occurrences
+    dailyIntervalBox(w)->setText("2");  // every 2 days
+    occurrencesBox(w)->setText("3");    // after 3 occurrences
     dialogs().expectMessage(platform::OK);
     w.acceptRecurrence();
     const auto& report = dialogs().lastMessage();
@@ -408,24 +411,24 @@ TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
     EXPECT_EQ(bytes.mid(at + 840, 10), "Full      ");
 
     // The panel is closed, the picker back on its date, the day read again, all commands back.
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
-    EXPECT_FALSE(w.runProgressPanel->isVisible());
-    EXPECT_EQ(w.datePicker->value(), QDate(2026, 12, 15));
-    EXPECT_EQ(w.entryBoxes[0]->text(), "Gym");
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
+    EXPECT_FALSE(runProgressPanel(w)->isVisible());
+    EXPECT_EQ(datePicker(w)->value(), QDate(2026, 12, 15));
+    EXPECT_EQ(entryBoxes(w, 0)->text(), "Gym");
     EXPECT_EQ(w.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 15)));
-    EXPECT_TRUE(w.recurrenceOkButton->isEnabled());
-    EXPECT_FALSE(w.recurrenceCancelButton->isHidden());
-    EXPECT_TRUE(w.leftToolbar->isEnabled());
-    EXPECT_EQ(w.recurrenceAction_, 0);
-    EXPECT_EQ(w.fullDateCount_, 0);
-    EXPECT_EQ(w.addedEntryCount_, 0);
-    EXPECT_EQ(w.stopRequest_, 0);
+    EXPECT_TRUE(recurrenceOkButton(w)->isEnabled());
+    EXPECT_FALSE(recurrenceCancelButton(w)->isHidden());
+    EXPECT_TRUE(leftToolbar(w)->isEnabled());
+    EXPECT_EQ(w.testState().recurrenceAction, 0);
+    EXPECT_EQ(w.testState().fullDateCount, 0);
+    EXPECT_EQ(w.testState().addedEntryCount, 0);
+    EXPECT_EQ(w.testState().stopRequest, 0);
 
     // The same again: every date already holds it, so no report.
-    w.rowRecurrenceButtons[0]->click();
-    w.kindOptions[0]->setChecked(true);
+    rowRecurrenceButtons(w, 0)->click();
+    kindOptions(w, 0)->setChecked(true);
     w.acceptRecurrence();
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
 }
 
 // A run rewrites only the dates it adds to; every other byte of the year file, days it passes
@@ -465,10 +468,10 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
     // 12 and 17: noise, so no "Full" flag either. 18 on: outside the run.
     writeFile(yearFile(2026), file);
 
-    w.dailyIntervalBox->setText("1");
-    w.occurrencesBox->setText("7");  // daily, 11 to 17 December
-    w.rangeEndOptions[0]->setChecked(true);
-    w.kindOptions[0]->setChecked(true);
+    dailyIntervalBox(w)->setText("1");
+    occurrencesBox(w)->setText("7");  // daily, 11 to 17 December
+    rangeEndOptions(w, 0)->setChecked(true);
+    kindOptions(w, 0)->setChecked(true);
     dialogs().expectMessage(platform::OK);
     w.acceptRecurrence();
     EXPECT_EQ(dialogs().lastMessage().text,
@@ -504,9 +507,9 @@ TEST_F(RecurrenceTest, FullDatesAreCountedAndReported)
     for (const Case& c : cases) {
         PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
         for (int i = 1; i <= c.fullDays; ++i) storeDay(QDate(2026, 12, 15).addDays(i), full);
-        w.occurrencesBox->setText(QString::number(c.count));
-        w.rangeEndOptions[0]->setChecked(true);
-        w.kindOptions[0]->setChecked(true);
+        occurrencesBox(w)->setText(QString::number(c.count));
+        rangeEndOptions(w, 0)->setChecked(true);
+        kindOptions(w, 0)->setChecked(true);
         dialogs().expectMessage(platform::OK);
         w.acceptRecurrence();
         EXPECT_EQ(dialogs().lastMessage().text.toStdString(), c.text.toStdString());
@@ -526,32 +529,32 @@ TEST_F(RecurrenceTest, OkWithoutAKindBeepsAndKeepsThePanel)
     const auto& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "No Recurrence Option was selected!\rPlease Select Option Desired before clicking the OK Button.");
     EXPECT_EQ(box.title, "OK Button Selection");
-    EXPECT_TRUE(w.recurrencePanel->isVisible());
-    EXPECT_FALSE(w.runProgressPanel->isVisible());
-    EXPECT_TRUE(w.recurrenceOkButton->isEnabled());
-    EXPECT_FALSE(w.removeRecurrenceButton->isHidden());
+    EXPECT_TRUE(recurrencePanel(w)->isVisible());
+    EXPECT_FALSE(runProgressPanel(w)->isVisible());
+    EXPECT_TRUE(recurrenceOkButton(w)->isEnabled());
+    EXPECT_FALSE(removeRecurrenceButton(w)->isHidden());
     EXPECT_EQ(storedTexts(QDate(2026, 12, 16)), QStringList());
     // Cancel closes it; the next opening keeps the earlier choices it does not set.
-    w.occurrencesBox->setText("7");
+    occurrencesBox(w)->setText("7");
     w.cancelRecurrence();
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
-    w.rowRecurrenceButtons[0]->click();
-    EXPECT_EQ(w.occurrencesBox->text(), "7");
-    EXPECT_TRUE(w.rangeEndOptions[0]->isChecked());
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
+    rowRecurrenceButtons(w, 0)->click();
+    EXPECT_EQ(occurrencesBox(w)->text(), "7");
+    EXPECT_TRUE(rangeEndOptions(w, 0)->isChecked());
 }
 
 TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
-    w.occurrencesBox->setText("3");
-    w.kindOptions[1]->setChecked(true);  // weekdays: 16, 17, 18 Dec
+    occurrencesBox(w)->setText("3");
+    kindOptions(w, 1)->setChecked(true);  // weekdays: 16, 17, 18 Dec
     dialogs().expectMessage(platform::OK);
     w.acceptRecurrence();
     ASSERT_TRUE(holdsGym(QDate(2026, 12, 18)));
     storeDay(QDate(2027, 1, 4), {{"10:00 AM", "Gym"}, {"10:00 AM", "Gym"}});
 
-    w.rowRecurrenceButtons[0]->click();
-    w.dailyIntervalBox->setText("5");
+    rowRecurrenceButtons(w, 0)->click();
+    dailyIntervalBox(w)->setText("5");
     dialogs().expectMessage(platform::No);
     w.removeRecurrence();
     const auto& question = dialogs().lastMessage();
@@ -562,10 +565,10 @@ TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
     EXPECT_EQ(question.buttons, platform::Buttons::YesNoCancel);
     EXPECT_EQ(question.icon, platform::Icon::Question);
     EXPECT_TRUE(holdsGym(QDate(2026, 12, 16)));
-    EXPECT_TRUE(w.recurrencePanel->isVisible());
-    EXPECT_EQ(w.dailyIntervalBox->text(), "1");
-    EXPECT_TRUE(w.rangeEndOptions[1]->isChecked());
-    EXPECT_TRUE(w.kindOptions[0]->isChecked());
+    EXPECT_TRUE(recurrencePanel(w)->isVisible());
+    EXPECT_EQ(dailyIntervalBox(w)->text(), "1");
+    EXPECT_TRUE(rangeEndOptions(w, 1)->isChecked());
+    EXPECT_TRUE(kindOptions(w, 0)->isChecked());
 
     dialogs().expectMessage(platform::Yes);
     w.removeRecurrence();
@@ -573,8 +576,8 @@ TEST_F(RecurrenceTest, RemoveAsksThenTakesTheAppointmentFromEveryDayOfTheRange)
     for (const QDate& day : {QDate(2026, 12, 15), QDate(2026, 12, 16), QDate(2026, 12, 18)})
         EXPECT_FALSE(holdsGym(day)) << day.toString().toStdString();
     EXPECT_EQ(storedTexts(QDate(2027, 1, 4)), QStringList({"Gym"}));  // only the first of two
-    EXPECT_EQ(w.entryBoxes[0]->text(), "");                           // the day shown lost it
-    EXPECT_FALSE(w.recurrencePanel->isVisible());
+    EXPECT_EQ(entryBoxes(w, 0)->text(), "");                          // the day shown lost it
+    EXPECT_FALSE(recurrencePanel(w)->isVisible());
 }
 
 // A range chosen in the panel that reaches more than ten years past its beginning date: adding
@@ -585,16 +588,16 @@ TEST_F(RecurrenceTest, RangesLongerThanTenYearsAreWalkedToTheirEndDate)
     const QDate end(2036, 12, 12);  // today + 3653, the latest end date a click keeps
     PlannerWindow& w = openPanelOn(shown);
     const auto chooseEnd = [&] {
-        w.dateTargetOptions[1]->setChecked(true);
-        w.rangePicker->setValue(end);
+        dateTargetOptions(w, 1)->setChecked(true);
+        rangePicker(w)->setValue(end);
         w.setRangeDateFromPicker(end);
-        ASSERT_EQ(w.endDateBox->text(), "12/12/2036 - Fri");
+        ASSERT_EQ(endDateBox(w)->text(), "12/12/2036 - Fri");
     };
     chooseEnd();
-    w.kindOptions[5]->setChecked(true);
-    w.yearlyMonthList->setCurrentIndex(0);  // January
-    w.yearlyDayBox->setText("5");
-    ASSERT_TRUE(w.rangeEndOptions[1]->isChecked());
+    kindOptions(w, 5)->setChecked(true);
+    yearlyMonthList(w)->setCurrentIndex(0);  // January
+    yearlyDayBox(w)->setText("5");
+    ASSERT_TRUE(rangeEndOptions(w, 1)->isChecked());
     dialogs().expectMessage(platform::OK);
     w.acceptRecurrence();
     EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 16 entry(ies).\r" + kNote);
@@ -604,7 +607,7 @@ TEST_F(RecurrenceTest, RangesLongerThanTenYearsAreWalkedToTheirEndDate)
     storeDay(QDate(2030, 6, 1), {{"10:00 AM", "Gym"}});
     storeDay(end, {{"10:00 AM", "Gym"}});
     storeDay(end.addDays(1), {{"10:00 AM", "Gym"}});
-    w.rowRecurrenceButtons[0]->click();
+    rowRecurrenceButtons(w, 0)->click();
     chooseEnd();
     dialogs().expectMessage(platform::Yes);
     w.removeRecurrence();
@@ -620,13 +623,13 @@ TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
     const Case cases[] = {{true, "Last entry date was: Wed - 03/05/2025"}, {false, "Last entry date was:Wed - 03/05/2025"}};
     for (const Case& c : cases) {
         PlannerWindow& w = openPanelOn(QDate(2025, 3, 3));
-        if (c.byCount) w.occurrencesBox->setText("10");
-        w.rangeEndOptions[c.byCount ? 0 : 1]->setChecked(true);
-        w.kindOptions[0]->setChecked(true);
+        if (c.byCount) occurrencesBox(w)->setText("10");
+        rangeEndOptions(w, c.byCount ? 0 : 1)->setChecked(true);
+        kindOptions(w, 0)->setChecked(true);
         int turns = 0;
         w.recurrenceTurnDue = [&](const QDate& examined) {
             ++turns;
-            if (examined == QDate(2025, 3, 5)) w.stopRunBox->click();
+            if (examined == QDate(2025, 3, 5)) stopRunBox(w)->click();
             return true;
         };
         dialogs().expectMessage(platform::OK);
@@ -642,8 +645,8 @@ TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
         EXPECT_TRUE(holdsGym(QDate(2025, 3, 4)));
         EXPECT_TRUE(holdsGym(QDate(2025, 3, 5)));
         EXPECT_FALSE(holdsGym(QDate(2025, 3, 6)));
-        EXPECT_FALSE(w.stopRunBox->isChecked());
-        EXPECT_EQ(w.stopRequest_, 0);
+        EXPECT_FALSE(stopRunBox(w)->isChecked());
+        EXPECT_EQ(w.testState().stopRequest, 0);
         dialogs().clear();
         w.close();
         settle();
@@ -654,21 +657,21 @@ TEST_F(RecurrenceTest, StopEndsTheRunAfterTheDateBeingExamined)
 TEST_F(RecurrenceTest, DuringARunOnlyTheStopBoxTakesInput)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
-    w.occurrencesBox->setText("5");
-    w.kindOptions[0]->setChecked(true);
+    occurrencesBox(w)->setText("5");
+    kindOptions(w, 0)->setChecked(true);
     bool tried = false;
     w.recurrenceTurnDue = [&](const QDate& examined) {
         if (examined != QDate(2026, 12, 17)) return false;
         tried = true;
-        QTest::mouseClick(w.saveButton, Qt::LeftButton);  // Save
-        QTest::mouseClick(w.exitButton, Qt::LeftButton);  // Exit
-        QTest::mouseClick(w.rowRecurrenceButtons[0], Qt::LeftButton);
-        QTest::mouseClick(w.recurrenceCancelButton, Qt::LeftButton);
+        QTest::mouseClick(saveButton(w), Qt::LeftButton);  // Save
+        QTest::mouseClick(exitButton(w), Qt::LeftButton);  // Exit
+        QTest::mouseClick(rowRecurrenceButtons(w, 0), Qt::LeftButton);
+        QTest::mouseClick(recurrenceCancelButton(w), Qt::LeftButton);
         QTest::keyClick(&w, Qt::Key_Escape);
         QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
         w.close();
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.recurrencePanel->isVisible());
+        EXPECT_TRUE(recurrencePanel(w)->isVisible());
         return true;
     };
     dialogs().expectMessage(platform::OK);
@@ -677,14 +680,14 @@ TEST_F(RecurrenceTest, DuringARunOnlyTheStopBoxTakesInput)
     ASSERT_EQ(dialogs().shown().size(), 1);  // only the report
     EXPECT_EQ(dialogs().lastMessage().text, "The recurrence option did make 5 entry(ies).\r" + kNote);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.entriesChanged_, 0);
+    EXPECT_EQ(w.testState().entriesChanged, 0);
 }
 
 TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
-    w.occurrencesBox->setText("3");
-    w.kindOptions[0]->setChecked(true);
+    occurrencesBox(w)->setText("3");
+    kindOptions(w, 0)->setChecked(true);
     platform::FileFaults::failNext(platform::FileFaults::Write, 2);
     dialogs().expectMessage(platform::OK);
     dialogs().expectMessage(platform::OK);
@@ -704,8 +707,8 @@ TEST_F(RecurrenceTest, DatesThatCannotBeWrittenAreToldOnce)
 TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 29));
-    w.occurrencesBox->setText("6");  // 30 December 2026 to 4 January 2027
-    w.kindOptions[0]->setChecked(true);
+    occurrencesBox(w)->setText("6");  // 30 December 2026 to 4 January 2027
+    kindOptions(w, 0)->setChecked(true);
     QList<QDate> onDisk;
     w.recurrenceTurnDue = [&](const QDate& examined) {
         // Read as another program would: from the file itself, not through the run's opening.
@@ -731,41 +734,41 @@ TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext
 TEST_F(RecurrenceTest, RowsChangedWhileThePanelIsOpenAreOfferedForSavingFirst)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
-    w.entryBoxes[1]->setFocus();
-    QTest::keyClicks(w.entryBoxes[1], "Lunch");
-    ASSERT_EQ(w.entriesChanged_, 1);
-    w.occurrencesBox->setText("1");
-    w.kindOptions[0]->setChecked(true);
+    entryBoxes(w, 1)->setFocus();
+    QTest::keyClicks(entryBoxes(w, 1), "Lunch");
+    ASSERT_EQ(w.testState().entriesChanged, 1);
+    occurrencesBox(w)->setText("1");
+    kindOptions(w, 0)->setChecked(true);
     dialogs().expectMessage(platform::Yes);  // save before the run
     dialogs().expectMessage(platform::OK);   // saved
     dialogs().expectMessage(platform::OK);   // the report
     w.acceptRecurrence();
     EXPECT_EQ(dialogs().shown()[0].message.text, "Save changes/entries before next action?");
     EXPECT_EQ(storedTexts(QDate(2026, 12, 15)), QStringList({"Gym", "Lunch"}));
-    EXPECT_EQ(w.entryBoxes[1]->text(), "Lunch");
+    EXPECT_EQ(entryBoxes(w, 1)->text(), "Lunch");
 }
 
 TEST_F(RecurrenceTest, EveryCaptionShowsWhole)
 {
     PlannerWindow& w = openPanelOn(QDate(2026, 12, 15));
-    QList<QWidget*> controls = {w.beginDateLabel,     w.rangeNoteLabel,         w.dateTargetLabel,
-                                w.recurrenceOkButton, w.removeRecurrenceButton, w.recurrenceCancelButton,
-                                w.stopRunBox,         w.stopWarningLabel,       w.appointmentLabel};
-    for (QLabel* l : w.unitLabels) controls << l;
-    for (QLabel* l : w.kindHeadings) controls << l;
-    for (QRadioButton* o : w.kindOptions) controls << o;
-    for (QRadioButton* o : w.rangeEndOptions) controls << o;
-    for (QRadioButton* o : w.weekdayOptions) controls << o;
-    for (QRadioButton* o : w.dateTargetOptions) controls << o;
+    QList<QWidget*> controls = {beginDateLabel(w),     rangeNoteLabel(w),         dateTargetLabel(w),
+                                recurrenceOkButton(w), removeRecurrenceButton(w), recurrenceCancelButton(w),
+                                stopRunBox(w),         stopWarningLabel(w),       appointmentLabel(w)};
+    for (QLabel* l : unitLabels(w)) controls << l;
+    for (QLabel* l : kindHeadings(w)) controls << l;
+    for (QRadioButton* o : kindOptions(w)) controls << o;
+    for (QRadioButton* o : rangeEndOptions(w)) controls << o;
+    for (QRadioButton* o : weekdayOptions(w)) controls << o;
+    for (QRadioButton* o : dateTargetOptions(w)) controls << o;
     for (QWidget* control : controls) {
         QString text;
         if (auto* l = qobject_cast<QLabel*>(control)) text = l->text();
         else text = static_cast<QAbstractButton*>(control)->text();
         EXPECT_TRUE(testing_support::textFits(*control, text)) << text.toStdString();
     }
-    EXPECT_EQ(w.rangeNoteLabel->text(),
+    EXPECT_EQ(rangeNoteLabel(w)->text(),
               "[Note: Recommend - To Keep Files Manageable -    Ending Dates should be between 5 to 10 years.]");
-    EXPECT_EQ(w.stopWarningLabel->text(),
+    EXPECT_EQ(stopWarningLabel(w)->text(),
               " Please Do Not Try to Cancel Program Operation during this action or Program may "
               "Stop Functioning or Files may be corrupted!  Click below to safely Stop Updating!");
 }

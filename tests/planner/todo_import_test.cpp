@@ -10,11 +10,14 @@
 #include "platform/file_faults.h"
 #include "platform/widgets/month_view.h"
 #include "support/planner_days.h"
+#include "support/planner_window_controls.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
+
+using namespace testing_support::planner_window;
 
 using platform::FileFaults;
 
@@ -56,7 +59,7 @@ protected:
     {
         dialogs().expectMessage(platform::Yes);
         for (int answer : more) dialogs().expectMessage(answer);
-        p.importToDoAction->trigger();
+        importToDoAction(p)->trigger();
         EXPECT_EQ(dialogs().shown().first().message.text, Question);
         EXPECT_EQ(dialogs().shown().first().message.title, "To Do List Import Function");
     }
@@ -95,10 +98,10 @@ TEST_F(ToDoImportTest, AnItemGoesIntoItsDayAsAnUntimedEntryInEitherDateStyle)
         EXPECT_EQ(file.mid(372600, 10), QByteArray(10, ' '));
         EXPECT_EQ(file.mid(372740, 50), "Pay bills" + QByteArray(41, ' '));
         EXPECT_EQ(file.mid(373440, 10), "Full" + QByteArray(6, ' '));
-        EXPECT_TRUE(p.importProgressPanel->isHidden());
-        EXPECT_EQ(p.datePicker->value(), QDate(2026, 12, 12));
+        EXPECT_TRUE(importProgressPanel(p)->isHidden());
+        EXPECT_EQ(datePicker(p)->value(), QDate(2026, 12, 12));
         EXPECT_EQ(p.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 12)));
-        EXPECT_EQ(p.entriesChanged_, 0);
+        EXPECT_EQ(p.testState().entriesChanged, 0);
         EXPECT_GE(clock().sleptMs(), 1000);  // the pause before the panel goes
         p.close();
         settle();
@@ -141,7 +144,7 @@ TEST_F(ToDoImportTest, SelectsByDateSkipsDuplicatesAndFullDays)
     // The shown day is read again: the item dated on it is on the sheet.
     QStringList sheet;
     for (int r = 0; r < PlannerWindow::Rows; ++r)
-        if (!p.entryBoxes[r]->text().isEmpty()) sheet << p.entryBoxes[r]->text();
+        if (!entryBoxes(p, r)->text().isEmpty()) sheet << entryBoxes(p, r)->text();
     EXPECT_EQ(sheet, QStringList({"Dentist", "Dentist", "Gym", "Pay bills"}));
 }
 
@@ -169,7 +172,7 @@ TEST_F(ToDoImportTest, NothingToImportOrNoAnswerYes)
     EXPECT_EQ(dialogs().lastMessage().text, NothingFound);
     EXPECT_EQ(dialogs().lastMessage().title, "Import To Do List Items");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Information);
-    EXPECT_TRUE(p.importProgressPanel->isHidden());
+    EXPECT_TRUE(importProgressPanel(p)->isHidden());
 }
 
 TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
@@ -194,23 +197,23 @@ TEST_F(ToDoImportTest, UnsavedRowsAreOfferedForSavingFirst)
         storePlannerDay(shown, {{"", "Stored"}});
         writeToDo({{"Pay bills", shown}});
         PlannerWindow& p = open();
-        QTest::keyClicks(p.entryBoxes[1], "Typed");
-        ASSERT_EQ(p.entriesChanged_, 1);
+        QTest::keyClicks(entryBoxes(p, 1), "Typed");
+        ASSERT_EQ(p.testState().entriesChanged, 1);
         dialogs().expectMessage(platform::Yes);
         dialogs().expectMessage(c.answer);
         if (c.answer == platform::Yes) dialogs().expectMessage(platform::OK);  // saved, or the failure
         if (c.failSave) FileFaults::failNext(FileFaults::OpenForWriting, 5);
-        p.importToDoAction->trigger();
+        importToDoAction(p)->trigger();
         FileFaults::disarm();
         EXPECT_EQ(dialogs().shown()[1].message.text, "Save changes/entries before next action?");
         QStringList sheet;
         for (int r = 0; r < PlannerWindow::Rows; ++r)
-            if (!p.entryBoxes[r]->text().isEmpty()) sheet << p.entryBoxes[r]->text();
+            if (!entryBoxes(p, r)->text().isEmpty()) sheet << entryBoxes(p, r)->text();
         EXPECT_EQ(sheet, c.sheet);
-        EXPECT_EQ(p.entriesChanged_, c.entriesChanged);
+        EXPECT_EQ(p.testState().entriesChanged, c.entriesChanged);
         EXPECT_EQ(storedDay(shown).contains("|Pay bills"), c.imported);
         EXPECT_EQ(dialogs().pendingCount(), 0);
-        p.entriesChanged_ = 0;
+        p.testState().entriesChanged = 0;
         p.close();
         settle();
         dialogs().clear();
@@ -244,23 +247,23 @@ TEST_F(ToDoImportTest, WithNothingToImportUnsavedRowsAreNotAskedAboutAndStay)
             ASSERT_TRUE(data::writeToDoFile(rows));
         }
         PlannerWindow& p = open();
-        QTest::keyClicks(p.entryBoxes[1], "Typed");
-        ASSERT_EQ(p.entriesChanged_, 1);
+        QTest::keyClicks(entryBoxes(p, 1), "Typed");
+        ASSERT_EQ(p.testState().entriesChanged, 1);
         dialogs().expectMessage(platform::Yes);
         if (!c.told.isEmpty()) dialogs().expectMessage(platform::OK);
         if (c.unreadable) FileFaults::failNext(FileFaults::Read);
-        p.importToDoAction->trigger();
+        importToDoAction(p)->trigger();
         FileFaults::disarm();
         ASSERT_EQ(dialogs().shown().size(), c.told.isEmpty() ? 1 : 2);
         if (!c.told.isEmpty()) {
             EXPECT_EQ(dialogs().lastMessage().text, c.told);
         }
         // The typed row and its unsaved mark stay; the stored day is as it was.
-        EXPECT_EQ(p.entryBoxes[0]->text(), "Stored");
-        EXPECT_EQ(p.entryBoxes[1]->text(), "Typed");
-        EXPECT_EQ(p.entriesChanged_, 1);
+        EXPECT_EQ(entryBoxes(p, 0)->text(), "Stored");
+        EXPECT_EQ(entryBoxes(p, 1)->text(), "Typed");
+        EXPECT_EQ(p.testState().entriesChanged, 1);
         EXPECT_EQ(storedDay(shown), QStringList({"|Stored"}));
-        p.entriesChanged_ = 0;
+        p.testState().entriesChanged = 0;
         p.close();
         settle();
         dialogs().clear();
@@ -303,6 +306,6 @@ TEST_F(ToDoImportTest, BadInputAndFailuresAreToldOnce)
               "2 To Do List Items could not be imported: the planner file of their day could not be read or "
               "written.\rThe other items were imported.");
     EXPECT_TRUE(storedDay(QDate(2026, 12, 13)).isEmpty());
-    EXPECT_EQ(p.datePicker->value(), shown);
-    EXPECT_TRUE(p.timeBoxes[0]->isEnabled());  // the shown day is read again and open for typing
+    EXPECT_EQ(datePicker(p)->value(), shown);
+    EXPECT_TRUE(timeBoxes(p, 0)->isEnabled());  // the shown day is read again and open for typing
 }

@@ -3,6 +3,7 @@
 // member name in the window ("okButton"; array elements "textLabels_1"). The window keeps its
 // controls private; a control that is not there fails the test with its name.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,17 @@ template <class T>
 T* control(const QObject& window, const QString& name, int index)
 {
     return control<T>(window, name + QStringLiteral("_%1").arg(index));
+}
+
+// Every element of a control array in index order ("<name>_0", "<name>_1", ... up to the first
+// that is not there).
+template <class T>
+QList<T*> controlArray(const QObject& window, const QString& name)
+{
+    QList<T*> found;
+    while (T* element = window.findChild<T*>(name + QStringLiteral("_%1").arg(found.size()))) found.append(element);
+    if (found.isEmpty()) throw std::logic_error("no control array named " + name.toStdString() + " in the window");
+    return found;
 }
 
 }  // namespace testing_support
