@@ -129,12 +129,14 @@ public:
     // ---- Spelling ----
     void checkSpelling();  // the check of the fourteen entry boxes
 
-    // ---- Day copy, clipboard texts, calendar display options, to-do import ----
+    // ---- Day copy, clipboard texts, calendar display options ----
     void copyDay();
     void pasteDay();
     void copyToClipboard();
     void openCalendarOptions();
     void closeCalendarOptions();
+
+    // ---- Print options (planner_window_print.cpp) ----
     void openDayReport();  // "&Print Options": the day report
     void redrawPreview() override;
     void gridLinesChanged() override;
