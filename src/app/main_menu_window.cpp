@@ -189,7 +189,7 @@ void MainMenuWindow::onLoad()
     }
     ShowBusyPointer();
     // The help pages are built into the program, so there is no help file to point at.
-    const ScopedValue<qint16> guard(resizeGuard_, LoadRunning);
+    const ScopedValue<int> guard(resizeGuard_, LoadRunning);
 
     QString mode = heldDisplayMode_;  // a held mode comes with the sizes in memory
     if (mode.isEmpty()) {
@@ -364,7 +364,7 @@ void MainMenuWindow::applyOuterSizeOnceFramed()
         return;
     const QSize outer = pendingOuterSize_;
     pendingOuterSize_ = QSize();
-    const ScopedValue<qint16> guard(resizeGuard_, LoadRunning);
+    const ScopedValue<int> guard(resizeGuard_, LoadRunning);
     const platform::Screen& screen = platform::screen();
     platform::setWidthTwips(*this, outer.width());
     platform::setHeightTwips(*this, outer.height());
@@ -465,7 +465,7 @@ void MainMenuWindow::onResize()
                 hide();
                 platform::letPendingEventsRun();
                 {
-                    const ScopedValue<qint16> guard(resizeGuard_, LoadRunning);
+                    const ScopedValue<int> guard(resizeGuard_, LoadRunning);
                     smallerScreenAction->setChecked(true);
                     fullScreenAction->setChecked(false);
                     holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
@@ -485,7 +485,7 @@ void MainMenuWindow::onResize()
                         qMax(int(MinWindowWidth), normalGeometry().width() * platform::screen().twipsPerPixelX())));
                 } else {
                     {
-                        const ScopedValue<qint16> guard(resizeGuard_, LoadRunning);  // the raise resizes again
+                        const ScopedValue<int> guard(resizeGuard_, LoadRunning);  // the raise resizes again
                         if (platform::heightTwips(*this) < MinWindowHeight)
                             platform::setHeightTwips(*this, MinWindowHeight);
                         if (platform::widthTwips(*this) < MinWindowWidth)

@@ -50,16 +50,16 @@ public:
 
     // What the tests read and set; the program itself never calls this.
     struct TestState {
-        qint16& resizeGuard;
-        qint16& backdropChoice;
+        int& resizeGuard;
+        int& backdropChoice;
         QString& pendingBackdrop;
-        qint16& backdropSelectorOpen;
+        int& backdropSelectorOpen;
     };
     TestState testState() { return {resizeGuard_, backdropChoice_, pendingBackdrop_, backdropSelectorOpen_}; }
 
     // The maker's web site, opened from the Help menu and the about window.
     static const char* const WebSiteAddress;
-    static constexpr qint16 SelectorOpen = 88;  // backdropSelectorOpen while the Background Selector shows
+    static constexpr int SelectorOpen = 88;  // backdropSelectorOpen while the Background Selector shows
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -154,16 +154,16 @@ private:
     QAction* webSiteAction = nullptr;
 
     // ---- Window variables ----
-    qint16 resizeGuard_ = 0;  // LoadRunning while the load runs: resizes then leave the display mode alone
-    static constexpr qint16 LoadRunning = 99;
-    qint16 reminderChecked_ = 0;
-    qint16 reminderRecNo_ = 0;
+    int resizeGuard_ = 0;  // LoadRunning while the load runs: resizes then leave the display mode alone
+    static constexpr int LoadRunning = 99;
+    int reminderChecked_ = 0;
+    int reminderRecNo_ = 0;
     data::DayRecord reminderDay_;
-    qint16 backdropChoice_ = 0;  // which button chose the backdrop, until it is stored
-    static constexpr qint16 ChoiceDefault = 1;
-    static constexpr qint16 ChoiceWallpaper = 2;
+    int backdropChoice_ = 0;  // which button chose the backdrop, until it is stored
+    static constexpr int ChoiceDefault = 1;
+    static constexpr int ChoiceWallpaper = 2;
     QString pendingBackdrop_;
-    qint16 backdropSelectorOpen_ = 0;  // SelectorOpen while the Background Selector shows
+    int backdropSelectorOpen_ = 0;  // SelectorOpen while the Background Selector shows
 
     void buildTitlePanel();
     void buildMenus();

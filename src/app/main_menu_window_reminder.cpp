@@ -75,7 +75,7 @@ void MainMenuWindow::checkTodaysReminder()
     reminderChecked_ = 1;
     const QDate today = platform::clock().today();
     reminderDateLabel->setText(rt::formatDate(today, DateStyle == "OTHER" ? "d mmmm yyyy" : "mmmm d, yyyy"));
-    reminderRecNo_ = qint16(data::DayRecordNumber(today));
+    reminderRecNo_ = int(data::DayRecordNumber(today));
     // A year file that cannot be read leaves the day without "Full": no reminder, no message.
     if (data::ReadDayRecord(today.year(), reminderRecNo_, reminderDay_) != data::DayReadStatus::Read) return;
     if (!reminderDay_.isFull()) return;

@@ -251,7 +251,7 @@ void WindowColors::saveColorSettings()
         allWritten = file.writeString(setup_.panelRecord.record, panelText) && allWritten;
         shared::PendingPanelColor = panelText;
 
-        const qint16 choice = setup_.backgroundChoice ? *setup_.backgroundChoice : qint16(NoBackgroundChoice);
+        const int choice = setup_.backgroundChoice ? *setup_.backgroundChoice : int(NoBackgroundChoice);
         if (setup_.gridRecord && setup_.gridBackground && setup_.gridBack && choice != NoBackgroundChoice) {
             if (choice == ColorBackground)
                 *setup_.gridBackground = StoredVariant::fromLong(setup_.gridBack->number());

@@ -115,9 +115,9 @@ struct WindowColorSetup {
     std::function<QColor()> textConflictColor;
 
     // The window's variables.
-    qint16* colorsChanged = nullptr;
-    qint16* panelColorDefault = nullptr;
-    qint16* backgroundChoice = nullptr;                 // planner, to-do list
+    int* colorsChanged = nullptr;
+    int* panelColorDefault = nullptr;
+    int* backgroundChoice = nullptr;                 // planner, to-do list
     settings::StoredVariant* gridBackground = nullptr;  // planner, to-do list
 
     // The first panel of the window's status bar, and the caption it goes back to.
@@ -126,7 +126,7 @@ struct WindowColorSetup {
 };
 
 // The grid background selector's decisions, as `backgroundChoice_` holds them.
-enum BackgroundChoiceValue : qint16 {
+enum BackgroundChoiceValue : int {
     NoBackgroundChoice = 0,
     ColorBackground = 1,
     DefaultBackground = 2,

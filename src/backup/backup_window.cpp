@@ -314,7 +314,7 @@ void BackupWindow::chooseBackup()
 {
     takeTarget();
     const QString questionWord = isToDo() ? QStringLiteral("To Do") : rt::numberText(backupYear_) + " Quillory";
-    backupAnswer_ = qint16(
+    backupAnswer_ = int(
         platform::dialogs().message({"This utility will first Delete all existing " + questionWord
                                          + " files\rlocated in Path: " + pathLabel->text() + "\r\rProceed?",
                                      "Delete Files", platform::Buttons::YesNoCancel, platform::Icon::Question, 2}));

@@ -46,8 +46,8 @@ public:
     // What the tests read; the program itself never calls this.
     struct TestState {
         const QString& backupTarget;
-        qint16 backupYear;
-        qint16 backupAnswer;
+        int backupYear;
+        int backupAnswer;
     };
     TestState testState() const { return {backupTarget_, backupYear_, backupAnswer_}; }
 
@@ -65,8 +65,8 @@ private:
 
     // Window variables.
     QString backupTarget_;  // ends in "/"
-    qint16 backupYear_ = 0;
-    qint16 backupAnswer_ = 0;
+    int backupYear_ = 0;
+    int backupAnswer_ = 0;
 
     QLabel* pictureLabel = nullptr;
     QFrame* mainPanel = nullptr;

@@ -53,11 +53,11 @@ public:
     CalendarMakerWindow();
 
     // renderFlag values.
-    static constexpr qint16 ReloadFromFile = 0;
-    static constexpr qint16 Rendered = 909;
-    static constexpr qint16 MonthDeleted = 99;
-    static constexpr qint16 ApplyingStoredChoice = 99;
-    static constexpr qint16 DefaultLineChars = 45;
+    static constexpr int ReloadFromFile = 0;
+    static constexpr int Rendered = 909;
+    static constexpr int MonthDeleted = 99;
+    static constexpr int ApplyingStoredChoice = 99;
+    static constexpr int DefaultLineChars = 45;
 
     // ---- Load, activation, closing (calendar_maker_window.cpp) ----
     void onLoad() override;
@@ -99,17 +99,17 @@ public:
 
     // What the tests read and set; the program itself never calls this.
     struct TestState {
-        qint16& entriesChanged;
-        qint16& colorsChanged;
-        qint16& panelColorDefault;
-        qint16& renderFlag;
-        qint16& loadingFlag;
-        qint16& numberAlign;
-        qint16& maxLineChars;
-        qint16& weekRows;
-        qint16& selectedDayIndex;
-        qint16& importDayIndex;
-        qint16& trimAnswer;
+        int& entriesChanged;
+        int& colorsChanged;
+        int& panelColorDefault;
+        int& renderFlag;
+        int& loadingFlag;
+        int& numberAlign;
+        int& maxLineChars;
+        int& weekRows;
+        int& selectedDayIndex;
+        int& importDayIndex;
+        int& trimAnswer;
         QDateTime& shownDate;
         QString& monthKey;
         appearance::LauncherToolbar& launcher;
@@ -197,18 +197,18 @@ private:
     QAction* helpAction = nullptr;
 
     // ---- Window variables ----
-    qint16 entriesChanged_ = 0;
-    qint16 colorsChanged_ = 0;
-    qint16 panelColorDefault_ = 0;
-    qint16 renderFlag_ = 0;
-    qint16 loadingFlag_ = 0;
-    qint16 monthImportRunning_ = 0;
-    qint16 numberAlign_ = 0;
-    qint16 maxLineChars_ = 0;  // below 1 means DefaultLineChars
-    qint16 weekRows_ = 0;
-    qint16 selectedDayIndex_ = 0;
-    qint16 importDayIndex_ = 0;
-    qint16 trimAnswer_ = 0;  // the imports' answer; Auto Size run after a Yes leaves entriesChanged_ alone
+    int entriesChanged_ = 0;
+    int colorsChanged_ = 0;
+    int panelColorDefault_ = 0;
+    int renderFlag_ = 0;
+    int loadingFlag_ = 0;
+    int monthImportRunning_ = 0;
+    int numberAlign_ = 0;
+    int maxLineChars_ = 0;  // below 1 means DefaultLineChars
+    int weekRows_ = 0;
+    int selectedDayIndex_ = 0;
+    int importDayIndex_ = 0;
+    int trimAnswer_ = 0;  // the imports' answer; Auto Size run after a Yes leaves entriesChanged_ alone
     QDateTime shownDate_;
     QString monthKey_;
     data::MonthData monthText_;

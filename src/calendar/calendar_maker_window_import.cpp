@@ -108,7 +108,7 @@ void CalendarMakerWindow::runImport(int index)
         runToDoChoice();
         lock->letEventsRunNow();
     } else {
-        trimAnswer_ = qint16(platform::dialogs().message(
+        trimAnswer_ = int(platform::dialogs().message(
             {calendar::trimQuestion(*kind, chosenText), QString::fromLatin1(calendar::ImportSelectionTitle),
              platform::Buttons::YesNoCancel, platform::Icon::Information}));
         if (trimAnswer_ != platform::Cancel) {
@@ -133,10 +133,10 @@ bool CalendarMakerWindow::runPlannerChoice(int kindIndex)
     const ImportKind kind = static_cast<ImportKind>(kindIndex);
     const QDate shown = shownDate_.date();
     const bool wholeMonth = calendar::importsWholeMonth(kind);
-    if (!wholeMonth) importDayIndex_ = qint16(shown.day());
+    if (!wholeMonth) importDayIndex_ = int(shown.day());
     const calendar::PlannerImportResult result = calendar::runPlannerImport(kind, monthText_, shown, sortTimeOption());
     if (result.saveMonth) {
-        const ScopedValue<qint16> monthRun(monthImportRunning_, qint16(wholeMonth ? 1 : 0), qint16(0));
+        const ScopedValue<int> monthRun(monthImportRunning_, int(wholeMonth ? 1 : 0), int(0));
         std::ignore = saveImportedMonth(!result.changedDays.isEmpty());  // a failure has been told
     }
     if (result.readFailed) {
@@ -165,7 +165,7 @@ void CalendarMakerWindow::runToDoChoice()
         return;
     case Outcome::Imported: break;
     }
-    importDayIndex_ = qint16(result.lastDay);
+    importDayIndex_ = int(result.lastDay);
     // Only a month that is in its file is said to be saved; a failed save has told its own message.
     if (!saveImportedMonth(!result.changedDays.isEmpty())) return;
     tell(QString::fromLatin1(calendar::ToDoItemsSavedMessage), calendar::ToDoImportTitle, platform::Icon::Information);
@@ -196,7 +196,7 @@ void CalendarMakerWindow::showLinesInMemory()
     renderPage();  // from monthText_: the imported lines stay on the page to be saved again
     // The entry lines show the selected day as it is now, so an edit there starts from the imported
     // lines; filling them stores nothing.
-    const ScopedValue<qint16> filling(renderFlag_, ReloadFromFile);
+    const ScopedValue<int> filling(renderFlag_, ReloadFromFile);
     for (int k = 1; k <= DayLines; ++k)
         platform::setBoxText(*lineBoxes[size_t(k - 1)], rt::trim(monthLine(selectedDayIndex_, k).left(maxLineChars_)));
 }

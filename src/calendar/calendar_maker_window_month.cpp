@@ -127,7 +127,7 @@ void CalendarMakerWindow::enterDataAndSave()
 
 void CalendarMakerWindow::emptyEntryLines()
 {
-    const qint16 before = renderFlag_;
+    const int before = renderFlag_;
     renderFlag_ = ReloadFromFile;
     for (QLineEdit* box : lineBoxes) box->clear();
     renderFlag_ = before;

@@ -63,7 +63,7 @@ void CalendarMakerWindow::buildMonthGrid(const QDateTime& date, std::vector<std:
         if (working.date() == date.date()) {
             row = r;
             column = c;
-            selectedDayIndex_ = qint16(day);
+            selectedDayIndex_ = int(day);
         }
         working = working.addDays(1);
         ++c;
@@ -115,7 +115,7 @@ void CalendarMakerWindow::renderPage()
 
     const int weeks = w.tableCell(print::TableRows, 0, 0).toInt();
     w.currentY = weeks == 6 ? TableTopSixWeeks : TableTopOtherwise;
-    weekRows_ = qint16(weeks);
+    weekRows_ = int(weeks);
     w.endTable();
     platform::letPendingEventsRun();
 
@@ -165,7 +165,7 @@ void CalendarMakerWindow::renderCellTexts()
 
 void CalendarMakerWindow::chooseNumberAlignment(int index)
 {
-    numberAlign_ = qint16(index);
+    numberAlign_ = int(index);
     renderPage();
 }
 

@@ -179,7 +179,7 @@ void CalendarMakerWindow::autoSize()
         run.chop(1);
         platform::letPendingEventsRun();
     }
-    maxLineChars_ = qint16(run.size());
+    maxLineChars_ = int(run.size());
     applyDataFontFaceToEntryLines();
     renderPage();
     if (enlargeButton->text() == QLatin1String("Enlarge")) importChooser->show();

@@ -40,12 +40,12 @@ void PauseTwoSeconds()
     platform::Clock& clock = platform::clock();
     PauseMinuteEnd = QTime(23, 59, 59);
     const QDateTime started = clock.now();
-    PauseNow = qint16(60 - started.time().second());
+    PauseNow = int(60 - started.time().second());
     PauseStart = PauseNow;
     PauseTarget = PauseStart <= 2 ? -58 : 2;
     for (;;) {
         const QDateTime now = clock.now();
-        PauseNow = qint16(60 - now.time().second());
+        PauseNow = int(60 - now.time().second());
         // The second has advanced by two or more, modulo the minute. Testing "two or more"
         // rather than "exactly two" means a thread that stalled past the target second ends
         // at once instead of waiting for the same second a minute later; the elapsed-time

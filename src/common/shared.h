@@ -19,48 +19,48 @@ inline qint16 ScratchInt = 0;                  // a report's vertical print posi
 
 // ---- Display and start-up ----
 inline QString DateStyle;                       // "USA" month first, "OTHER" day first
-inline qint16 SmallScreenMode = 0;              // WindowedDisplay or FullScreenDisplay
-inline constexpr qint16 WindowedDisplay = 9;    // windows of the saved size
-inline constexpr qint16 FullScreenDisplay = 0;  // every window maximised
+inline int SmallScreenMode = 0;              // WindowedDisplay or FullScreenDisplay
+inline constexpr int WindowedDisplay = 9;    // windows of the saved size
+inline constexpr int FullScreenDisplay = 0;  // every window maximised
 inline qint16 WinHeight = 0;                    // twips, windowed display
 inline qint16 WinWidth = 0;
 // The windowed size is never applied below these (twips).
 inline constexpr qint16 MinWindowHeight = 9000;
 inline constexpr qint16 MinWindowWidth = 12000;
-inline qint16 SplashShown = 0;  // SplashWasShown once shown this run
-inline constexpr qint16 SplashWasShown = 99;
-inline qint16 ReminderFlag = 0;  // TodayHasEntries when today's planner day holds entries
-inline constexpr qint16 TodayHasEntries = 21;
+inline int SplashShown = 0;  // SplashWasShown once shown this run
+inline constexpr int SplashWasShown = 99;
+inline int ReminderFlag = 0;  // TodayHasEntries when today's planner day holds entries
+inline constexpr int TodayHasEntries = 21;
 inline QString FamilyName;  // at most 15 characters
 
 // ---- Appearance ----
 inline StoredVariant BackdropSetting;  // a Long colour or "WP" and a wallpaper number
 inline QString CurrentPanelColor;
 inline QString PendingPanelColor;
-inline qint16 MainToolbarHidden = 0;
-inline qint16 SideToolbarsHidden = 0;
-inline qint16 LauncherChoice = 0;
+inline int MainToolbarHidden = 0;
+inline int SideToolbarsHidden = 0;
+inline int LauncherChoice = 0;
 
 // ---- Printing ----
 inline StoredVariant PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic, PrintFontUnderline,
     PrintFontStrikethru, PrintFontColor;
 inline QString PrintText, PrintPosX;
 inline QString CopyColumnPos;
-inline qint16 PreviewNormalWidth = 0, PreviewNormalLeft = 0;
-inline qint16 PrintAsOfDateOff = 0;
+inline int PreviewNormalWidth = 0, PreviewNormalLeft = 0;
+inline int PrintAsOfDateOff = 0;
 
 // ---- Backup hand-over ----
-inline qint16 BackupFileCode = 0;  // what the backup window is asked to do; 0 nothing
-inline constexpr qint16 BackUpToDoFile = 30;
-inline constexpr qint16 RestoreToDoFile = 31;
-inline constexpr qint16 BackUpYearFile = 32;
-inline constexpr qint16 RestoreYearFile = 33;
-inline qint16 BackupMode = 0;  // BackupModeBackup or BackupModeRestore
-inline constexpr qint16 BackupModeBackup = 0;
-inline constexpr qint16 BackupModeRestore = 99;
+inline int BackupFileCode = 0;  // what the backup window is asked to do; 0 nothing
+inline constexpr int BackUpToDoFile = 30;
+inline constexpr int RestoreToDoFile = 31;
+inline constexpr int BackUpYearFile = 32;
+inline constexpr int RestoreYearFile = 33;
+inline int BackupMode = 0;  // BackupModeBackup or BackupModeRestore
+inline constexpr int BackupModeBackup = 0;
+inline constexpr int BackupModeRestore = 99;
 
 // ---- Pause state (PauseTwoSeconds alone) ----
-inline qint16 PauseNow = 0, PauseStart = 0, PauseTarget = 0;
+inline int PauseNow = 0, PauseStart = 0, PauseTarget = 0;
 inline QTime PauseMinuteEnd;
 
 // Puts every variable back to its starting value (a new run, or a new test).

@@ -267,7 +267,7 @@ void PlannerWindow::onLoad()
     appearance::applyBackdropOnLoad(*clientArea, *backdropImage, mainWindowArea());
 
     {
-        const ScopedValue<qint16> applying(loadingFlag_, ApplyingStoredChoice, 0);
+        const ScopedValue<int> applying(loadingFlag_, ApplyingStoredChoice, 0);
         sortTimeOptions[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
             ->setChecked(true);
     }

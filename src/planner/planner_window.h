@@ -67,16 +67,16 @@ public:
     ~PlannerWindow() override;
 
     enum class ImportOutcome { Added, AlreadyThere, DayFull, NoFreeSlot, Failed };
-    static constexpr qint16 ApplyingStoredChoice = 99;
-    static constexpr qint16 RightButtonPopup = 2;
-    static constexpr qint16 WindowExited = 9;
-    static constexpr qint16 RecurrencePending = 99;
+    static constexpr int ApplyingStoredChoice = 99;
+    static constexpr int RightButtonPopup = 2;
+    static constexpr int WindowExited = 9;
+    static constexpr int RecurrencePending = 99;
     // The planner's help topics.
     static constexpr int PlannerTopic = 2003;
     static constexpr int PrintOptionsTopic = 1014;
-    static constexpr qint16 RecurrenceAdd = 88;
-    static constexpr qint16 RecurrenceRemove = 77;
-    static constexpr qint16 StopAsked = 55;
+    static constexpr int RecurrenceAdd = 88;
+    static constexpr int RecurrenceRemove = 77;
+    static constexpr int StopAsked = 55;
 
     // ---- Load, activation, closing ----
     void onLoad() override;
@@ -176,33 +176,33 @@ public:
 
     // What the tests read and set; the program itself never calls this.
     struct TestState {
-        qint16& entriesChanged;
-        qint16& colorsChanged;
-        qint16& panelColorDefault;
-        qint16& backgroundChoice;
+        int& entriesChanged;
+        int& colorsChanged;
+        int& panelColorDefault;
+        int& backgroundChoice;
         settings::StoredVariant& gridBackground;
         QString& pendingGridBackground;
         appearance::LauncherToolbar& launcher;
         QString& monthListTitle;
         QList<planner::MonthListRow>& monthListRows;
-        qint16& monthListMonth;
-        qint16& monthListYear;
-        qint16& loadingFlag;
+        int& monthListMonth;
+        int& monthListYear;
+        int& loadingFlag;
         qint16& weekStartOption;
         bool& dayLoaded;
         QString& scratchText;
-        qint16& popupSource;
-        qint16& exitFlag;
+        int& popupSource;
+        int& exitFlag;
         std::array<QString, Rows + 1>& copiedTexts;
-        qint16& recurrenceKind;
+        int& recurrenceKind;
         qint32& fullDateCount;
         qint32& addedEntryCount;
         QString& sourceTime;
         QString& sourceText;
         QString& recurWeekday;
-        qint16& recurrenceAction;
-        qint16& stopRequest;
-        qint16& currentRow;
+        int& recurrenceAction;
+        int& stopRequest;
+        int& currentRow;
     };
     TestState testState()
     {
@@ -298,8 +298,8 @@ private:
     QPushButton* printMonthButton = nullptr;      // "Print &Month"
     QPushButton* closeMonthListButton = nullptr;  // "&Close"
     // The month and year the list was built for (the title's), 0 before the first build.
-    qint16 monthListMonth_ = 0;
-    qint16 monthListYear_ = 0;
+    int monthListMonth_ = 0;
+    int monthListYear_ = 0;
     // The day page's controls the open list hides, so that no key reaches them under it.
     QList<QWidget*> hiddenUnderMonthList_;
     QGroupBox* monthsShownFrame = nullptr;  // "Number of Months to Display"
@@ -376,24 +376,24 @@ private:
     std::array<QAction*, 10> sideButtons{};
 
     // ---- Window variables ----
-    qint16 entriesChanged_ = 0;
-    qint16 entriesFound_ = 0;
-    qint16 currentRow_ = 0;
-    qint16 loadingFlag_ = 0;  // ApplyingStoredChoice while the load selects the stored Sort Time
+    int entriesChanged_ = 0;
+    int entriesFound_ = 0;
+    int currentRow_ = 0;
+    int loadingFlag_ = 0;  // ApplyingStoredChoice while the load selects the stored Sort Time
     QString scratchText_;
-    qint16 colorsChanged_ = 0;
-    qint16 panelColorDefault_ = 0;
+    int colorsChanged_ = 0;
+    int panelColorDefault_ = 0;
     // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
     // 3 a wallpaper) and the month list's background in force: what a colour save writes.
-    qint16 backgroundChoice_ = 0;
+    int backgroundChoice_ = 0;
     settings::StoredVariant gridBackground_;
-    qint16 popupSource_ = 0;  // RightButtonPopup when the right button asked for the pop-up
-    qint16 exitFlag_ = 0;     // WindowExited once Exit has closed the window
+    int popupSource_ = 0;  // RightButtonPopup when the right button asked for the pop-up
+    int exitFlag_ = 0;     // WindowExited once Exit has closed the window
     qint16 monthsShownOption_ = 0;
     qint16 weekNumbersOption_ = 0;
     qint16 weekStartOption_ = 0;
     qint16 todayMarkOption_ = 0;
-    qint16 recurrenceKind_ = 0;  // RecurrencePending: the recurrence panel is open, no kind chosen
+    int recurrenceKind_ = 0;  // RecurrencePending: the recurrence panel is open, no kind chosen
     // Counts of a recurrence run or a to-do import: dates left alone because they were full, and
     // records written.
     qint32 fullDateCount_ = 0;
@@ -458,10 +458,10 @@ private:
     QString sourceTime_;
     QString sourceText_;
     QString recurWeekday_;
-    qint16 recurMonth_ = 0;
-    qint16 recurYear_ = 0;
-    qint16 recurrenceAction_ = 0;
-    qint16 stopRequest_ = 0;
+    int recurMonth_ = 0;
+    int recurYear_ = 0;
+    int recurrenceAction_ = 0;
+    int stopRequest_ = 0;
     QDate workDate_;
     qint32 progressMax_ = 0;
     QDate recurSavedDate_;

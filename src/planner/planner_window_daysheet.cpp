@@ -377,7 +377,7 @@ void PlannerWindow::rowEdited()
 void PlannerWindow::onTimeBoxFocused(int i)
 {
     setBackground(timeBoxes[i], FocusColor);
-    currentRow_ = qint16(i);
+    currentRow_ = int(i);
     platform::placeTwips(timeList, TimeLeft + ComboOffset, RowTops[i], ComboWidth, ComboHeight);
     timeList->raise();
     timeList->show();

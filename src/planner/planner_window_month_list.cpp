@@ -87,8 +87,8 @@ void PlannerWindow::toggleMonthList()
     monthList->setRows(2);
     const int month = datePicker->month();
     const int year = datePicker->year();
-    monthListMonth_ = qint16(month);
-    monthListYear_ = qint16(year);
+    monthListMonth_ = int(month);
+    monthListYear_ = int(year);
     monthListTitle_ = month >= 1 && month <= 12
                           ? QString::fromLatin1(MonthNames[month - 1]) + QLatin1Char(' ') + QString::number(year)
                           : QString();

@@ -25,9 +25,9 @@ namespace {
 const QString PrintStatus = QStringLiteral("Print");
 constexpr int MonthFontSize = 14;
 constexpr int DayFontSize = 10;
-constexpr qint16 MonthMode = 0;
-constexpr qint16 OneColumnMode = 2;
-constexpr qint16 TwoColumnMode = 22;
+constexpr int MonthMode = 0;
+constexpr int OneColumnMode = 2;
+constexpr int TwoColumnMode = 22;
 
 bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
 

@@ -463,7 +463,7 @@ void PlannerWindow::lowerCountThroughScratch(QLineEdit* interval, double limit)
 
 void PlannerWindow::chooseRecurrenceKind(int index)
 {
-    recurrenceKind_ = qint16(index);
+    recurrenceKind_ = int(index);
     platform::letPendingEventsRun();
     struct Cap {
         int kind;
@@ -751,7 +751,7 @@ void PlannerWindow::acceptRecurrence()
                             "Button."),
              QStringLiteral("OK Button Selection"));
     } else {
-        recurMonth_ = qint16(yearlyMonthList->currentIndex() + 1);
+        recurMonth_ = int(yearlyMonthList->currentIndex() + 1);
         recurYear_ = rt::saturate16(rt::leadingNumber(beginDateBox->text().mid(6, 4)));
         fullDateCount_ = 0;
         addedEntryCount_ = 0;

@@ -31,7 +31,7 @@ QString titleStart() { return shared::FamilyName.isEmpty() ? QString() : shared:
 
 QString dayField(const QString& label) { return label.leftJustified(DayFieldWidth, ' '); }
 
-void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int month, int year, qint16 noGridLines)
+void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int month, int year, int noGridLines)
 {
     const double pfs = reportFontSize();
     const bool lines = noGridLines == 0;

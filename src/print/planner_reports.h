@@ -22,7 +22,7 @@ struct MonthReportRow {
 // The month list of `month` (1-12) in `year` under a title, an "As of" line and column heads on every
 // page. An empty list prints one empty row. `noGridLines` 0 draws the frame and rules; any other value
 // draws no line at all.
-void BuildMonthReport(PageWriter& preview, const QList<MonthReportRow>& rows, int month, int year, qint16 noGridLines);
+void BuildMonthReport(PageWriter& preview, const QList<MonthReportRow>& rows, int month, int year, int noGridLines);
 
 // The day sheet's fourteen rows: the time boxes and the entry boxes, texts as they stand.
 inline constexpr int DaySheetRows = 14;

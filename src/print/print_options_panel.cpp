@@ -170,8 +170,8 @@ void PrintOptionsPanel::recordNormalSize()
     // A panel not shown yet has had no resize event: its preview is laid out here first.
     layoutControls();
     const double tpp = qMax(1, platform::screen().twipsPerPixelX());
-    shared::PreviewNormalWidth = qint16(qMin(32767.0, std::round(preview->width() * tpp)));
-    shared::PreviewNormalLeft = qint16(qMin(32767.0, std::round(preview->x() * tpp)));
+    shared::PreviewNormalWidth = int(qMin(32767.0, std::round(preview->width() * tpp)));
+    shared::PreviewNormalLeft = int(qMin(32767.0, std::round(preview->x() * tpp)));
     raiseSizeButtons();
 }
 

@@ -66,11 +66,11 @@ public:
     std::array<QPushButton*, 5> commandButtons{};
 
     // ---- State the host and the report builders read ----
-    qint16 noGridLines = 0;
-    qint16 worksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
-    static constexpr qint16 WorksheetShownMark = 99;
-    qint16 printMode = 0;   // planner: 0 month list, 2 day in one column, 22 in two
-    qint16 lineHeight = 0;  // to-do: the worksheet's line height
+    int noGridLines = 0;
+    int worksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
+    static constexpr int WorksheetShownMark = 99;
+    int printMode = 0;   // planner: 0 month list, 2 day in one column, 22 in two
+    int lineHeight = 0;  // to-do: the worksheet's line height
 
     // ---- Operations ----
     void loadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec, int defaultSize);

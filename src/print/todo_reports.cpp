@@ -35,7 +35,7 @@ void PrintAsOfLine(PageWriter& w)
     printCentred(w, "As of  " + rt::formatDate(platform::clock().today(), "Long Date"), w.pageWidth() / 2);
 }
 
-void BuildToDoListReport(PageWriter& w, ReportGrid& grid, qint16 noGridLines, qint16& worksheetShown)
+void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, int& worksheetShown)
 {
     worksheetShown = 0;
     const double pfs = reportFontSize();
@@ -124,7 +124,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, qint16 noGridLines, qi
     platform::pointer().set(platform::PointerKind::Default);
 }
 
-void BuildWorksheetReport(PageWriter& w, qint16 noGridLines, qint16& lineHeight)
+void BuildWorksheetReport(PageWriter& w, int noGridLines, int& lineHeight)
 {
     const double pfs = reportFontSize();
     const bool lines = noGridLines == 0;
@@ -133,7 +133,7 @@ void BuildWorksheetReport(PageWriter& w, qint16 noGridLines, qint16& lineHeight)
     w.startDoc("To Do Worksheet");
     const double pw = w.pageWidth();
     w.currentY = 360;
-    lineHeight = qint16(std::round(w.textHeight("P") + 10));
+    lineHeight = int(std::round(w.textHeight("P") + 10));
     const double limit = w.pageHeight() - lineHeight - 300;
     if (lines) w.drawLine(2, w.currentY, pw - 8, w.currentY);
     const double topY = w.currentY;

@@ -21,13 +21,13 @@ inline constexpr int ToDoReportRows = 500;
 
 // The to-do list report: title, "As of" line, heads and frame on every page, then one line per
 // row with an item. `noGridLines` 0 draws the frame and rules. Sets `worksheetShown` to 0.
-void BuildToDoListReport(PageWriter& preview, ReportGrid& grid, qint16 noGridLines, qint16& worksheetShown);
+void BuildToDoListReport(PageWriter& preview, ReportGrid& grid, int noGridLines, int& worksheetShown);
 // The "As of" line at the current Y, at the report size less 2 (left so for the caller).
 void PrintAsOfLine(PageWriter& preview);
 
 // The worksheet: one page of empty ruled rows under four heads. Sets `lineHeight`. The page shown
 // is the first; the host writes the font captions and shows its panel before calling.
-void BuildWorksheetReport(PageWriter& preview, qint16 noGridLines, qint16& lineHeight);
+void BuildWorksheetReport(PageWriter& preview, int noGridLines, int& lineHeight);
 
 // The item text in its field of 25 places: a shorter text filled with blanks, a longer one whole.
 QString itemField(const QString& item);

@@ -60,8 +60,8 @@ public:
 
     // Backup and Restore are offered once the backup window is part of the program.
     static constexpr bool BackupWindowBuilt = true;
-    static constexpr qint16 NoRowSelected = 999;  // selectedRow when no row is selected
-    static constexpr qint16 WindowExited = 9;     // exitFlag once Exit has closed the window
+    static constexpr int NoRowSelected = 999;  // selectedRow when no row is selected
+    static constexpr int WindowExited = 9;     // exitFlag once Exit has closed the window
     static constexpr int ToDoTopic = 2009;
     static constexpr int PrintOptionsTopic = 1014;
 
@@ -130,14 +130,14 @@ public:
 
     // What the tests read and set; the program itself never calls this.
     struct TestState {
-        qint16& gridChanged;
-        qint16& colorsChanged;
-        qint16& panelColorDefault;
-        qint16& backgroundChoice;
+        int& gridChanged;
+        int& colorsChanged;
+        int& panelColorDefault;
+        int& backgroundChoice;
         settings::StoredVariant& gridBackground;
-        qint16& selectedRow;
-        qint16& editRow;
-        qint16& editColumn;
+        int& selectedRow;
+        int& editRow;
+        int& editColumn;
         data::ItemNames& itemNames;
         appearance::LauncherToolbar& launcher;
     };
@@ -279,19 +279,19 @@ private:
     QAction* helpAction = nullptr;
 
     // ---- Window variables ----
-    qint16 gridChanged_ = 0;
-    qint16 colorsChanged_ = 0;
-    qint16 panelColorDefault_ = 0;
-    qint16 editRow_ = 0;
-    qint16 editColumn_ = 0;
-    qint16 selectedRow_ = 0;
-    qint16 exitFlag_ = 0;  // WindowExited once Exit has closed the window
-    qint16 foundFlag_ = 0;
-    qint16 quoteTyped_ = 0;
+    int gridChanged_ = 0;
+    int colorsChanged_ = 0;
+    int panelColorDefault_ = 0;
+    int editRow_ = 0;
+    int editColumn_ = 0;
+    int selectedRow_ = 0;
+    int exitFlag_ = 0;  // WindowExited once Exit has closed the window
+    int foundFlag_ = 0;
+    int quoteTyped_ = 0;
     data::ItemNames itemNames_;
     // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
     // 3 a wallpaper) and the grid's background in force: what a colour save writes.
-    qint16 backgroundChoice_ = 0;
+    int backgroundChoice_ = 0;
     settings::StoredVariant gridBackground_;
     QColor savedBackColor_;  // the grid's colour while the row to delete shows red
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).

@@ -35,7 +35,7 @@ void ToDoWindow::connectGrid()
     connect(toDoGrid, &platform::Grid::afterSort, this,
             [this](int c, platform::Grid::SortOrder o) { onAfterSort(c, int(o)); });
     // The row the user is on, whether reached by a click or by the keys.
-    connect(toDoGrid, &platform::Grid::currentCellMoved, this, [this](int r, int) { editRow_ = qint16(r); });
+    connect(toDoGrid, &platform::Grid::currentCellMoved, this, [this](int r, int) { editRow_ = int(r); });
     connect(datePicker, &platform::MonthView::dateClicked, this, [this](const QDate& d) { onDatePicked(d); });
 }
 
@@ -127,9 +127,9 @@ void ToDoWindow::onDatePicked(const QDate& date)
 void ToDoWindow::onCellClicked(int r, int c)
 {
     toDoGrid->setEditable(true);  // the print options switched it off
-    editColumn_ = qint16(c);
-    editRow_ = qint16(r);
-    selectedRow_ = qint16(r);
+    editColumn_ = int(c);
+    editRow_ = int(r);
+    selectedRow_ = int(r);
     const QString entry = itemBox->text();
     if (!rt::rtrim(entry).isEmpty()) {
         if (c == 1) {
@@ -224,7 +224,7 @@ void ToDoWindow::onCellKeyPressed(int, int)
 
 void ToDoWindow::onGridFocused()
 {
-    if (toDoGrid->highlight() == Highlight::Always) selectedRow_ = qint16(toDoGrid->row());
+    if (toDoGrid->highlight() == Highlight::Always) selectedRow_ = int(toDoGrid->row());
     switchRowCommands(!rt::rtrim(toDoGrid->text()).isEmpty() && toDoGrid->highlight() == Highlight::Always
                       && toDoGrid->col() == 1);
 }

@@ -93,7 +93,7 @@ struct ColourWindow {
     QLineEdit* gridRef;
     QLineEdit* grid;
     QLineEdit* row;
-    qint16 colorsChanged = 0, panelColorDefault = 0, backgroundChoice = 0;
+    int colorsChanged = 0, panelColorDefault = 0, backgroundChoice = 0;
     StoredVariant gridBackground;
     QString status;
     QPixmap picture;

@@ -90,7 +90,7 @@ protected:
 
     print::PageWriter w;
     MapGrid grid;
-    qint16 worksheetShown = 99;
+    int worksheetShown = 99;
 };
 
 TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
@@ -234,7 +234,7 @@ TEST_F(ToDoReportsTest, AHeadTallerThanThePageStillTakesOneRowPerPageAndEnds)
 TEST_F(ToDoReportsTest, TheWorksheetRulesItsRowsDownToTheEndOfTheRuledArea)
 {
     shared::PrintFontSize = settings::StoredVariant::fromString("18");
-    qint16 lineHeightVar = 0;
+    int lineHeightVar = 0;
     print::BuildWorksheetReport(w, 0, lineHeightVar);
     EXPECT_EQ(w.document().name, "To Do Worksheet");
     EXPECT_EQ(lineHeightVar, qRound(lineHeight(18) + 10));

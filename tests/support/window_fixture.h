@@ -19,7 +19,7 @@ template <class Window>
 class WorkingWindowTest : public ProgramTest {
 protected:
     // The main window's place and the display mode the window opens in.
-    explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760), qint16 display = shared::WindowedDisplay)
+    explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760), int display = shared::WindowedDisplay)
         : mainGeometry_(mainGeometry), display_(display)
     {}
 
@@ -66,7 +66,7 @@ protected:
 
 private:
     QRect mainGeometry_;
-    qint16 display_;
+    int display_;
     RecordingOpener* opener_ = nullptr;
 };
 
