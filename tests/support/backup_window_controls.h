@@ -13,18 +13,15 @@
 
 namespace testing_support::backup_window {
 
-inline platform::DriveList* driveList(const BackupWindow& w) { return control<platform::DriveList>(w, "driveList"); }
-inline platform::FolderList* folderList(const BackupWindow& w)
-{
-    return control<platform::FolderList>(w, "folderList");
-}
-inline QPushButton* runButton(const BackupWindow& w) { return control<QPushButton>(w, "runButton"); }
-inline QLabel* statusPanel(const BackupWindow& w) { return control<QLabel>(w, "statusPanel"); }
-inline QLabel* instructionsLabel(const BackupWindow& w) { return control<QLabel>(w, "instructionsLabel"); }
-inline QLabel* pathLabel(const BackupWindow& w) { return control<QLabel>(w, "pathLabel"); }
-inline QProgressBar* progressBar(const BackupWindow& w) { return control<QProgressBar>(w, "progressBar"); }
-inline QMenu* optionsMenu(const BackupWindow& w) { return control<QMenu>(w, "optionsMenu"); }
-inline QAction* backupAction(const BackupWindow& w) { return control<QAction>(w, "backupAction"); }
-inline QAction* restoreAction(const BackupWindow& w) { return control<QAction>(w, "restoreAction"); }
+QUILLORY_CONTROL(BackupWindow, platform::DriveList, driveList)
+QUILLORY_CONTROL(BackupWindow, platform::FolderList, folderList)
+QUILLORY_CONTROL(BackupWindow, QPushButton, runButton)
+QUILLORY_CONTROL(BackupWindow, QLabel, statusPanel)
+QUILLORY_CONTROL(BackupWindow, QLabel, instructionsLabel)
+QUILLORY_CONTROL(BackupWindow, QLabel, pathLabel)
+QUILLORY_CONTROL(BackupWindow, QProgressBar, progressBar)
+QUILLORY_CONTROL(BackupWindow, QMenu, optionsMenu)
+QUILLORY_CONTROL(BackupWindow, QAction, backupAction)
+QUILLORY_CONTROL(BackupWindow, QAction, restoreAction)
 
 }  // namespace testing_support::backup_window

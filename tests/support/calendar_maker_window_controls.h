@@ -19,43 +19,35 @@
 
 namespace testing_support::calendar_maker_window {
 
-#define QUILLORY_CONTROL(Type, name) \
-    inline Type* name(const CalendarMakerWindow& w) { return control<Type>(w, QStringLiteral(#name)); }
-#define QUILLORY_CONTROLS(Type, name) \
-    inline Type* name(const CalendarMakerWindow& w, int i) { return control<Type>(w, QStringLiteral(#name), i); }
-
-QUILLORY_CONTROL(QFrame, mainPanel)
-QUILLORY_CONTROL(platform::MonthView, datePicker)
-QUILLORY_CONTROL(QLabel, dayCaption)
-QUILLORY_CONTROL(QLineEdit, boxColorReference)
-QUILLORY_CONTROL(print::PrintPreview, pagePreview)
-QUILLORY_CONTROL(QPushButton, exitButton)
-QUILLORY_CONTROL(QPushButton, printButton)
-QUILLORY_CONTROL(QPushButton, saveButton)
-QUILLORY_CONTROL(QPushButton, dataFontButton)
-QUILLORY_CONTROL(QPushButton, enterDataButton)
-QUILLORY_CONTROL(QPushButton, sortTimeButton)
-QUILLORY_CONTROL(QComboBox, importChooser)
-QUILLORY_CONTROL(QPushButton, enlargeButton)
-QUILLORY_CONTROL(QPushButton, autoSizeButton)
-QUILLORY_CONTROL(QGroupBox, numbersFrame)
-QUILLORY_CONTROL(QGroupBox, sortTimeFrame)
-QUILLORY_CONTROL(QToolBar, leftToolbar)
-QUILLORY_CONTROL(QToolBar, rightToolbar)
-QUILLORY_CONTROL(QMenu, optionsMenu)
-QUILLORY_CONTROL(QAction, panelColorAction)
-QUILLORY_CONTROL(QAction, deleteMonthAction)
-QUILLORY_CONTROL(QAction, copyAction)
-QUILLORY_CONTROL(QAction, printAction)
-QUILLORY_CONTROL(QAction, printerSetupAction)
-QUILLORY_CONTROL(QAction, exitAction)
-QUILLORY_CONTROL(QAction, helpAction)
-QUILLORY_CONTROLS(QLineEdit, lineBoxes)
-QUILLORY_CONTROLS(QRadioButton, numberAlignOptions)
-QUILLORY_CONTROLS(QRadioButton, sortTimeOptions)
-QUILLORY_CONTROLS(QAction, sideButtons)
-
-#undef QUILLORY_CONTROLS
-#undef QUILLORY_CONTROL
+QUILLORY_CONTROL(CalendarMakerWindow, QFrame, mainPanel)
+QUILLORY_CONTROL(CalendarMakerWindow, platform::MonthView, datePicker)
+QUILLORY_CONTROL(CalendarMakerWindow, QLabel, dayCaption)
+QUILLORY_CONTROL(CalendarMakerWindow, QLineEdit, boxColorReference)
+QUILLORY_CONTROL(CalendarMakerWindow, print::PrintPreview, pagePreview)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, exitButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, printButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, saveButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, dataFontButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, enterDataButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, sortTimeButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QComboBox, importChooser)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, enlargeButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QPushButton, autoSizeButton)
+QUILLORY_CONTROL(CalendarMakerWindow, QGroupBox, numbersFrame)
+QUILLORY_CONTROL(CalendarMakerWindow, QGroupBox, sortTimeFrame)
+QUILLORY_CONTROL(CalendarMakerWindow, QToolBar, leftToolbar)
+QUILLORY_CONTROL(CalendarMakerWindow, QToolBar, rightToolbar)
+QUILLORY_CONTROL(CalendarMakerWindow, QMenu, optionsMenu)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, panelColorAction)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, deleteMonthAction)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, copyAction)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, printAction)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, printerSetupAction)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, exitAction)
+QUILLORY_CONTROL(CalendarMakerWindow, QAction, helpAction)
+QUILLORY_CONTROLS(CalendarMakerWindow, QLineEdit, lineBoxes)
+QUILLORY_CONTROLS(CalendarMakerWindow, QRadioButton, numberAlignOptions)
+QUILLORY_CONTROLS(CalendarMakerWindow, QRadioButton, sortTimeOptions)
+QUILLORY_CONTROLS(CalendarMakerWindow, QAction, sideButtons)
 
 }  // namespace testing_support::calendar_maker_window

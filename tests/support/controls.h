@@ -39,3 +39,17 @@ QList<T*> controlArray(const QObject& window, const QString& name)
 }
 
 }  // namespace testing_support
+
+// One function per control a window's tests drive, in that window's <window>_controls.h:
+// name(window) for a control, name(window, i) and name(window) (all of them) for an array.
+#define QUILLORY_CONTROL(Window, Type, name) \
+    inline Type* name(const Window& w) { return ::testing_support::control<Type>(w, QStringLiteral(#name)); }
+#define QUILLORY_CONTROLS(Window, Type, name)                                   \
+    inline Type* name(const Window& w, int i)                                   \
+    {                                                                           \
+        return ::testing_support::control<Type>(w, QStringLiteral(#name), i);   \
+    }                                                                           \
+    inline QList<Type*> name(const Window& w)                                   \
+    {                                                                           \
+        return ::testing_support::controlArray<Type>(w, QStringLiteral(#name)); \
+    }
