@@ -8,12 +8,10 @@
 #include "common/scoped_value.h"
 #include "common/settings_store.h"
 #include "common/shared.h"
-#include "data/file_names.h"
 #include "platform/program_folder.h"
 #include "platform/runtime.h"
 #include "platform/save_temporaries.h"
 #include "platform/services.h"
-#include "platform/widgets/hunspell_engine.h"
 #include "platform/widgets/window_geometry.h"
 #include "platform/widgets/window_keys.h"
 #include "windows/widget_frame.h"
@@ -27,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -46,18 +43,6 @@ constexpr int TitlePanelOffset = 245;
 bool isMinimised(const QWidget& w) { return w.windowState() & Qt::WindowMinimized; }
 // Qt keeps the maximised flag while a maximised window is minimised: that window is not maximised.
 bool isMaximisedNow(const QWidget& w) { return w.isMaximized() && !isMinimised(w); }
-
-// The files of the program folder that are saved whole through a temporary file beside them.
-QStringList wholeFileSaves()
-{
-    const auto exact = [](const char* name) { return QRegularExpression::escape(QLatin1String(name)); };
-    return {exact(data::ToDoListFile),                        // the to-do list
-            exact(data::ItemNameFile),                        // the remembered item names
-            QStringLiteral("[0-9]{6}\\.Fil"),                 // a calendar month, "202612.Fil"
-            QStringLiteral(" [0-9]{4}\\.Cal"),                // a planner year restored, " 2026.Cal"
-            exact(platform::UserWordFile),                    // the user's spelling words
-            exact(platform::ProgramFolder::WriteCheckFile)};  // the start's check of the folder
-}
 
 }  // namespace
 
@@ -184,7 +169,7 @@ void MainMenuWindow::onLoad()
     if (!folderChecked_) {
         folderChecked_ = true;
         // A save cut off by a crash leaves its temporary file behind; nothing else would ever remove it.
-        platform::removeStaleSaveTemporaries(wholeFileSaves());
+        platform::removeStaleSaveTemporaries();
         checkProgramFolderWritable();
     }
     ShowBusyPointer();

@@ -1,11 +1,17 @@
 #include "platform/program_folder.h"
 
-#include "platform/quoted_file.h"
+#include "platform/file_faults.h"
+#include "platform/save_temporaries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -38,10 +44,29 @@ void ProgramFolder::setRoot(const QString& folder) { currentRoot() = QDir(folder
 
 bool ProgramFolder::canWrite()
 {
-    const QString probe = QDir(root()).filePath(QLatin1String(WriteCheckFile));
-    if (!writeLines(probe, {QByteArrayLiteral("check")})) return false;
-    QFile::remove(probe);
-    return true;
+    const QString folder = root();
+    if (FileFaults::strike(FileFaults::OpenForWriting)) return false;
+    // A fresh name of the program's own temporary form, made new and never through a link: whatever
+    // stands in the folder under any name, the check neither writes into it nor removes it.
+    QByteArray probe;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        probe = QFile::encodeName(QDir(folder).filePath(newSaveTemporaryName(QStringLiteral("Quillory-write-check"))));
+        fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
+    }
+    if (fd < 0) return false;
+    // A folder on a full disk or under a size limit takes the name but not the bytes, or not for good.
+    static constexpr char Check[] = "check\r\n";
+    ssize_t written = -1;
+    if (!FileFaults::strike(FileFaults::Write)) {
+        do written = ::write(fd, Check, sizeof Check - 1);
+        while (written < 0 && errno == EINTR);
+    }
+    bool ok = written == ssize_t(sizeof Check - 1) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ::unlink(probe.constData());
+    return ok;
 }
 
 QString ProgramFolder::path(const QString& bareName)

@@ -17,10 +17,10 @@ public:
     // Points the program at another folder (tests use a fresh temporary folder).
     static void setRoot(const QString& folder);
 
-    // Whether a file can be created in the folder in force (creating the folder when missing):
-    // a small file (WriteCheckFile) is written there through the file layer and removed again.
+    // Whether a file can be created in the folder in force (creating the folder when missing): a
+    // small file of a fresh name in the program's temporary form (save_temporaries.h) is created,
+    // written, synced and removed again. No existing entry is followed, written or removed.
     static bool canWrite();
-    static constexpr char WriteCheckFile[] = ".Quillory-write-check";
 
     // Full path of a bare file name inside the program folder.
     static QString path(const QString& bareName);

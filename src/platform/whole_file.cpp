@@ -1,10 +1,11 @@
 #include "platform/whole_file.h"
 
 #include "platform/file_faults.h"
+#include "platform/save_temporaries.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <tuple>
@@ -32,13 +33,11 @@ bool writeAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
-// "<file name>.<six characters>" beside the target, the form QSaveFile gives its temporary.
-QString temporaryName(const QString& target)
+// A name of the program's own temporary form beside the target (save_temporaries.h).
+QString temporaryBeside(const QString& target)
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = target + u'.';
-    for (int i = 0; i < 6; ++i) name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-    return name;
+    const QFileInfo info(target);
+    return info.dir().filePath(newSaveTemporaryName(info.fileName()));
 }
 
 }  // namespace
@@ -71,8 +70,9 @@ bool WholeFileWriter::open()
     if (exists && ::access(target.constData(), W_OK) != 0) return false;
 
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = temporaryName(target_);
-        fd_ = ::open(QFile::encodeName(temporary_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary_ = temporaryBeside(target_);
+        const QByteArray name = QFile::encodeName(temporary_);
+        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0) break;
         if (errno != EEXIST && errno != EINTR) break;
     }

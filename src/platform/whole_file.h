@@ -1,13 +1,13 @@
 #pragma once
 // The one place where the program writes a file whole: the to-do file, the names file, a month file,
-// the spelling word list, the spreadsheet export, the program folder's write check and both restores
-// go through it.
+// the spelling word list, the spreadsheet export and both restores go through it.
 //
-// The bytes go to a temporary file beside the target, named "<file name>.<six characters>" (the form
-// QSaveFile gives, which the start-up removal of stale temporaries looks for). Every byte handed to
-// the system is checked, the temporary is flushed and synced, then read back and compared (its size
-// and its content as the system gives them back), and only then renamed over the target. Any failure
-// on the way removes the temporary, leaves the old file byte-identical, and gives false.
+// The bytes go to a temporary file beside the target, named in the program's own form
+// ".<file name>.quillory-save-<six characters>" (save_temporaries.h, whose start-up removal of stale
+// temporaries looks for that form and no other). Every byte handed to the system is checked, the
+// temporary is flushed and synced, then read back and compared (its size and its content as the
+// system gives them back), and only then renamed over the target. Any failure on the way removes the
+// temporary, leaves the old file byte-identical, and gives false.
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -19,16 +19,21 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
+#include <sys/time.h>
 
 using testing_support::ProgramTest;
 
@@ -59,6 +64,13 @@ protected:
         window->loadAndShow();
         settle();
         return *window;
+    }
+    // Gives the entry (a link itself, not what it points to) a last-write time `seconds` before now.
+    void age(const QString& name, int seconds)
+    {
+        const qint64 at = clock().now().addSecs(-seconds).toSecsSinceEpoch();
+        const timeval times[2] = {{time_t(at), 0}, {time_t(at), 0}};
+        ASSERT_EQ(::lutimes(QFile::encodeName(path(name)).constData(), times), 0) << name.toStdString();
     }
     QByteArray record(const QString& file, int n, int length) { return fileBytes(file).mid((n - 1) * length, length); }
     static QByteArray stringRecord(const char* text)
@@ -178,59 +190,106 @@ TEST_F(MainMenuWindowTest, AProgramFolderThatCannotBeWrittenIsToldOnceAtTheStart
 TEST_F(MainMenuWindowTest, TheFolderCheckLeavesNothingBehindInAWritableFolder)
 {
     start();
+    const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     EXPECT_TRUE(platform::ProgramFolder::canWrite());
-    EXPECT_FALSE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).contains(".Quillory-write-check"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
 }
 
-// Left in the program folder, an hour old -> whether the start removes it. Only the temporaries of
-// the program's own whole-file saves ("<name>.<six characters>") go; every look-alike stays.
+// Earlier versions checked the folder under one fixed name; a link of that name to a file elsewhere
+// had that file written over at every start. Now the start neither writes there nor says a word.
+TEST_F(MainMenuWindowTest, TheFolderCheckDoesNotWriteThroughALinkOfTheOldCheckName)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("diary.txt");
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("my diary\n"), 9);
+    }
+    ASSERT_TRUE(QFile::link(outside, path(".Quillory-write-check")));
+    start();
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+    EXPECT_EQ(QFileInfo(path(".Quillory-write-check")).symLinkTarget(), outside);
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "my diary\n");
+}
+
+// Left in the program folder, two minutes old -> whether the start removes it. Only the program's own
+// temporaries (".<name>.quillory-save-<six characters>") go. A copy a person keeps beside a file, under
+// any name (those of the table were lost at a start in earlier versions), stays; so do the temporaries
+// of the form earlier versions used ("<name>.<six characters>"), which a person may have chosen too.
 TEST_F(MainMenuWindowTest, TheStartRemovesStaleSaveTemporariesAndNothingElse)
 {
     const struct {
         const char* name;
         bool removed;
     } files[] = {
-        {"TODOActv.FIL.tFgoKx", true},
-        {"todoactv.fil.AbCdEf", true},
-        {"TODONAME.FIL.a1B2c3", true},
-        {"202612.Fil.XyZabc", true},
-        {"202612.FIL.XyZabc", true},
-        {" 2026.Cal.QwErTy", true},
-        {"CustomDict1.dct.abcdef", true},
-        {".Quillory-write-check.ABCDEF", true},
+        {".TODOActv.FIL.quillory-save-tFgoKx", true},
+        {".TODONAME.FIL.quillory-save-a1B2c3", true},
+        {".202612.Fil.quillory-save-XyZabc", true},
+        {". 2026.Cal.quillory-save-QwErTy", true},
+        {".CustomDict1.dct.quillory-save-abcdef", true},
+        {".Quillory-write-check.quillory-save-ABCDEF", true},
+        {".ToDoList.xls.quillory-save-abcdef", true},  // an export into the program folder, killed
+        // Copies people keep.
+        {"TODOActv.FIL.backup", false},
+        {"todoactv.fil.backup", false},
+        {"TODOActv.FIL.copy01", false},
+        {"TODOActv.FIL.Monday", false},
+        {"TODONAME.FIL.myCopy", false},
+        {"TODONAME.FIL.saved1", false},
+        {"202612.Fil.before", false},
+        {"202612.Fil.backup", false},
+        {"202612.FIL.backup", false},
+        {"201903.fil.backup", false},
+        {" 2026.Cal.backup", false},
+        {" 2025.Cal.saved1", false},
+        {"CustomDict1.dct.backup", false},
+        {"CustomDict1.dct.saved1", false},
+        // Temporaries of earlier versions, and the old check name.
+        {"TODOActv.FIL.tFgoKx", false},
+        {" 2026.Cal.QwErTy", false},
+        {".Quillory-write-check.ABCDEF", false},
+        {".Quillory-write-check", false},
+        // Near misses of the program's form.
+        {"TODOActv.FIL.quillory-save-tFgoKx", false},    // not hidden
+        {".TODOActv.FIL.quillory-save-tFgoK", false},    // five characters
+        {".TODOActv.FIL.quillory-save-tFgoKxy", false},  // seven
+        {".TODOActv.FIL.quillory-save-tF-oKx", false},
+        {".TODOActv.FIL.QUILLORY-SAVE-tFgoKx", false},
+        {".TODOActv.FIL.quillory-save-tFgoKx.old", false},
+        {"..quillory-save-tFgoKx", false},  // no file's name
+        // The program's files.
         {"TODOActv.FIL", false},
-        {"TODOActv.FIL.tFgoK", false},    // five characters
-        {"TODOActv.FIL.tFgoKxy", false},  // seven
-        {"TODOActv.FIL.tF-oKx", false},
-        {"TODOActv.FIL.tFgoKx.old", false},
-        {"xTODOActv.FIL.tFgoKx", false},
-        {"TODOActv.FILtFgoKx", false},
-        {"2026.Cal.QwErTy", false},  // a year file has its blank
         {" 2026.Cal", false},
-        {"20261.Fil.XyZabc", false},
-        {"2026123.Fil.XyZabc", false},
-        {"ToDoList.xls.abcdef", false},  // the export's, in a folder the user chose
-        {"GColor3.Fil.abcdef", false},
-        {"KOLVNAME.FIL.abcdef", false},
         {"CustomDict1.dct", false},
         {"notes.txt", false},
     };
-    const qint64 hourAgo = clock().now().addSecs(-3600).toSecsSinceEpoch();
     for (const auto& f : files) {
         writeFile(f.name, "x");
-        QFile file(path(f.name));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(hourAgo), QFileDevice::FileModificationTime));
+        age(f.name, 120);
     }
-    writeFile("TODOActv.FIL.young1", "x");  // written just now by another copy of the program
-    ASSERT_TRUE([&] {
-        QFile file(path("TODOActv.FIL.young1"));
-        return file.open(QIODevice::ReadWrite) && file.setFileTime(clock().now(), QFileDevice::FileModificationTime);
-    }());
+    // Entries of the form that are no regular file: a FIFO, a dangling link, a link made a second
+    // before the start, a folder.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(".TODOActv.FIL.quillory-save-fifo12")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("gone.txt"), path(".TODOActv.FIL.quillory-save-dangle")));
+    ASSERT_TRUE(QFile::link(path("gone.txt"), path(".TODOActv.FIL.quillory-save-young1")));
+    ASSERT_TRUE(QDir(folder()).mkdir(".TODOActv.FIL.quillory-save-folder"));
+    for (const char* name : {".TODOActv.FIL.quillory-save-fifo12", ".TODOActv.FIL.quillory-save-dangle",
+                             ".TODOActv.FIL.quillory-save-folder"})
+        age(name, 120);
+    age(".TODOActv.FIL.quillory-save-young1", 1);
+    writeFile(".TODOActv.FIL.quillory-save-young2", "x");  // written just now by another copy of the program
+    age(".TODOActv.FIL.quillory-save-young2", 0);
 
     start();
     for (const auto& f : files) EXPECT_EQ(fileExists(f.name), !f.removed) << f.name;
-    EXPECT_TRUE(fileExists("TODOActv.FIL.young1"));
+    for (const char* name : {".TODOActv.FIL.quillory-save-fifo12", ".TODOActv.FIL.quillory-save-young1",
+                             ".TODOActv.FIL.quillory-save-dangle", ".TODOActv.FIL.quillory-save-folder",
+                             ".TODOActv.FIL.quillory-save-young2"})
+        EXPECT_TRUE(QFileInfo(path(name)).isSymLink() || QFileInfo::exists(path(name))) << name;
 }
 
 TEST_F(MainMenuWindowTest, ADisplayModeThatCannotBeStoredHoldsForTheRun)

@@ -19,8 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::FileFaults;
 using platform::WholeFileWriter;
@@ -89,15 +93,16 @@ TEST_F(WholeFileTest, EveryFaultLeavesTheOldFileByteIdenticalAndNoTemporary)
     }
 }
 
-TEST_F(WholeFileTest, TheTemporaryIsBesideTheTargetNamedAfterItWithSixCharacters)
+TEST_F(WholeFileTest, TheTemporaryIsBesideTheTargetInTheProgramsHiddenForm)
 {
     writeFile("TODOActv.FIL", "old");
     WholeFileWriter out(path("TODOActv.FIL"));
     ASSERT_TRUE(out.open());
     const QString temporary = out.temporaryPath();
     EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(path("TODOActv.FIL")).absolutePath());
-    EXPECT_TRUE(
-        QRegularExpression("^TODOActv\\.FIL\\.[A-Za-z0-9]{6}$").match(QFileInfo(temporary).fileName()).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^\\.TODOActv\\.FIL\\.quillory-save-[A-Za-z0-9]{6}$")
+                    .match(QFileInfo(temporary).fileName())
+                    .hasMatch())
         << temporary.toStdString();
     EXPECT_TRUE(QFileInfo::exists(temporary));
     ASSERT_TRUE(out.write("new"));
@@ -210,6 +215,79 @@ TEST_F(WholeFileTest, UnderARealSizeLimitTheProgramFolderIsNotWritable)
     EXPECT_EQ(saveUnderFileSizeLimit(7, [] { return platform::ProgramFolder::canWrite(); }), std::optional<bool>(true))
         << "\"check\" and CR LF fit in seven bytes";
     EXPECT_EQ(filesIn(folder()), QStringList{});
+}
+
+// ---- The program folder's write check -----------------------------------------------------------
+
+// What stands under the name earlier versions gave the check (a link to a file outside the folder, a
+// dangling link, a file, a folder) is neither followed, written, removed nor taken for a failure.
+TEST_F(WholeFileTest, TheWriteCheckNeitherFollowsNorTouchesAnEntryUnderTheOldCheckName)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("notes.txt");
+    const QString absent = elsewhere.filePath("absent.txt");
+    const QString old = path(".Quillory-write-check");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    for (const Case& c : {Case{"a link to a file outside the folder", [&] { ASSERT_TRUE(QFile::link(outside, old)); }},
+                          Case{"a dangling link", [&] { ASSERT_TRUE(QFile::link(absent, old)); }},
+                          Case{"a file", [&] { writeFile(".Quillory-write-check", "the user's"); }},
+                          Case{"a folder", [&] { ASSERT_TRUE(QDir(folder()).mkdir(".Quillory-write-check")); }}}) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(outside);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write("mine"), 4);
+        }
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(old).constData(), &before), 0);
+        const QStringList entries = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        EXPECT_TRUE(platform::ProgramFolder::canWrite());
+        EXPECT_EQ(bytesOf(outside), "mine");
+        EXPECT_FALSE(QFileInfo::exists(absent)) << "nothing made where the link points";
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(old).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (S_ISREG(before.st_mode)) {
+            EXPECT_EQ(fileBytes(".Quillory-write-check"), "the user's");
+        }
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries)
+            << "nothing left behind";
+
+        ASSERT_TRUE(QFileInfo(old).isDir() ? QDir(old).removeRecursively() : QFile::remove(old));
+    }
+}
+
+// A folder the user may not write: the check says so and leaves nothing; the same folder made
+// writable passes. Run as a user without root (root writes any folder).
+TEST_F(WholeFileTest, TheWriteCheckFailsInAReadOnlyFolderForAUserWithoutRoot)
+{
+    const auto checkAsUser = [] {
+        return testing_support::runUnderFileSizeLimit(qint64(1) << 30, [] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
+            return platform::ProgramFolder::canWrite() ? 1 : 0;
+        });
+    };
+    const QByteArray folderName = QFile::encodeName(folder());
+    ASSERT_EQ(::chmod(folderName.constData(), 0555), 0);
+    const testing_support::ChildOutcome readOnly = checkAsUser();
+    ASSERT_EQ(::chmod(folderName.constData(), 0777), 0);
+    const testing_support::ChildOutcome writable = checkAsUser();
+    ASSERT_EQ(::chmod(folderName.constData(), 0700), 0);
+    ASSERT_NE(readOnly.code, std::optional<int>(2)) << "the child could not leave root";
+    EXPECT_EQ(readOnly.code, std::optional<int>(0)) << readOnly.how;
+    EXPECT_EQ(writable.code, std::optional<int>(1)) << writable.how;
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 TEST_F(WholeFileTest, UnderARealSizeLimitTheSpellingWordListKeepsItsBytes)
