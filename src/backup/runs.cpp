@@ -219,10 +219,13 @@ private:
     // Whether the disk in the drive holds data of this run (the full disk left in, or one filled before
     // it), which must not be written over. One drive may show every disk at the same device and folder,
     // and disk n of an older set carries the same tag and numbers: only this run's mark tells them apart.
+    // A disk this run filled names the disk after it, written before the next one is asked for; a label
+    // of this run without a next disk (disk 1's start label, a new disk's provisional one) is on a disk
+    // that took no data, a blank disk the user may have made room on.
     bool sameDiskIn() const
     {
         const std::optional<DescriptorRead> label = readDescriptor(target_, family_.descriptorName);
-        return label && label->tag == family_.tag && label->diskNumberValue < disk_
+        return label && label->tag == family_.tag && label->nextDiskNumber > label->diskNumberValue
                && readRunMark(target_, family_.descriptorName) == runMark_;
     }
 

@@ -119,6 +119,7 @@ void CalendarMakerWindow::buildLayout()
     for (int i = 0; i < DayLines; ++i) {
         QLineEdit* box = new QLineEdit(mainPanel);
         box->setObjectName(QString("lineBoxes_%1").arg(i));
+        box->setAccessibleName(QString("Line %1").arg(i + 1));  // line i + 1 of the selected day
         platform::placeTwips(box, 6120, 2945 + i * 327, 4320, 327);
         platform::applyFileTextRule(*box);
         box->setAutoFillBackground(true);

@@ -535,7 +535,6 @@ private:
     void intervalBoxChange(QLineEdit* box, int largest, int kind, double limit);
     // Lowers the count through countScratchBox until count x interval is within `limit`.
     void lowerCountThroughScratch(QLineEdit* interval, double limit);
-    void clearRowButtons();
     void clearKindOptions();
     void recurrenceTurn(const QDate& examined, qint32 progress);
     std::unique_ptr<platform::RunLock> recurrenceLock_;

@@ -33,6 +33,8 @@ namespace {
 
 // A row's recurrence button: it reports the pointer moving over it, so the pointer can say whether
 // the row has an appointment to repeat.
+// A row's recurrence button: drawn as a round option button, but a command that opens the panel. It never
+// holds a tick, so it works, and a screen reader announces it, as a push button.
 class RowRecurrenceButton : public QRadioButton {
 public:
     RowRecurrenceButton(QWidget* parent, std::function<void()> onMove)
@@ -40,6 +42,7 @@ public:
     {
         setMouseTracking(true);
         setAutoExclusive(false);
+        setCheckable(false);
     }
 
 protected:
@@ -154,11 +157,8 @@ void PlannerWindow::buildRecurrencePanel()
         button->setFocusPolicy(Qt::TabFocus);
         const QRect row = entryBoxes[i]->geometry();
         button->setGeometry(row.right() + 4, row.top(), row.height(), row.height());
-        // Ticked by a click or by a screen reader's action (which ticks without clicking), the button
-        // opens the panel; the panel's handling takes the tick away again, so the next one counts too.
-        connect(button, &QRadioButton::toggled, this, [this, i](bool ticked) {
-            if (ticked) openRecurrenceForRow(i);
-        });
+        // A click, Space or a screen reader's press opens the row's panel.
+        connect(button, &QAbstractButton::clicked, this, [this, i] { openRecurrenceForRow(i); });
         rowRecurrenceButtons[i] = button;
     }
     // The rows keep their own order; the buttons follow entry box 13.
@@ -379,11 +379,6 @@ void PlannerWindow::fillRecurrenceMonthsAndStackDates()
     dateTargetFrame->setGeometry(pixelsX(120), endTop + 2 * row, pixelsX(4200), pixelsY(800));
 }
 
-void PlannerWindow::clearRowButtons()
-{
-    for (QRadioButton* button : rowRecurrenceButtons) button->setChecked(false);
-}
-
 void PlannerWindow::clearKindOptions()
 {
     // The kinds are one group that can show no choice at all.
@@ -398,14 +393,10 @@ void PlannerWindow::clearKindOptions()
 void PlannerWindow::openRecurrenceForRow(int index)
 {
     clearKindOptions();
-    if (rt::trim(entryBoxes[index]->text()).isEmpty()) {
-        clearRowButtons();
-        return;
-    }
+    if (rt::trim(entryBoxes[index]->text()).isEmpty()) return;
     if (entriesChanged_ == 1) {
         recurrenceKind_ = RecurrencePending;
         askSaveBeforeNextAction();
-        clearRowButtons();
         return;
     }
 
@@ -424,7 +415,6 @@ void PlannerWindow::openRecurrenceForRow(int index)
     platform::letPendingEventsRun();
     appointmentLabel->adjustSize();
     appointmentLabel->move(recurrencePanel->width() / 2 - appointmentLabel->width() / 2, appointmentLabel->y());
-    clearRowButtons();
 
     scratchText_ = panelDateText(shown);
     const QString weekday = scratchText_.right(3);

@@ -143,6 +143,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool diskHas(int k, const QString& name) const { return QFileInfo::exists(folderOf(k) + "/" + name); }
+    // A file of the user's own on disk k, or taken off it to make room.
+    void writeOnDisk(int k, const QString& name, const QByteArray& bytes)
+    {
+        QFile f(folderOf(k) + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    void removeFromDisk(int k, const QString& name) { ASSERT_TRUE(QFile::remove(folderOf(k) + "/" + name)); }
 
     // Each prompt that asks for a disk puts in the one named in the list, in order.
     void insertOnPrompts(QList<int> disksInOrder)

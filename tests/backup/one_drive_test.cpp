@@ -150,6 +150,144 @@ TEST_P(OneDrive, DisksAreToldApartByWhatThisRunWroteOnThem)
     EXPECT_EQ(openFilesOnMedium(), 0);
 }
 
+// A first disk with room for the label and not for the data holds nothing of this run: once the user
+// has made room on it, it is taken; a new disk is taken as well.
+TEST_P(OneDrive, AFirstDiskWithRoomOnlyForTheLabelIsTakenOnceThereIsRoom)
+{
+    const Family& family = GetParam();
+    useOneFolder();
+    writeLive('n');
+    const QByteArray live = fileBytes(family.liveName);
+    const QByteArray photos(live.size(), 'p');
+    constexpr qint64 Label = 6 * DescriptorRecordLength;
+
+    enum Answer { AsItIs, RoomMade, NewDisk };
+    const struct {
+        const char* name;
+        QList<Answer> answers;  // at each new-blank-disk question, all answered with OK
+        bool onFirstDisk;
+    } rows[] = {
+        {"room made at the question", {RoomMade}, true},
+        {"OK with no room made, then room made", {AsItIs, RoomMade}, true},
+        {"a new disk put in", {NewDisk}, false},
+    };
+    int disks = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int first = ++disks;
+        const int fresh = ++disks;
+        insertDisk(first);
+        writeOnDisk(first, "Photos.jpg", photos);
+        setCapacity(first, photos.size() + Label);  // room for the label only
+        dialogs().clear();
+        QList<Answer> answers = row.answers;
+        dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+            ASSERT_FALSE(answers.isEmpty()) << box.text.toStdString();
+            switch (answers.takeFirst()) {
+            case AsItIs: break;
+            case RoomMade: removeFromDisk(first, "Photos.jpg"); break;
+            case NewDisk: insertDisk(fresh); break;
+            }
+        };
+        for (qsizetype i = 0; i < row.answers.size(); ++i) dialogs().expectMessage(platform::OK);
+        ASSERT_EQ(family.backup(target(), view), BackupResult::Complete);
+
+        ASSERT_EQ(dialogs().shown().size(), row.answers.size());
+        for (const auto& shown : dialogs().shown()) {
+            EXPECT_TRUE(shown.message.text.startsWith("Disk is either Full, or there is not enough room\r"));
+            EXPECT_EQ(shown.message.buttons, platform::Buttons::OKCancel);
+        }
+        const int used = row.onFirstDisk ? first : fresh;
+        EXPECT_EQ(diskFile(used, family.dataName), live);
+        EXPECT_EQ(descRecord(diskFile(used, family.descName), 2), "1");
+        EXPECT_EQ(descRecord(diskFile(used, family.descName), 3), "1");
+        EXPECT_EQ(diskHas(first, "Photos.jpg"), !row.onFirstDisk);
+    }
+}
+
+// Room made on a disk this run filled does not make it a blank disk: put back when the next disk is
+// asked for, it is asked for again and keeps its data.
+TEST_P(OneDrive, AFilledDiskWithRoomMadeOnItIsNotTakenForTheNext)
+{
+    const Family& family = GetParam();
+    useOneFolder();
+    writeLive('n');
+    const QByteArray live = fileBytes(family.liveName);
+    const QByteArray photos(live.size() / 2, 'p');
+    writeOnDisk(1, "Photos.jpg", photos);
+    setCapacity(1, photos.size() + 6 * DescriptorRecordLength + live.size() / 2);
+    QByteArray firstAtPrompt;
+    dialogs().afterMessage = [&](const platform::MessageBox&, int) {
+        if (++diskPrompts == 1) {
+            firstAtPrompt = diskFile(1, family.dataName);
+            removeFromDisk(1, "Photos.jpg");  // and disk 1 stays in
+        } else {
+            insertDisk(2);
+        }
+    };
+    dialogs().expectMessage(platform::OK);
+    dialogs().expectMessage(platform::OK);
+    ASSERT_EQ(family.backup(target(), view), BackupResult::Complete);
+    ASSERT_EQ(diskPrompts, 2);
+    const auto& shown = dialogs().shown();
+    EXPECT_TRUE(shown[0].message.text.startsWith("Disk is Full.\rPlease Insert Backup Disk #2\r"));
+    EXPECT_EQ(shown[1].message.text, shown[0].message.text);
+    EXPECT_EQ(shown[1].message.buttons, platform::Buttons::OKCancel);
+    const QByteArray first = diskFile(1, family.dataName);
+    EXPECT_GT(first.size(), 0);
+    EXPECT_EQ(first, firstAtPrompt);
+    EXPECT_EQ(first + diskFile(2, family.dataName), live);
+    EXPECT_EQ(descRecord(diskFile(1, family.descName), 3), "2");
+    EXPECT_EQ(descRecord(diskFile(2, family.descName), 2), "2");
+}
+
+// A disk that took only the label of a later disk and no data holds nothing of this run: after room is
+// made on it, it may come back as the disk after the one used in its place.
+TEST_P(OneDrive, ADiskThatTookOnlyALabelIsTakenLaterInTheRun)
+{
+    const Family& family = GetParam();
+    useOneFolder();
+    writeLive('n');
+    const QByteArray live = fileBytes(family.liveName);
+    constexpr qint64 Label = 6 * DescriptorRecordLength;
+    const QByteArray photos(live.size(), 'p');
+    setCapacity(1, Label + live.size() / 3);
+    insertDisk(2);
+    writeOnDisk(2, "Photos.jpg", photos);
+    setCapacity(2, photos.size() + Label);  // takes the label of disk 2, then no data
+    setCapacity(3, Label + live.size() / 3);
+    insertDisk(1);
+    dialogs().afterMessage = [&](const platform::MessageBox&, int) {
+        switch (++diskPrompts) {
+        case 1: insertDisk(2); break;  // disk #2, please
+        case 2: insertDisk(3); break;  // a new blank disk, please
+        default:                       // disk #3, please
+            removeFromDisk(2, "Photos.jpg");
+            insertDisk(2);
+        }
+    };
+    for (int i = 0; i < 3; ++i) dialogs().expectMessage(platform::OK);
+    ASSERT_EQ(family.backup(target(), view), BackupResult::Complete);
+    ASSERT_EQ(diskPrompts, 3);
+    const auto& shown = dialogs().shown();
+    EXPECT_TRUE(shown[1].message.text.startsWith("Disk is either Full"));
+    EXPECT_TRUE(shown[2].message.text.startsWith("Disk is Full.\rPlease Insert Backup Disk #3\r"));
+    EXPECT_EQ(diskFile(1, family.dataName) + diskFile(3, family.dataName) + diskFile(2, family.dataName), live);
+    EXPECT_EQ(descRecord(diskFile(3, family.descName), 2), "2");
+    EXPECT_EQ(descRecord(diskFile(2, family.descName), 2), "3");
+    EXPECT_EQ(descRecord(diskFile(2, family.descName), 3), "3");
+
+    // The set reads back in its own order.
+    insertDisk(1);
+    writeLive('x');
+    dialogs().clear();
+    diskPrompts = 0;
+    insertOnPrompts({3, 2});
+    for (int answer : {platform::Yes, platform::OK, platform::OK}) dialogs().expectMessage(answer);
+    ASSERT_EQ(family.restore(target(), view), RestoreResult::Replaced);
+    EXPECT_EQ(fileBytes(family.liveName), live);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFamilies, OneDrive, ::testing::ValuesIn(Families),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 // drive are. Needs root.
 
 #include "backup/backup_window.h"
+#include "backup/disk_descriptor.h"
 #include "backup/runs.h"
 #include "common/shared.h"
 #include "data/file_names.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -28,6 +30,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using testing_support::ProgramTest;
@@ -160,19 +163,46 @@ void writeLongList()
     ASSERT_TRUE(data::writeToDoFile(rows));
 }
 
+// Writes `bytes` of the user's own into `path` (created) until they are all written or the disk is full;
+// the bytes written.
+qint64 writeUntilFull(const QString& path, qint64 bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    const QByteArray block(1024, 'p');
+    qint64 written = 0;
+    while (written < bytes) {
+        const ssize_t n = ::write(fd, block.constData(), size_t(std::min<qint64>(block.size(), bytes - written)));
+        if (n <= 0) break;
+        written += n;
+    }
+    ::fsync(fd);
+    ::close(fd);
+    return written;
+}
+
+// Free blocks of the file system that holds `folder`; -1 when it cannot be told.
+qint64 freeBlocks(const QString& folder)
+{
+    struct statvfs vfs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &vfs) != 0) return -1;
+    return qint64(vfs.f_bavail);
+}
+
 struct Family {
     const char* name;
     int backupCode;
     int restoreCode;
     QString liveName;
     QString dataName;
+    QString descName;
 };
 
 void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 
 const Family Families[] = {
-    {"PlannerYear", 32, 33, " 2026.Cal", " 2026.Bb1"},
-    {"ToDoList", 30, 31, data::ToDoListFile, backup::ToDoBackupName},
+    {"PlannerYear", 32, 33, " 2026.Cal", " 2026.Bb1", "Disk2026.Bbk"},
+    {"ToDoList", 30, 31, data::ToDoListFile, backup::ToDoBackupName, "DiskInfo.Tbk"},
 };
 
 QByteArray fileAt(const QString& path)
@@ -189,16 +219,16 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // A fresh ext2 file system in an image file: 256 KiB, too small for a year of 387,900 bytes or the
-    // long list.
-    void makeDisk(const QString& image, const QString& label)
+    // A fresh ext2 file system in an image file, of 1 KiB blocks: by default 256 KiB, too small for a year of
+    // 387,900 bytes or the long list.
+    void makeDisk(const QString& image, const QString& label, qint64 size = 256 * 1024)
     {
         QFile f(image);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(256 * 1024));
+        ASSERT_TRUE(f.resize(size));
         f.close();
         QProcess mkfs;
-        mkfs.start("mkfs.ext2", {"-q", "-F", "-m", "0", "-L", label, image});
+        mkfs.start("mkfs.ext2", {"-q", "-F", "-m", "0", "-b", "1024", "-L", label, image});
         ASSERT_TRUE(mkfs.waitForStarted()) << "mkfs.ext2 is missing (scripts/setup installs e2fsprogs)";
         ASSERT_TRUE(mkfs.waitForFinished());
         ASSERT_EQ(mkfs.exitCode(), 0) << mkfs.readAllStandardError().toStdString();
@@ -302,6 +332,64 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     ASSERT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(dialogs().shown()[1].message.text, "Please insert Backup Disk #2");
     EXPECT_EQ(fileBytes(family.liveName), live);
+}
+
+// The user's files leave the disk room for the label and not for the data; asked for a new blank disk,
+// the user deletes some of them and keeps the same disk in: the backup takes it and ends on it.
+TEST_P(RemovableDrive, AFirstDiskTheUserMadeRoomOnIsTaken)
+{
+    const Family& family = GetParam();
+    if (::geteuid() != 0) GTEST_SKIP() << "attaching loop devices and mounting disk images takes uid 0";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QDir(dir.path()).canonicalPath();
+    const QString image = base + "/disk1.img";
+    const QString mountPoint = base + "/drive";
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    makeDisk(image, "BACKUP1", 1024 * 1024);  // the whole set fits once there is room
+    if (HasFatalFailure()) return;
+    LoopDrive drive(mountPoint);
+    const std::string refused = drive.insertFirst(image);
+    if (!refused.empty()) GTEST_SKIP() << refused;
+
+    if (family.backupCode == 32)
+        writeFile(family.liveName, yearFile());
+    else
+        writeLongList();
+    const QByteArray live = fileBytes(family.liveName);
+
+    // One block free: "Photos" takes all the disk but one block, files of one block each take what a last
+    // short write left, then "Keep" gives its block back.
+    ASSERT_EQ(writeUntilFull(mountPoint + "/Keep", 1024), 1024);
+    writeUntilFull(mountPoint + "/Photos", 1 << 30);
+    for (int i = 0; freeBlocks(mountPoint) > 0 && i < 8; ++i) writeUntilFull(mountPoint + QString("/Note%1").arg(i), 1);
+    ASSERT_EQ(freeBlocks(mountPoint), 0);
+    ASSERT_TRUE(QFile::remove(mountPoint + "/Keep"));
+    ASSERT_EQ(freeBlocks(mountPoint), 1);
+    const QStringList notes = QDir(mountPoint).entryList({"Note*"}, QDir::Files);
+
+    int prompts = 0;
+    dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+        if (box.title == "Backup Disk" && ++prompts == 1) {
+            EXPECT_TRUE(QFile::remove(mountPoint + "/Photos"));
+        }
+    };
+    dialogs().expectMessage(platform::Yes);
+    dialogs().expectMessage(platform::OK);
+    {
+        std::unique_ptr<BackupWindow> w = openWindow(family.backupCode, mountPoint);
+        runButton(*w)->click();
+        EXPECT_EQ(statusPanel(*w)->text().toStdString(), "Backup Complete");
+        w->onExitTriggered();
+    }
+    ASSERT_EQ(dialogs().shown().size(), 2);
+    EXPECT_TRUE(dialogs().shown()[1].message.text.startsWith("Disk is either Full, or there is not enough room\r"));
+    EXPECT_EQ(fileAt(mountPoint + "/" + family.dataName), live);
+    const std::optional<backup::DescriptorRead> label = backup::readDescriptor(mountPoint + "/", family.descName);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->diskNumber, "1");
+    EXPECT_EQ(label->nextDiskNumber, 1);
+    EXPECT_EQ(QDir(mountPoint).entryList({"Note*"}, QDir::Files), notes);  // the user's other files stay
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, RemovableDrive, ::testing::ValuesIn(Families),

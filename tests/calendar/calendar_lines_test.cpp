@@ -6,9 +6,11 @@
 #include "data/time_sort.h"
 #include "platform/file_faults.h"
 #include "platform/services.h"
+#include "support/accessible_names.h"
 #include "support/calendar_maker_window_controls.h"
 #include "support/keys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -60,6 +62,19 @@ TEST_F(CalendarTest, EntryLinesFocusEnterAndReload)
     for (int i = 1; i < 10; ++i) EXPECT_NE(lineBoxes(c, i)->palette().color(QPalette::Base), QColor(255, 255, 0)) << i;
     EXPECT_EQ(lineBoxes(c, 0)->text(), "one");  // Enter inserts nothing
     EXPECT_EQ(c.testState().entriesChanged, 0);
+}
+
+TEST_F(CalendarTest, LineBoxesCarryTheirNamesForScreenReaders)
+{
+    CalendarMakerWindow& c = open();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(testing_support::accessibleNameOf(lineBoxes(c, i)), QString("Line %1").arg(i + 1));
+    // Every other box and button shown has a name; the import chooser is read by the text it shows
+    // between imports.
+    EXPECT_EQ(testing_support::unnamedControls(&c).toStdString(), "QComboBox importChooser");
+    QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(importChooser(c));
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->text(QAccessible::Name), CalendarMakerWindow::ChooserIdleText);
 }
 
 TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)

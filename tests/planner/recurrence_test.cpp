@@ -155,7 +155,6 @@ TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes
     QStringList actions{QAccessibleActionInterface::pressAction()};
     for (const QString& a : button->actionInterface()->actionNames())
         if (!actions.contains(a) && a != QAccessibleActionInterface::setFocusAction()) actions << a;
-    ASSERT_GE(actions.size(), 2);
     for (const QString& action : actions) {
         SCOPED_TRACE(action.toStdString());
         ASSERT_FALSE(recurrencePanel(w)->isVisible());
@@ -174,6 +173,34 @@ TEST_F(RecurrenceTest, AScreenReadersActionOnARowButtonOpensThePanelAsAClickDoes
         EXPECT_FALSE(recurrencePanel(w)->isVisible());
         EXPECT_FALSE(rowRecurrenceButtons(w, 0)->isChecked());
     }
+}
+
+// The rows' buttons are commands that open the panel: a screen reader announces push buttons, with a
+// press and nothing to tick, while they are still drawn as round option buttons.
+TEST_F(RecurrenceTest, RowButtonsArePushButtonsDrawnAsOptionButtons)
+{
+    PlannerWindow& w = open();
+    for (int i = 0; i < PlannerWindow::Rows; ++i) {
+        SCOPED_TRACE(i);
+        QRadioButton* row = rowRecurrenceButtons(w, i);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row);
+        ASSERT_TRUE(face && face->actionInterface());
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_FALSE(face->state().checkable);
+        EXPECT_FALSE(face->state().checked);
+        const QStringList actions = face->actionInterface()->actionNames();
+        EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction()));
+    }
+
+    // Drawn as an option button of the same size and colours that shows no choice.
+    QRadioButton* row = rowRecurrenceButtons(w, 0);
+    QRadioButton option(row->parentWidget());
+    option.setGeometry(row->geometry());
+    option.setPalette(row->palette());
+    option.setAutoFillBackground(row->autoFillBackground());
+    option.setEnabled(row->isEnabled());
+    EXPECT_EQ(row->grab().toImage(), option.grab().toImage());
 }
 
 TEST_F(RecurrenceTest, BoxesAndButtonsCarryTheirNamesForScreenReaders)

@@ -91,6 +91,9 @@ TEST(RecurrenceWalk, MatchedDatesOfEachKindAndEnd)
          with(byCount(DayOfEveryNMonths, d(2025, 1, 10), 3),
               [](RecurrencePlan& p) { p.monthDay = 15; p.everyMonths = 2; }),
          {d(2025, 2, 15), d(2025, 4, 15), d(2025, 6, 15)}},
+        // Decided change: the first date is the first matching day from (N - 1) x 28 days after the
+        // beginning date (here the March after an April beginning); each later one is in the month N months
+        // after the one before (March 2027), not the first match 28 x N + 1 days on, which would be in February.
         {"day 15 of every 12 months, count 2",
          with(byCount(DayOfEveryNMonths, d(2025, 4, 15), 2),
               [](RecurrencePlan& p) { p.monthDay = 15; p.everyMonths = 12; }),
