@@ -253,5 +253,7 @@ private:
 
     // A month file that exists but could not be read: nothing is saved over it while it is shown.
     QString unreadableKey_;
+    // The month whose file was told to hold more than the window keeps: told once while it shows.
+    QString holdsMoreTold_;
     friend class CalendarTest;
 };

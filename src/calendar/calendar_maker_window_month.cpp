@@ -10,6 +10,7 @@
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/text_input.h"
 #include "print/print_preview.h"
+#include "windows/file_notices.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,14 @@ void CalendarMakerWindow::loadMonthFile()
         setDataFont(data::MonthFont::defaults());
         if (result == platform::ReadResult::Error) reportUnreadableMonth(monthKey_);
         return;  // no cell text is written; the entry lines stay as they were
+    }
+    if (!month.holdsMore) {
+        holdsMoreTold_.clear();
+    } else if (holdsMoreTold_ != monthKey_) {
+        holdsMoreTold_ = monthKey_;
+        windows::tellFileHoldsMore("The calendar file " + monthKey_ + ".Fil",
+                                   QStringLiteral("A save of this month keeps only the lines it shows."),
+                                   QStringLiteral("Calendar File"));
     }
     monthText_ = month;
     setDataFont(month.font);

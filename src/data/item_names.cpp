@@ -13,22 +13,71 @@ QString filePath() { return platform::ProgramFolder::path(QString::fromLatin1(It
 QString knownKey(const QString& text) { return rt::rtrim(text).toUpper(); }
 QString deleteKey(const QString& text) { return rt::trim(text).toUpper(); }
 
+bool isBlank(char c) { return c == ' '; }
+
+// The fields of one line, each trimmed of blanks. A field that begins with a double quote runs to
+// the next one, commas inside kept; one without runs to the next comma or the line's end. The
+// program writes a name with a quote inside as it stands ("5" pipe" for 5" pipe), so a quote ends
+// a quoted field only where blanks and then a comma or the line's end follow it; otherwise the
+// field runs to the line's last quote and whatever stands between that and the next comma is
+// dropped. So every line the program writes reads back as the name it wrote.
+void appendFields(const QByteArray& line, QStringList& fields)
+{
+    const qsizetype size = line.size();
+    qsizetype at = 0;
+    for (;;) {
+        while (at < size && isBlank(line.at(at))) ++at;
+        QByteArrayView field;
+        if (at < size && line.at(at) == '"') {
+            const qsizetype open = at + 1;
+            qsizetype close = line.indexOf('"', open);
+            if (close >= 0) {
+                qsizetype after = close + 1;
+                while (after < size && isBlank(line.at(after))) ++after;
+                if (after < size && line.at(after) != ',') close = line.lastIndexOf('"');
+            }
+            if (close < 0) {
+                field = QByteArrayView(line).sliced(open);
+                at = size;
+            } else {
+                field = QByteArrayView(line).sliced(open, close - open);
+                at = close + 1;
+                const qsizetype comma = line.indexOf(',', at);
+                at = comma < 0 ? size : comma;
+            }
+        } else {
+            const qsizetype comma = line.indexOf(',', at);
+            const qsizetype end = comma < 0 ? size : comma;
+            field = QByteArrayView(line).sliced(at, end - at);
+            at = end;
+        }
+        fields.append(rt::trim(rt::fromAnsi(field.toByteArray())));
+        if (at >= size) return;
+        ++at;  // past the comma: a field follows, an empty one when the line ends there
+    }
+}
+
+
 }  // namespace
 
 platform::ReadResult ItemNames::load()
 {
     names_.clear();
+    unslotted_.clear();
     QList<QByteArray> lines;
     const platform::ReadResult result = platform::readLines(filePath(), lines);
     readFailed_ = result == platform::ReadResult::Error;
     if (result != platform::ReadResult::Ok) return result;
 
-    for (const QByteArray& line : lines) {
-        if (names_.size() >= MaxNames) break;
-        names_.append(rt::trim(platform::quotedField(line)));
-    }
+    QStringList fields;
+    for (const QByteArray& line : std::as_const(lines)) appendFields(line, fields);
+    // Fields past the last slot reach the drop-down until the next rewrite, which keeps the slots alone.
+    names_ = fields.mid(0, MaxNames);
+    if (fields.size() > MaxNames) unslotted_ = fields.mid(MaxNames);
     return result;
 }
+
+QStringList ItemNames::listed() const { return unslotted_.isEmpty() ? names_ : names_ + unslotted_; }
 
 bool ItemNames::isKnown(const QString& candidate) const
 {
@@ -68,14 +117,21 @@ NameChange ItemNames::remove(const QString& text)
     return {outcome, write()};
 }
 
-bool ItemNames::replaceAll(const QStringList& names)
+void ItemNames::assign(const QStringList& names)
 {
     names_ = names.mid(0, MaxNames);
+    unslotted_.clear();
+}
+
+bool ItemNames::replaceAll(const QStringList& names)
+{
+    assign(names);
     return write();
 }
 
-bool ItemNames::write() const
+bool ItemNames::write()
 {
+    unslotted_.clear();
     if (readFailed_) return false;
     return platform::writeQuotedLines(filePath(), names_);
 }

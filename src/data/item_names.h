@@ -32,14 +32,20 @@ class ItemNames {
 public:
     static constexpr int MaxNames = 5000;
 
-    // Reads the file: one name a line, the text between the first and the last double quote (a
-    // line without quotes is taken whole), trimmed of blanks; an empty line is an empty name.
-    // Names after the 5000th are dropped. Missing: no names. Error: no names, and every later
-    // write is refused, so a file that could not be read is never replaced by a shorter list.
+    // Reads the file field after field (see appendFields): a line normally holds one name, a line
+    // of several comma-separated fields holds several; an empty line is an empty name. The first
+    // 5000 names take the slots; the rest are listed only, until the next rewrite drops them.
+    // Missing: no names. Error: no names, and every later write is refused, so a file that could
+    // not be read is never replaced by a shorter list.
     platform::ReadResult load();
 
     // The names in file order (slots 1 to n).
     const QStringList& names() const { return names_; }
+    // What the drop-down lists: the slots, then the names the last load found past the 5000th
+    // until the list is next changed.
+    QStringList listed() const;
+    // The last load found more names than the slots hold, and no rewrite has dropped them yet.
+    bool heldMore() const { return !unslotted_.isEmpty(); }
     int count() const { return static_cast<int>(names_.size()); }
 
     // Deleting the only name leaves one empty name, the blank marker, which the next added name
@@ -52,7 +58,7 @@ public:
 
     // Takes these names in this order in place of the names held (the spelling check rebuilds the list
     // in the drop-down's order); names after the 5000th are dropped. Writes nothing.
-    void assign(const QStringList& names) { names_ = names.mid(0, MaxNames); }
+    void assign(const QStringList& names);
 
     // Stores a candidate that is not known yet, exactly as given, and rewrites the file.
     [[nodiscard]] NameChange add(const QString& candidate);
@@ -67,9 +73,10 @@ public:
     [[nodiscard]] bool replaceAll(const QStringList& names);
 
 private:
-    [[nodiscard]] bool write() const;
+    [[nodiscard]] bool write();
 
     QStringList names_;
+    QStringList unslotted_;
     bool readFailed_ = false;
 };
 

@@ -32,9 +32,14 @@ QByteArray valueLine(const StoredVariant& value)
     }
 }
 
+// A save writes a number with fifteen significant digits: one that needs more (66666666666666662)
+// would come back as another, and an infinity or NaN is no number at all.
+bool isWrittenBack(double number) { return std::isfinite(number) && rt::plainNumberText(number).toDouble() == number; }
+
 // One value back: quoted text, a flag, a bare number (the smallest whole-number type that holds
-// it, else a double), other bare text trimmed, or no value for a blank line. A bare infinity or
-// NaN reads as no value: it could not be written back as the number it claims to be.
+// it, else a double), other bare text trimmed, or no value for a blank line. A bare infinity, NaN
+// or number of more digits than a save keeps reads as no value: it could not be written back as the
+// number it claims to be.
 StoredVariant readValue(const QByteArray& line)
 {
     const QString text = rt::trim(rt::fromAnsi(line));
@@ -51,7 +56,7 @@ StoredVariant readValue(const QByteArray& line)
             return StoredVariant::fromLong(static_cast<qint32>(whole));
     }
     const double number = text.toDouble(&ok);
-    if (ok) return std::isfinite(number) ? StoredVariant::fromDouble(number) : StoredVariant();
+    if (ok) return isWrittenBack(number) ? StoredVariant::fromDouble(number) : StoredVariant();
     return StoredVariant::fromString(text);
 }
 
@@ -119,6 +124,7 @@ platform::ReadResult readMonthFile(const QString& key, MonthData& month)
     QList<QByteArray> lines;
     const platform::ReadResult result = platform::readLines(monthFilePath(key), lines);
     if (result != platform::ReadResult::Ok) return result;
+    month.holdsMore = platform::holdsTextPast(lines, MonthFileLineCount);
 
     // One value a line, so a stray quote or a missing line never moves a later day.
     const auto line = [&lines](int index) { return index < lines.size() ? lines.at(index) : QByteArray(); };

@@ -41,6 +41,8 @@ struct MonthData {
     // Set by readMonthFile: how many of the seven font lines the file held (0 to 7). The values
     // past them are the ones the font held before the read.
     int fontLinesRead = MonthFontLineCount;
+    // Set by readMonthFile: lines past the 317th held more than blanks; a save will not keep them.
+    bool holdsMore = false;
 };
 
 // "yyyymm" of the date's month (201303), the key that names the month's file.
@@ -53,8 +55,9 @@ QString monthFilePath(const QString& key);
 // value whose line the file lacks keeps the value in force (a file of the 310 text lines alone
 // keeps the whole font). Then a blank font name, a size below 1 or above 1,000 points (or no
 // number at all), a blank flag, and a colour that is blank or no whole number in the signed
-// 32-bit range take their defaults; a bare infinity or NaN is no value. So every value read is
-// one a save writes back as it was. Missing: empty lines and the default font. Error: the same as Missing, and
+// 32-bit range take their defaults; a bare infinity or NaN, or a number a save could not write
+// back as the same number (more digits than it keeps), is no value. So every value read is one a
+// save writes back as it was. Missing: empty lines and the default font. Error: the same as Missing, and
 // the caller must not save over the file: what it held is unknown.
 platform::ReadResult readMonthFile(const QString& key, MonthData& month);
 

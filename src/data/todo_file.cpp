@@ -11,10 +11,11 @@ namespace data {
 
 QString toDoFilePath() { return platform::ProgramFolder::path(QString::fromLatin1(ToDoListFile)); }
 
-platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path)
+platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path, bool* holdsMore)
 {
     QList<QByteArray> lines;
     const platform::ReadResult result = platform::readLines(path, lines);
+    if (holdsMore) *holdsMore = platform::holdsTextPast(lines, ToDoFileLineCount);
     if (result != platform::ReadResult::Ok) return result;
 
     // One field a line: a stray quote or an over-long line stays within its own field.

@@ -33,9 +33,10 @@ using ToDoRows = std::array<ToDoRow, ToDoRowCount>;
 QString toDoFilePath();
 
 // Ok: every row is set; rows the file does not reach are blank and lines past the 1500th are
-// ignored. Missing (no list saved yet) or Error: the rows are left as they were. After Error the
-// caller must not write the file: what it held is unknown.
-platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path = toDoFilePath());
+// ignored (`holdsMore`, when given, says whether any of them held more than blanks). Missing (no
+// list saved yet) or Error: the rows are left as they were. After Error the caller must not write
+// the file: what it held is unknown.
+platform::ReadResult readToDoFile(ToDoRows& rows, const QString& path = toDoFilePath(), bool* holdsMore = nullptr);
 
 // Writes all 1500 lines at once; false when the file could not be written, which leaves the old
 // file as it was. Line breaks inside a value are dropped so no later field moves.

@@ -5,19 +5,66 @@
 #include "platform/whole_file.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace platform {
+
+namespace {
+
+// The whole of a regular file, or false. The file is opened without waiting (a FIFO would block
+// the open until a writer came) and its type checked before a byte is read, so a FIFO, a device
+// or a folder is refused at once; a file beyond the cap (a device link, a sparse file) is refused
+// before it fills the memory.
+ReadResult readWholeRegularFile(const QString& path, QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Error;
+    const auto done = [fd](ReadResult result) {
+        ::close(fd);
+        return result;
+    };
+    if (FileFaults::strike(FileFaults::Read)) return done(ReadResult::Error);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > LargestTextFile)
+        return done(ReadResult::Error);
+
+    // Read to the end rather than to the size seen: a file that grows beyond the cap meanwhile is
+    // refused all the same.
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > LargestTextFile) return done(ReadResult::Error);
+            bytes.resize(qMin(bytes.size() * 2 + 4096, LargestTextFile + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return done(ReadResult::Error);
+        if (got == 0) break;
+        filled += got;
+    }
+    if (filled > LargestTextFile) return done(ReadResult::Error);
+    bytes.truncate(filled);
+    return done(ReadResult::Ok);
+}
+
+}  // namespace
 
 ReadResult readLines(const QString& path, QList<QByteArray>& lines)
 {
     lines.clear();
-    if (!QFileInfo::exists(path)) return ReadResult::Missing;
-    if (FileFaults::strike(FileFaults::Read)) return ReadResult::Error;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Error;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ReadResult::Error;
+    QByteArray bytes;
+    const ReadResult read = readWholeRegularFile(path, bytes);
+    if (read != ReadResult::Ok) return read;
 
     // A list of 500 rows is mostly empty fields, line after line the same: an equal line shares the
     // one before it rather than being copied again.
@@ -48,12 +95,9 @@ ReadResult readLines(const QString& path, QList<QByteArray>& lines)
 
 QString quotedField(const QByteArray& line)
 {
-    const qsizetype first = line.indexOf('"');
-    if (first < 0) return rt::trim(rt::fromAnsi(line));
-    const qsizetype last = line.lastIndexOf('"');
-    const QByteArrayView view(line);
-    if (last == first) return rt::fromAnsi(view.sliced(first + 1));
-    return rt::fromAnsi(view.sliced(first + 1, last - first - 1));
+    const QString text = rt::trim(rt::fromAnsi(line));
+    if (text.size() < 2 || !text.startsWith(u'"') || !text.endsWith(u'"')) return text;
+    return text.sliced(1, text.size() - 2);
 }
 
 namespace {
@@ -107,6 +151,14 @@ bool writeLines(const QString& path, const QList<QByteArray>& lines)
 bool writeQuotedLines(const QString& path, const QStringList& values)
 {
     return writeEachLine(path, values, appendQuoted);
+}
+
+bool holdsTextPast(const QList<QByteArray>& lines, qsizetype count)
+{
+    for (qsizetype i = count; i < lines.size(); ++i)
+        for (const char c : lines.at(i))
+            if (c != ' ') return true;
+    return false;
 }
 
 }  // namespace platform

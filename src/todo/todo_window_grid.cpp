@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/month_view.h"
+#include "windows/file_notices.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +53,8 @@ void ToDoWindow::loadToDoGrid()
     }
     // Every row is emptied first, so a reload never keeps rows the file does not hold.
     data::ToDoRows rows{};
-    const platform::ReadResult result = data::readToDoFile(rows);
+    bool holdsMore = false;
+    const platform::ReadResult result = data::readToDoFile(rows, data::toDoFilePath(), &holdsMore);
     if (result == platform::ReadResult::Error) {
         fileUnreadable_ = true;
         platform::dialogs().message(
@@ -61,6 +63,9 @@ void ToDoWindow::loadToDoGrid()
              Title, platform::Buttons::OKOnly, platform::Icon::Exclamation});
     } else {
         fileUnreadable_ = false;
+        if (holdsMore)
+            windows::tellFileHoldsMore(QStringLiteral("The to-do list file"),
+                                       QStringLiteral("A Save keeps only the 500 rows the grid shows."), Title);
     }
     for (int r = 1; r <= data::ToDoRowCount; ++r) {
         const data::ToDoRow& row = rows[r - 1];

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/text_input.h"
+#include "windows/file_notices.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -81,7 +82,7 @@ void ToDoWindow::setEntryBackground(const QColor& color)
 
 void ToDoWindow::refillNamesList()
 {
-    QStringList names = itemNames_.names();
+    QStringList names = itemNames_.listed();
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
@@ -114,6 +115,11 @@ void ToDoWindow::loadItemNames()
             {"The remembered item names could not be read.\rThe names file is left as it "
              "is; names typed now are not remembered.",
              Title, platform::Buttons::OKOnly, platform::Icon::Exclamation});
+    } else if (itemNames_.heldMore()) {
+        windows::tellFileHoldsMore(QStringLiteral("The remembered item names file"),
+                                   QStringLiteral("All its names are listed, but only the first 5,000 are kept "
+                                                  "when the names change."),
+                                   Title);
     }
     refillNamesList();
 }

@@ -3,6 +3,9 @@
 #include "backup/disk_descriptor.h"
 #include "backup_fixture.h"
 #include "data/todo_file.h"
+#include "support/special_files.h"
+
+#include <QElapsedTimer>
 
 using namespace backup;
 using testing_support::BackupTest;
@@ -86,6 +89,32 @@ TEST_F(ToDoRuns, TwoDiskSplitIsRestoredInOrder)
     dialogs().afterMessage = nullptr;
     EXPECT_EQ(restoreToDoFile(target(), view), RestoreResult::Cancelled);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), "\"kept\"\r\n");
+}
+
+// The list as a FIFO, a link to /dev/zero or a 2 GiB sparse file: the backup tells at once that it
+// could not be read, writes nothing to the disk and leaves the file alone.
+TEST_F(ToDoRuns, ASpecialListIsRefusedAtOnceAndNoDiskIsWritten)
+{
+    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        QFile::remove(path("TODOActv.FIL"));
+        const testing_support::SpecialFileMade special(path("TODOActv.FIL"), kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        dialogs().clear();
+        dialogs().expectMessage(platform::OK);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("the to-do backup over ") + describe(kind));
+            EXPECT_EQ(backupToDoFile(target(), view), BackupResult::Failed);
+        }
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_EQ(dialogs().lastMessage().text,
+                  "The file to back up could not be read.\rNothing was written; the backup disk keeps its old files.");
+        EXPECT_FALSE(diskHas(1, ToDoDescriptorName));
+        EXPECT_FALSE(diskHas(1, ToDoBackupName));
+        EXPECT_TRUE(special.untouched());
+    }
 }
 
 TEST_F(ToDoRuns, UnreadableListAndRefusedDisks)

@@ -133,6 +133,71 @@ TEST_F(ItemNameTest, EveryLineIsOneNameWhateverItHolds)
                                           QString::fromUtf8("Caf\u00E9"), "Figs"}));
 }
 
+// A line as found -> the names read from it: fields one after another, a quoted one up to its
+// closing quote (commas kept), an unquoted one up to a comma, each trimmed. A quote closes a quoted
+// field only where blanks and a comma or the line's end follow, so a name the program stored with a
+// quote inside reads back whole.
+TEST_F(ItemNameTest, ALineIsReadFieldByField)
+{
+    const struct {
+        QByteArray line;
+        QStringList names;
+    } cases[] = {
+        {"\"a\",\"b\"", {"a", "b"}},
+        {"abc,def", {"abc", "def"}},
+        {"\"x, y\"", {"x, y"}},
+        {"\"5\" pipe\"", {"5\" pipe"}},
+        {"\"\"", {""}},
+        {"  \"p\"  ", {"p"}},
+        {"", {""}},
+        {" \"a\" , b ,\"c, d\"", {"a", "b", "c, d"}},
+        {"\"say \"hi\", then\"", {"say \"hi\", then"}},
+        {"\"no end", {"no end"}},
+        {"a,", {"a", ""}},
+        {"ab\"c", {"ab\"c"}},
+    };
+    for (const auto& c : cases) {
+        ItemNames names = loaded(c.line + "\r\n");
+        EXPECT_EQ(names.names(), c.names) << c.line.constData();
+        EXPECT_FALSE(names.heldMore());
+    }
+}
+
+// Every name the program can store (a grid cell keeps a quote as typed) reads back from the file
+// the same.
+TEST_F(ItemNameTest, EveryNameTheProgramWritesReadsBackTheSame)
+{
+    const QStringList stored = {"Apples", "5\" pipe", "say \"hi\", then", "12\"", "\"quoted\"",
+                                "a, b",   "",         "Caf\u00E9 \u20AC"};
+    ItemNames names = loaded(quoted({"Seed"}));
+    ASSERT_TRUE(names.replaceAll(stored));
+    ItemNames again;
+    ASSERT_EQ(again.load(), ReadResult::Ok);
+    EXPECT_EQ(again.names(), stored);
+}
+
+// 5,200 names: the first 5,000 take the slots, the drop-down lists all 5,200, and the next rewrite
+// keeps the first 5,000.
+TEST_F(ItemNameTest, NamesPastTheFiveThousandthAreListedUntilTheNextRewrite)
+{
+    QStringList all;
+    for (int i = 1; i <= 5200; ++i) all.append(QStringLiteral("N%1").arg(i));
+    ItemNames names = loaded(quoted(all.mid(0, 2600)) + all.mid(2600).join(',').toLatin1() + "\r\n");
+    EXPECT_EQ(names.count(), 5000);
+    EXPECT_EQ(names.names(), all.mid(0, 5000));
+    EXPECT_EQ(names.listed(), all);
+    EXPECT_TRUE(names.heldMore());
+    EXPECT_TRUE(names.isKnown("N4999"));
+
+    EXPECT_EQ(names.add("N5001").outcome, NameOutcome::ListFull) << "not held in a slot";
+    EXPECT_EQ(names.listed(), all.mid(0, 5000));
+    EXPECT_FALSE(names.heldMore());
+    EXPECT_EQ(fileBytes("TODONAME.FIL"), quoted(all.mid(0, 5000)));
+
+    // Exactly 5,000 is no more than the slots hold.
+    EXPECT_FALSE(loaded(quoted(all.mid(0, 5000))).heldMore());
+}
+
 TEST_F(ItemNameTest, FileIsFoundWhateverTheCaseOfItsName)
 {
     writeFile("todoname.Fil", quoted({"Apples"}));

@@ -226,7 +226,8 @@ TEST_F(MonthFileTest, BadLinesStayInTheirOwnField)
         QByteArray line;
         QString text;
     } cases[] = {
-        {"\"no closing quote", "no closing quote"},
+        {"\"no closing quote", "\"no closing quote"},
+        {"unbalanced end\"", "unbalanced end\""},
         {"  bare text  ", "bare text"},
         {"\"a \"quoted\" word\"", "a \"quoted\" word"},
         {"", ""},
@@ -242,6 +243,74 @@ TEST_F(MonthFileTest, BadLinesStayInTheirOwnField)
         EXPECT_EQ(month.text[0][0], c.text) << c.line.left(40).constData();
         EXPECT_EQ(month.text[0][1], "second");
         EXPECT_EQ(month.font, MonthFont::defaults());
+        EXPECT_TRUE(month.holdsMore) << "line 318 would be lost at a save";
+        // Nobody touched the line: a save writes it back as it was read.
+        ASSERT_TRUE(data::writeMonthFile("202612", month));
+        MonthData again;
+        ASSERT_EQ(data::readMonthFile("202612", again), ReadResult::Ok);
+        EXPECT_EQ(again.text, month.text) << c.line.left(40).constData();
+        EXPECT_FALSE(again.holdsMore);
+    }
+}
+
+// Lines past the 317th with text in them are what a save would drop; blank ones are not.
+TEST_F(MonthFileTest, OnlyTextPastTheFontLinesCountsAsMoreThanTheMonthHolds)
+{
+    const struct {
+        const char* name;
+        QByteArray beyond;
+        bool holdsMore;
+    } cases[] = {
+        {"exactly 317 lines", "", false},
+        {"blank lines after them", "\r\n   \r\n", false},
+        {"one more line", "\"x\"\r\n", true},
+        {"683 more lines", QByteArray("\"\"\r\n").repeated(683), true},
+    };
+    for (const auto& c : cases) {
+        writeFile("202612.Fil", withFontLines({}) + DefaultFontLines + c.beyond);
+        MonthData month;
+        month.holdsMore = !c.holdsMore;
+        ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+        EXPECT_EQ(month.holdsMore, c.holdsMore) << c.name;
+    }
+}
+
+// A number of more significant digits than a save writes (fifteen) would come back as another
+// number: it reads as no value, so the line's default applies. Every number the program writes,
+// and any of fifteen digits or fewer, is kept.
+TEST_F(MonthFileTest, ANumberASaveCannotWriteBackReadsAsNoValue)
+{
+    const QByteArray tooLong = "66666666666666662";  // 6.6666666666666662E+16, written 6.66666666666667E+16
+    writeFile("202612.Fil", withFontLines({tooLong, tooLong, tooLong, tooLong, tooLong, tooLong, tooLong}));
+    MonthData month;
+    month.font.bold = StoredVariant::fromBoolean(true);
+    ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+    EXPECT_EQ(month.font, MonthFont::defaults());
+
+    // As fuzzing found it: the month's text lines, then the number without a line end as the name.
+    writeFile("202612.Fil", withFontLines({}) + tooLong);
+    month = MonthData{};
+    ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+    EXPECT_EQ(month.font.name, MonthFont::defaults().name);
+    EXPECT_EQ(month.fontLinesRead, 1);
+
+    const struct {
+        QByteArray line;
+        double value;
+    } kept[] = {
+        {"123456789012345", 123456789012345.0},
+        {"-1.23456789012345E+20", -1.23456789012345e20},
+        {"0.100000000000000000000", 0.1},  // more digits, but the same number as ".1"
+        {"1E+300", 1e300},
+    };
+    for (const auto& k : kept) {
+        writeFile("202612.Fil", withFontLines({k.line}));
+        ASSERT_EQ(data::readMonthFile("202612", month), ReadResult::Ok);
+        EXPECT_EQ(month.font.name.toNumber(), k.value) << k.line.constData();
+        ASSERT_TRUE(data::writeMonthFile("202612", month));
+        MonthData again;
+        ASSERT_EQ(data::readMonthFile("202612", again), ReadResult::Ok);
+        EXPECT_EQ(again.font.name.toNumber(), k.value) << k.line.constData();
     }
 }
 

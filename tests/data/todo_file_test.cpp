@@ -79,7 +79,9 @@ TEST_F(ToDoFileTest, BadLinesStayInTheirOwnField)
         QByteArray line;
         QString item;
     } cases[] = {
-        {"\"no closing quote", "no closing quote"},
+        {"\"no closing quote", "\"no closing quote"},
+        {"unbalanced end\"", "unbalanced end\""},
+        {"\"", "\""},
         {"no quotes at all  ", "no quotes at all"},
         {"\"one \"quoted\" word\"", "one \"quoted\" word"},
         {"  \"padded\"  ", "padded"},
@@ -94,6 +96,11 @@ TEST_F(ToDoFileTest, BadLinesStayInTheirOwnField)
         EXPECT_EQ(rows[0].item, c.item) << c.line.left(40).constData();
         EXPECT_EQ(rows[0].toDoDate, "d1");
         EXPECT_EQ(rows[1], (data::ToDoRow{"Second", "d2", "a2"}));
+        // A save writes the row back as it read: a line with text in it is never saved as "".
+        ASSERT_TRUE(data::writeToDoFile(rows));
+        ToDoRows again{};
+        ASSERT_EQ(data::readToDoFile(again), ReadResult::Ok);
+        EXPECT_EQ(again, rows) << c.line.left(40).constData();
     }
 }
 
@@ -112,8 +119,41 @@ TEST_F(ToDoFileTest, ShortFileBlanksTheRestAndLinesPastTheLastRowAreIgnored)
     full[1497] = "\"Last\"";
     full.append("\"Beyond\"");
     writeFile("TODOActv.FIL", lines(full));
-    ASSERT_EQ(data::readToDoFile(rows), ReadResult::Ok);
+    bool holdsMore = false;
+    ASSERT_EQ(data::readToDoFile(rows, data::toDoFilePath(), &holdsMore), ReadResult::Ok);
     EXPECT_EQ(rows[499].item, "Last");
+    EXPECT_TRUE(holdsMore) << "a save would drop line 1501";
+}
+
+// Whether a file holds more than its 1,500 lines, which a save would drop: only lines with text
+// count, so the blank lines a file may end with are not worth a word.
+TEST_F(ToDoFileTest, OnlyTextPastTheLastRowCountsAsMoreThanTheListHolds)
+{
+    const QList<QByteArray> full(1500, "\"\"");
+    const struct {
+        const char* name;
+        QList<QByteArray> beyond;
+        bool holdsMore;
+    } cases[] = {
+        {"exactly 1,500 lines", {}, false},
+        {"blank lines after them", {"", "   ", ""}, false},
+        {"an empty quoted line", {"\"\""}, true},
+        {"a stray quote", {"\""}, true},
+        {"8,500 more rows", QList<QByteArray>(8500, "\"x\""), true},
+    };
+    for (const auto& c : cases) {
+        writeFile("TODOActv.FIL", lines(full + c.beyond));
+        ToDoRows rows{};
+        bool holdsMore = !c.holdsMore;
+        ASSERT_EQ(data::readToDoFile(rows, data::toDoFilePath(), &holdsMore), ReadResult::Ok);
+        EXPECT_EQ(holdsMore, c.holdsMore) << c.name;
+    }
+    // A short file holds nothing past its end.
+    writeFile("TODOActv.FIL", lines({"\"One\""}));
+    ToDoRows rows{};
+    bool holdsMore = true;
+    ASSERT_EQ(data::readToDoFile(rows, data::toDoFilePath(), &holdsMore), ReadResult::Ok);
+    EXPECT_FALSE(holdsMore);
 }
 
 TEST_F(ToDoFileTest, QuotesAndLineBreaksInAValueNeverMoveLaterRows)

@@ -11,8 +11,10 @@
 #include "platform/widgets/month_view.h"
 #include "support/planner_days.h"
 #include "support/planner_window_controls.h"
+#include "support/special_files.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
@@ -267,6 +269,38 @@ TEST_F(ToDoImportTest, WithNothingToImportUnsavedRowsAreNotAskedAboutAndStay)
         p.close();
         settle();
         dialogs().clear();
+    }
+}
+
+// The list as a FIFO, a link to /dev/zero or a 2 GiB sparse file: the import tells at once that it
+// could not be read, imports nothing and leaves the file alone.
+TEST_F(ToDoImportTest, ASpecialListIsToldAtOnceAndLeftAlone)
+{
+    const QDate shown(2026, 12, 12);
+    PlannerWindow& p = open();
+    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        QFile::remove(path("TODOActv.FIL"));
+        const testing_support::SpecialFileMade special(path("TODOActv.FIL"), kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        dialogs().clear();
+        QElapsedTimer timer;
+        qint64 toMessage = -1;
+        dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
+            if (box.text != Question && toMessage < 0) toMessage = timer.elapsed();
+        };
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("the planner's to-do import over ")
+                                                     + describe(kind));
+            timer.start();
+            runImport(p, {platform::OK});
+        }
+        dialogs().afterMessage = nullptr;
+        EXPECT_EQ(dialogs().lastMessage().text, "The To Do List file could not be read.\rNothing was imported.");
+        EXPECT_GE(toMessage, 0);
+        EXPECT_LT(toMessage, 1000);
+        EXPECT_TRUE(storedDay(shown).isEmpty());
+        EXPECT_TRUE(special.untouched());
     }
 }
 

@@ -2,6 +2,9 @@
 #include "platform/widgets/spell_control.h"
 
 #include "support/fixture.h"
+#include "support/special_files.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -76,6 +79,28 @@ TEST_F(HunspellEngineTest, UsersWordsThatDifferOnlyInCaseBothCount)
     EXPECT_TRUE(platform::spellEngine().isCorrect("Quillory"));
     EXPECT_FALSE(platform::spellEngine().isCorrect("Quilloryx"));
     EXPECT_EQ(fileBytes("CustomDict1.dct"), "ZorBlat\r\nZorblat\r\nQuilLory\r\nQuillory\r\n");
+}
+
+// A FIFO, a link to /dev/zero or a 2 GiB sparse file as the word list: the first check goes on at
+// once without the user's words, and an added word is not saved over the file.
+TEST_F(HunspellEngineTest, ASpecialWordListIsLeftAloneAndNeverWrittenOver)
+{
+    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        QFile::remove(path("CustomDict1.dct"));
+        const testing_support::SpecialFileMade special(path("CustomDict1.dct"), kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        useDictionary();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("the first spelling check over ") + describe(kind));
+            EXPECT_TRUE(platform::spellEngine().isCorrect("the"));
+        }
+        EXPECT_LT(timer.elapsed(), 2000) << "the dictionary's load included";
+        EXPECT_FALSE(platform::spellEngine().addWord("Zorblat")) << "not saved";
+        EXPECT_TRUE(special.untouched());
+    }
 }
 
 TEST_F(HunspellEngineTest, WithoutADictionaryNothingIsAsked)

@@ -5,10 +5,14 @@
 #include "platform/record_file.h"
 
 #include "support/fixture.h"
+#include "support/special_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include <utility>
 #include <vector>
@@ -16,6 +20,8 @@
 using platform::FileFaults;
 using platform::ReadResult;
 using platform::RecordFile;
+using testing_support::SpecialFile;
+using testing_support::SpecialFileMade;
 
 namespace {
 
@@ -233,16 +239,21 @@ TEST_F(QuotedFileTest, AMissingFileAndAnUnreadableOneAreToldApart)
     EXPECT_EQ(platform::readLines(path("Sub"), lines), ReadResult::Error);
 }
 
-TEST_F(QuotedFileTest, TheFieldIsTheTextBetweenTheFirstAndTheLastQuote)
+// A quoted line gives the text between its outer quotes; any other line reads whole, trimmed, its
+// quotes kept, so no line with text in it reads as empty (and is given away as a free row).
+TEST_F(QuotedFileTest, AQuotedLineGivesTheTextBetweenItsQuotesAndAnyOtherLineItsWholeText)
 {
     const std::vector<std::pair<QByteArray, QString>> cases = {
         {"\"Buy milk\"", "Buy milk"},
         {"  \" padded \"  ", " padded "},
         {"\"\"", ""},
         {"\"say \"hi\" now\"", "say \"hi\" now"},
-        {"\"unclosed", "unclosed"},
-        {"tail\"", ""},
-        {"\"", ""},
+        {"\"unclosed", "\"unclosed"},
+        {"unbalanced end\"", "unbalanced end\""},
+        {"tail\"", "tail\""},
+        {"\"", "\""},
+        {"  \"  ", "\""},
+        {"\"a\" and more", "\"a\" and more"},
         {"  bare words  ", "bare words"},
         {"\tbare\t ", "\tbare\t"},
         {"", ""},
@@ -315,6 +326,61 @@ TEST_F(QuotedFileTest, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole)
         EXPECT_TRUE(platform::writeQuotedLines(path("T.FIL"), {"new"}));
         EXPECT_EQ(fileBytes("T.FIL"), "\"new\"\r\n");
     }
+}
+
+// What a user may leave in place of a text file: the read ends at once with Error, reads nothing
+// from it and leaves it as it is. Each read runs under a watchdog, so a reader that waits on the
+// FIFO fails the test program rather than hanging it.
+TEST_F(QuotedFileTest, SpecialAndEndlessFilesAreRefusedAtOnceAndLeftAsTheyAre)
+{
+    for (const SpecialFile kind : testing_support::SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        const QString name = QStringLiteral("T%1.FIL").arg(int(kind));
+        const SpecialFileMade special(path(name), kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        QList<QByteArray> lines{"stale"};
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("readLines on ") + describe(kind));
+            EXPECT_EQ(platform::readLines(path(name), lines), ReadResult::Error);
+        }
+        EXPECT_LT(timer.elapsed(), 1000) << "refused without reading it";
+        EXPECT_TRUE(lines.isEmpty());
+        EXPECT_TRUE(special.untouched());
+    }
+    // A link to another device and one to nothing.
+    ASSERT_EQ(::symlink("/dev/urandom", QFile::encodeName(path("R.FIL")).constData()), 0);
+    QList<QByteArray> lines;
+    {
+        const testing_support::Watchdog watchdog(QStringLiteral("readLines on a link to /dev/urandom"));
+        EXPECT_EQ(platform::readLines(path("R.FIL"), lines), ReadResult::Error);
+    }
+    ASSERT_EQ(::symlink("nowhere", QFile::encodeName(path("D.FIL")).constData()), 0);
+    EXPECT_EQ(platform::readLines(path("D.FIL"), lines), ReadResult::Missing) << "as no file";
+}
+
+// The largest text file the program can write, a month of 310 lines of 32,767 characters (an entry
+// line's limit), reads whole; a file of 100 MiB, far beyond, is refused before it is read.
+TEST_F(QuotedFileTest, TheLargestFileTheProgramWritesReadsAndAFarLargerOneIsRefused)
+{
+    const QStringList month(310, QString(32767, QLatin1Char('m')));
+    ASSERT_TRUE(platform::writeQuotedLines(path("Big.FIL"), month));
+    QList<QByteArray> lines;
+    ASSERT_EQ(platform::readLines(path("Big.FIL"), lines), ReadResult::Ok);
+    EXPECT_EQ(lines.size(), 310);
+    EXPECT_EQ(platform::quotedField(lines.last()), month.last());
+
+    {
+        QFile huge(path("Huge.FIL"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(100) << 20));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(platform::readLines(path("Huge.FIL"), lines), ReadResult::Error);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(lines.isEmpty());
 }
 
 TEST_F(QuotedFileTest, AFailedReadIsAnErrorAndGivesNoLines)

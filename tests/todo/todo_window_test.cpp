@@ -468,7 +468,14 @@ TEST_F(ToDoTest, BadFilesNeverCrashAndLimitsHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile("TODOActv.FIL", c.bytes);
+        // More lines than the grid's 500 rows hold: told once, as a Save would drop them.
+        const bool tooLong = c.bytes == manyLines;
+        if (tooLong) dialogs().expectMessage(platform::OK);
         ToDoWindow& w = open();
+        if (tooLong) {
+            EXPECT_TRUE(dialogs().lastMessage().text.startsWith("The to-do list file holds more than this window"));
+        }
+        EXPECT_EQ(dialogs().pendingCount(), 0);
         EXPECT_EQ(toDoGrid(w)->rows(), 501);
         EXPECT_EQ(w.testState().gridChanged, 0);
         w.close();
@@ -483,8 +490,11 @@ TEST_F(ToDoTest, BadFilesNeverCrashAndLimitsHold)
     writeFile("TODONAME.FIL", names);
     w.close();
     settle();
+    // The drop-down lists every name; the slots, and so the next rewrite, keep the first 5,000.
+    dialogs().expectMessage(platform::OK);
     ToDoWindow& again = open();
-    EXPECT_EQ(namesList(again)->count(), 5000);
+    EXPECT_TRUE(dialogs().lastMessage().text.startsWith("The remembered item names file holds more than"));
+    EXPECT_EQ(namesList(again)->count(), 6000);
 
     // A megabyte pasted into an item cell stops at the cell's limit.
     toDoGrid(again)->setCurrentCell(3, 1);
