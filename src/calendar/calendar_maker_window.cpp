@@ -7,6 +7,7 @@
 #include "calendar/month_import.h"
 #include "common/shared.h"
 #include "data/time_sort.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/month_view.h"
@@ -365,6 +366,10 @@ void CalendarMakerWindow::onLoad()
     sortTimeOptions[last ? 1 : 0]->setChecked(true);
     loadingFlag_ = 0;
 
+    // The month keeps its Letter layout; a printer with other paper gets it whole on its own paper.
+    pagePreview->writer().setPageSetup({});
+    pagePreview->writer().setPaper(
+        platform::PageSetup{platform::Orientation::Portrait, platform::printer().defaultPaper()});
     emptyEntryLines();
     renderPage();
     if (auto back = appearance::colorFromNumber(CaptionBackNumber)) appearance::setBackColor(*dayCaption, *back);

@@ -93,10 +93,10 @@ bool printJobToPdf(const PrintJob& job, const QString& path)
     QPdfWriter writer(path);
     writer.setTitle(job.title);
     writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(job.setup.paper),
-                                     job.setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                                     : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(job.paper.paper),
+                    job.paper.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0)));
     return paintJob(writer, job);
 }
 

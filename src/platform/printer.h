@@ -1,6 +1,6 @@
 #pragma once
 // The default printer as the program sees it: whether there is one, the font it has selected, the
-// width of a text in that font, printing a job through the print dialog and the page setup. Tests
+// width of a text in that font, its paper, printing a job through the print dialog and the page setup. Tests
 // install a scripted printer (tests/support/doubles.h).
 
 #include <QFont>
@@ -44,7 +44,11 @@ struct PageSetup {
 
 struct PrintJob {
     QString title;
+    // The sheet the pages are laid out on.
     PageSetup setup;
+    // The paper the job asks the printer for: the printer's own (its default or the page setup's
+    // choice). A page with a fixed layout on another sheet is placed on it by sheetOnPaper.
+    PageSetup paper;
     int pageCount = 0;
     // Draws page `index` (from 0) on a painter whose units are twips from the paper's top left edge.
     std::function<void(QPainter&, int index)> paintPage;
@@ -89,6 +93,9 @@ public:
     virtual PrintOutcome print(const PrintJob& job) = 0;
     // Shows the page setup on `setup`; false (and `setup` unchanged) when cancelled.
     virtual bool pageSetup(PageSetup& setup) = 0;
+    // The paper the default printer is loaded with (its default paper); Letter without a printer
+    // or when its paper has no standard size.
+    virtual QPageSize::PageSizeId defaultPaper() const = 0;
 };
 
 // The printer's size of the font it selects.

@@ -56,6 +56,9 @@ struct Page {
 
 struct Document {
     QSizeF sheet{12240, 15840};  // Letter portrait
+    // The paper the sheet is printed on: the sheet itself, or the printer's paper for a page whose
+    // layout stays on its own sheet, which is then placed whole on it (platform::sheetOnPaper).
+    QSizeF paper{12240, 15840};
     QString name;                // the report's name, which names the job and the PDF file a print offers
     std::vector<Page> pages;
 };

@@ -34,6 +34,7 @@ void PageWriter::startDoc(const QString& name)
     document_ = Document{};
     document_.name = name;
     document_.sheet = sheet();
+    document_.paper = paper_ ? paper_->sheetTwips() : document_.sheet;
     document_.pages.emplace_back();
     building_ = true;
     currentX = marginLeft;
@@ -59,6 +60,7 @@ void PageWriter::ensurePage()
 {
     if (document_.pages.empty()) {
         document_.sheet = sheet();
+        document_.paper = paper_ ? paper_->sheetTwips() : document_.sheet;
         document_.pages.emplace_back();
     }
 }

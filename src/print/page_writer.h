@@ -76,6 +76,10 @@ public:
     void setOrientation(platform::Orientation o) { setup_.orientation = o; }
     const platform::PageSetup& pageSetup() const { return setup_; }
     void setPageSetup(const platform::PageSetup& s) { setup_ = s; }
+    // The paper the document is printed on: the page setup's own sheet, unless a page keeps its
+    // layout on a sheet of its own and is printed on another paper (the printer's).
+    platform::PageSetup paper() const { return paper_.value_or(setup_); }
+    void setPaper(std::optional<platform::PageSetup> p) { paper_ = p; }
     double marginLeft = DefaultMargin, marginTop = DefaultMargin, marginRight = DefaultMargin,
            marginBottom = DefaultMargin;
 
@@ -128,6 +132,7 @@ private:
 
     Document document_;
     platform::PageSetup setup_;
+    std::optional<platform::PageSetup> paper_;
     bool building_ = false;
     Table table_;
     // A page sets hundreds of lines in one font on one sheet: the sheet's size and the font's

@@ -192,7 +192,8 @@ void PrintOptionsPanel::loadOptions()
         setGuideLines(index);
     else
         guideLineOptions[size_t(index)]->setChecked(true);
-    preview->writer().setOrientation(platform::Orientation::Portrait);
+    // The reports are laid out on the paper the printer holds, so that a job asks for that paper.
+    preview->writer().setPageSetup({platform::Orientation::Portrait, platform::printer().defaultPaper()});
     fontInfoLabels[2]->setText(" Portrait");
 }
 

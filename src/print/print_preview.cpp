@@ -29,16 +29,34 @@ QSizeF PrintPreview::sheetSize() const
     return d.pages.empty() ? writer_.pageSetup().sheetTwips() : d.sheet;
 }
 
-QRectF PrintPreview::sheetRect() const
+QSizeF PrintPreview::paperSize() const
 {
-    const QSizeF sheet = sheetSize();
+    const Document& d = writer_.document();
+    return d.pages.empty() ? writer_.paper().sheetTwips() : d.paper;
+}
+
+QRectF PrintPreview::paperRect() const
+{
+    const QSizeF paper = paperSize();
     const QSizeF room(qMax(1, viewport()->width() - 2 * Gap), qMax(1, viewport()->height() - 2 * Gap));
-    double scale = room.width() / sheet.width();
-    if (zoom_ != ZoomPageWidth) scale = qMin(scale, room.height() / sheet.height());
-    const QSizeF size = sheet * scale;
+    double scale = room.width() / paper.width();
+    if (zoom_ != ZoomPageWidth) scale = qMin(scale, room.height() / paper.height());
+    const QSizeF size = paper * scale;
     const double x = (viewport()->width() - size.width()) / 2;
     const double y = zoom_ == ZoomPageWidth ? Gap - verticalScrollBar()->value() : (viewport()->height() - size.height()) / 2;
     return QRectF(QPointF(x, y), size);
+}
+
+QRectF PrintPreview::sheetRect() const
+{
+    // Where the printer puts the sheet on its paper, with no margin the preview could know of.
+    const QRectF paper = paperRect();
+    const QSizeF paperTwips = paperSize();
+    const QSizeF sheet = sheetSize();
+    const QRectF onPaper =
+        platform::sheetOnPaper(sheet, QRectF(QPointF(0, 0), paperTwips)).mapRect(QRectF(QPointF(0, 0), sheet));
+    const double scale = paper.width() / paperTwips.width();
+    return QRectF(paper.topLeft() + onPaper.topLeft() * scale, onPaper.size() * scale);
 }
 
 void PrintPreview::updateScrollRange()
@@ -48,8 +66,8 @@ void PrintPreview::updateScrollRange()
         bar->setRange(0, 0);
         return;
     }
-    const QSizeF sheet = sheetSize();
-    const double height = (viewport()->width() - 2 * Gap) * sheet.height() / sheet.width() + 2 * Gap;
+    const QSizeF paper = paperSize();
+    const double height = (viewport()->width() - 2 * Gap) * paper.height() / paper.width() + 2 * Gap;
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(20);
     bar->setRange(0, qMax(0, qRound(height) - viewport()->height()));
@@ -99,6 +117,7 @@ ActionResult PrintPreview::action(int code)
         platform::PrintJob job;
         job.title = doc.name;
         job.setup = writer_.pageSetup();
+        job.paper = writer_.paper();
         job.pageCount = int(doc.pages.size());
         job.paintPage = [doc](QPainter& p, int i) { paintPage(p, doc.pages[size_t(i)]); };
         switch (platform::printer().print(job)) {
@@ -130,8 +149,10 @@ void PrintPreview::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), back_);
+    const QRectF paper = paperRect();
+    p.fillRect(paper.translated(4, 4), shadow_);
+    p.fillRect(paper, Qt::white);
     const QRectF sheet = sheetRect();
-    p.fillRect(sheet.translated(4, 4), shadow_);
     paintPageInto(p, writer_.document(), shownPage_ - 1, sheet);
     if (guideLines_) {
         const double s = sheet.width() / sheetSize().width();

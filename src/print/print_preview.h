@@ -53,6 +53,8 @@ public:
 
     // The sheet's rectangle in the viewport at the present zoom and scroll (for tests and pointer maps).
     QRectF sheetRect() const;
+    // The paper's rectangle: the sheet's own, or the printer's paper the sheet is placed on.
+    QRectF paperRect() const;
 
 signals:
     // The pointer moved over the preview; the position in twips on the sheet.
@@ -69,6 +71,7 @@ protected:
 private:
     void updateScrollRange();
     QSizeF sheetSize() const;
+    QSizeF paperSize() const;
 
     PageWriter writer_;
     int zoom_ = ZoomWholePage;

@@ -6,6 +6,8 @@
 #include "platform/services.h"
 #include "platform/widgets/month_view.h"
 #include "platform/widgets/window_geometry.h"
+#include "print/print_preview.h"
+#include "support/pdf_pages.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -54,6 +56,70 @@ TEST_F(CalendarTest, PrintsTheOnePageThroughThePrinterDialog)
     dialogs().expectMessage(platform::OK);
     printAction(c)->trigger();
     EXPECT_EQ(dialogs().lastMessage().title, "Print");
+}
+
+TEST_F(CalendarTest, TheLetterPageGoesWholeOntoThePrintersPaperInPreviewAndPrint)
+{
+    // A4 is 210 x 297 mm: 11905.5 x 16837.8 twips, 595.3 x 841.9 points.
+    constexpr double A4W = 210 / 25.4 * 1440, A4H = 297 / 25.4 * 1440;
+    struct Case {
+        const char* name;
+        bool present;
+        QPageSize::PageSizeId loaded;
+        double paperW, paperH;  // twips
+    };
+    const Case cases[] = {
+        {"an A4 printer", true, QPageSize::A4, A4W, A4H},
+        {"a Letter printer", true, QPageSize::Letter, 12240, 15840},
+        {"no printer", false, QPageSize::A4, 12240, 15840},
+    };
+    writeFile("202612.Fil", monthFile({{12, 1, "Call Ann"}}, defaultFontLines()));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        printer().present = k.present;
+        printer().paper = k.loaded;
+        printer().jobs.clear();
+        CalendarMakerWindow& c = open();
+        // The month keeps its Letter layout; the paper is the printer's.
+        EXPECT_EQ(page(c).sheet, QSizeF(12240, 15840));
+        EXPECT_NEAR(page(c).paper.width(), k.paperW, 20);
+        EXPECT_NEAR(page(c).paper.height(), k.paperH, 20);
+        ASSERT_TRUE(run(c, "Call Ann"));
+        EXPECT_NEAR(run(c, "Call Ann")->x, 10242.7, 0.1);
+
+        // One scale, the sheet's width on the paper's, centred up and down: 0.9727 on A4.
+        const double scale = std::min({1.0, k.paperW / 12240, k.paperH / 15840});
+        const print::PrintPreview& preview = *pagePreview(c);
+        const QRectF paper = preview.paperRect(), sheet = preview.sheetRect();
+        EXPECT_NEAR(paper.height() / paper.width(), k.paperH / k.paperW, 0.01);
+        EXPECT_NEAR(sheet.width() / paper.width(), 12240 * scale / k.paperW, 0.01);
+        EXPECT_NEAR(sheet.height() / paper.height(), 15840 * scale / k.paperH, 0.01);
+        EXPECT_NEAR(sheet.center().x(), paper.center().x(), 1);
+        EXPECT_NEAR(sheet.center().y(), paper.center().y(), 1);
+
+        const QString pdf = path(QString("calendar-%1.pdf").arg(k.paperW));
+        printer().expectPrint({platform::PrintOutcome::Printed, pdf});
+        c.printPage();
+        ASSERT_EQ(printer().jobs.size(), 1);
+        EXPECT_EQ(printer().jobs[0].setup, platform::PageSetup());
+        EXPECT_EQ(printer().jobs[0].paper,
+                  (platform::PageSetup{platform::Orientation::Portrait, k.present ? k.loaded : QPageSize::Letter}));
+        const testing_support::PdfFacts facts = testing_support::pdfFacts(pdf);
+        EXPECT_NEAR(facts.width, k.paperW / 20, 0.5);
+        EXPECT_NEAR(facts.height, k.paperH / 20, 0.5);
+        // The table's sides land on the paper as the preview shows them.
+        double left = 1e9, right = 0;
+        for (const print::Cell& cell : cells(c)) {
+            left = std::min(left, cell.rect.left());
+            right = std::max(right, cell.rect.right());
+        }
+        const double x0 = (k.paperW - 12240 * scale) / 2;
+        const testing_support::InkColumns ink = testing_support::inkColumns(pdf);
+        EXPECT_NEAR(ink.left, (x0 + left * scale) / 20, 1.5);
+        EXPECT_NEAR(ink.right, (x0 + right * scale) / 20, 1.5);
+        c.close();
+        settle();
+    }
 }
 
 TEST_F(CalendarTest, CopyTellsOnlyAfterThePageReachedTheClipboard)

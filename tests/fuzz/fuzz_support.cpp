@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include "platform/printer.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 
@@ -53,6 +54,18 @@ public:
     void sleepMs(int) override {}
 };
 
+// No printer: the pages are laid out on Letter and nothing is printed.
+class NoPrinter : public platform::Printer {
+public:
+    bool available() const override { return false; }
+    bool selectFont(const QString&) override { return false; }
+    std::optional<QString> selectedFontName() const override { return std::nullopt; }
+    double textWidth(const QString&) const override { return 0; }
+    platform::PrintOutcome print(const platform::PrintJob&) override { return platform::PrintOutcome::Cancelled; }
+    bool pageSetup(platform::PageSetup&) override { return false; }
+    QPageSize::PageSizeId defaultPaper() const override { return QPageSize::Letter; }
+};
+
 struct Process {
     std::vector<std::function<void()>> closers;
     std::unique_ptr<QApplication> app;
@@ -97,6 +110,7 @@ void start()
     platform::ProgramFolder::setRoot(p.folder);
     platform::install(std::unique_ptr<platform::Dialogs>(new SilentDialogs));
     platform::install(std::unique_ptr<platform::Clock>(new NoWaitClock));
+    platform::install(std::unique_ptr<platform::Printer>(new NoPrinter));
 }
 
 void atFinish(std::function<void()> close) { process().closers.push_back(std::move(close)); }

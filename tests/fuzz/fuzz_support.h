@@ -1,7 +1,8 @@
 #pragma once
 // What every fuzz target shares: one offscreen application and one fresh program folder per
 // process (on a memory file system when there is one, so the whole-file saves' syncs cost nothing),
-// silent dialogs that answer as a patient user would, and a check that stops the run loudly.
+// silent dialogs that answer as a patient user would, no printer, and a check that stops the run
+// loudly.
 
 #include "support/quiet_run_view.h"
 

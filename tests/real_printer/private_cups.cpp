@@ -130,6 +130,9 @@ PrivateCups::PrivateCups()
     QString out =
         run("lpadmin", {"-p", Queue, "-E", "-v", "cups-pdf:/", "-P", CupsPdfDriver, "-o", "PageSize=A4"}, &ok);
     if (ok)
+        out = run("lpadmin",
+                  {"-p", LetterQueue, "-E", "-v", "cups-pdf:/", "-P", CupsPdfDriver, "-o", "PageSize=Letter"}, &ok);
+    if (ok)
         out =
             run("lpadmin", {"-p", MarginQueue, "-E", "-v", "cups-pdf:/", "-P", marginDriver, "-o", "PageSize=A4"}, &ok);
     if (ok) out = run("lpadmin", {"-d", Queue}, &ok);
@@ -144,6 +147,14 @@ PrivateCups::~PrivateCups()
         int status = 0;
         waitpid(pid_, &status, 0);
     }
+}
+
+bool PrivateCups::setDefault(const QString& queue, QString* why)
+{
+    bool ok = false;
+    const QString out = run("lpadmin", {"-d", queue}, &ok);
+    if (!ok) *why = QString("lpadmin -d %1: %2").arg(queue, out);
+    return ok;
 }
 
 QString PrivateCups::run(const QString& program, const QStringList& args, bool* ok) const

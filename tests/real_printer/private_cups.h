@@ -1,7 +1,7 @@
 #pragma once
 // A print server of the test's own: cupsd with its configuration, spool and socket in a temporary
-// folder and a cups-pdf queue whose default paper is A4, started once for the test program and
-// stopped by its process id. CUPS_SERVER points the program's printing at it, so the system's own
+// folder and cups-pdf queues whose default papers are A4 and Letter, started once for the test
+// program and stopped by its process id. CUPS_SERVER points the program's printing at it, so the system's own
 // print server (if any) is never asked and never touched.
 
 #include <QString>
@@ -24,12 +24,16 @@ public:
     bool running() const { return pid_ > 0 && error_.isEmpty(); }
     const QString& error() const { return error_; }
 
-    // The queue (the server's default) and a second one on the same driver whose printable area
-    // leaves a margin on every side of A4.
+    // A queue loaded with A4 (the server's default at the start), one loaded with Letter, and one
+    // with A4 on the same driver whose printable area leaves a margin on every side of the paper.
     static constexpr const char* Queue = "QuilloryA4";
+    static constexpr const char* LetterQueue = "QuilloryLetter";
     static constexpr const char* MarginQueue = "QuilloryA4Margins";
     // The margin of MarginQueue in points: left, bottom, right, top.
     static constexpr double Margin[4] = {18, 36, 27, 45};
+
+    // Makes `queue` the server's default printer; false (and `why` set) when the server refused.
+    bool setDefault(const QString& queue, QString* why);
 
     // The job number the next job gets.
     int nextJob() const { return nextJob_; }

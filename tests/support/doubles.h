@@ -161,6 +161,8 @@ public:
     };
 
     bool present = true;
+    // The paper the printer is loaded with (reported only while it is present).
+    QPageSize::PageSizeId paper = QPageSize::Letter;
     // Requested name -> the family the printer reports (a name not listed is reported as asked).
     QMap<QString, QString> substitutes;
 
@@ -174,6 +176,7 @@ public:
     double textWidth(const QString& text) const override;
     platform::PrintOutcome print(const platform::PrintJob& job) override;
     bool pageSetup(platform::PageSetup& setup) override;
+    QPageSize::PageSizeId defaultPaper() const override { return present ? paper : QPageSize::Letter; }
 
     QStringList requestedFonts;
     QList<platform::PrintJob> jobs;             // every job handed to the print dialog

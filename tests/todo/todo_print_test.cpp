@@ -6,6 +6,7 @@
 #include "print/page_model.h"
 #include "print/print_options_panel.h"
 #include "print/todo_reports.h"
+#include "support/pdf_pages.h"
 #include "support/text_fit.h"
 #include "support/todo_window_controls.h"
 
@@ -241,6 +242,72 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
     EXPECT_FALSE(printOptions(w)->preview->guideLines());
+}
+
+TEST_F(ToDoPrintTest, TheReportsAreLaidOutOnThePrintersPaperAndTheJobAsksForIt)
+{
+    // A4 is 210 x 297 mm: 11905.5 x 16837.8 twips.
+    constexpr double A4W = 210 / 25.4 * 1440, A4H = 297 / 25.4 * 1440;
+    struct Case {
+        const char* name;
+        bool present;
+        QPageSize::PageSizeId loaded;
+        QPageSize::PageSizeId laidOut;
+        double width, height;  // twips
+    };
+    const Case cases[] = {
+        {"an A4 printer", true, QPageSize::A4, QPageSize::A4, A4W, A4H},
+        {"a Letter printer", true, QPageSize::Letter, QPageSize::Letter, 12240, 15840},
+        {"no printer", false, QPageSize::A4, QPageSize::Letter, 12240, 15840},
+    };
+    writeFile("TODOActv.FIL", toDoFile({{"Pay the rent", "Friday - Dec 11, 26", ""}}));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        printer().present = k.present;
+        printer().paper = k.loaded;
+        printer().jobs.clear();
+        printer().setupsShown.clear();
+        ToDoWindow& w = open();
+        barButtons(w, 4)->click();
+        ASSERT_FALSE(printOptions(w)->isHidden());
+        const print::Document& doc = printOptions(w)->preview->writer().document();
+        EXPECT_NEAR(doc.sheet.width(), k.width, 20);
+        EXPECT_NEAR(doc.sheet.height(), k.height, 20);
+        EXPECT_EQ(doc.paper, doc.sheet);
+        // The frame's right side is 100 twips in from the paper's edge.
+        double right = 0;
+        for (const print::Item& item : doc.pages.at(0).items)
+            if (auto* rule = std::get_if<print::Rule>(&item)) right = std::max(right, rule->line.x1());
+        EXPECT_NEAR(right, k.width - 100, 20);
+
+        const QString pdf = path(QString("list-%1.pdf").arg(int(k.width)));
+        printer().expectPrint({platform::PrintOutcome::Printed, pdf});
+        printOptions(w)->commandButtons[4]->click();
+        ASSERT_EQ(printer().jobs.size(), 1);
+        const platform::PageSetup asked{platform::Orientation::Portrait, k.laidOut};
+        EXPECT_EQ(printer().jobs[0].setup, asked);
+        EXPECT_EQ(printer().jobs[0].paper, asked);
+        const testing_support::PdfFacts facts = testing_support::pdfFacts(pdf);
+        EXPECT_NEAR(facts.width, k.width / 20, 0.5);
+        EXPECT_NEAR(facts.height, k.height / 20, 0.5);
+
+        // The page setup opens on that paper; its choice is the paper of the next job.
+        const platform::PageSetup chosen{platform::Orientation::Landscape, QPageSize::Legal};
+        printer().expectPageSetup(chosen);
+        printOptions(w)->commandButtons[1]->click();
+        ASSERT_EQ(printer().setupsShown.size(), 1);
+        EXPECT_EQ(printer().setupsShown[0], asked);
+        EXPECT_EQ(printOptions(w)->preview->writer().document().sheet, QSizeF(14 * 1440, 8.5 * 1440));
+        printer().expectPrint({platform::PrintOutcome::Cancelled, {}});
+        printOptions(w)->commandButtons[4]->click();
+        ASSERT_EQ(printer().jobs.size(), 2);
+        EXPECT_EQ(printer().jobs[1].setup, chosen);
+        EXPECT_EQ(printer().jobs[1].paper, chosen);
+
+        printOptions(w)->commandButtons[2]->click();
+        w.close();
+        settle();
+    }
 }
 
 // The smaller screen display on a 1024 by 768 screen: the window at its least size, 800 by 600 with

@@ -38,8 +38,8 @@ int paperIndex(const QList<QPageSize>& sizes, QPageSize::PageSizeId paper)
 
 // Qt's print dialog puts a printer's default paper in the printer's properties whenever it builds
 // them (when they are first opened, or at Print when they never were), whatever paper the job asked
-// for. The page asks for the paper it is laid out on: in the properties as they open, where the
-// user may still pick another, and at Print when the user never opened them.
+// for. The job asks for its paper (the printer's own, or the page setup's choice): in the properties
+// as they open, where the user may still pick another, and at Print when the user never opened them.
 class PaperRequest {
 public:
     PaperRequest(QPrintDialog& dialog, QPageSize::PageSizeId paper) : dialog_(dialog), paper_(paper)
@@ -50,7 +50,7 @@ public:
                              [this] { QTimer::singleShot(0, &dialog_, [this] { askInProperties(); }); });
     }
 
-    // After Print: the laid-out paper unless the user saw the properties that hold the choice.
+    // After Print: the job's paper unless the user saw the properties that hold the choice.
     void applyTo(QPrinter& device) const
     {
         auto* sizes = dialog_.findChild<QComboBox*>("pageSizeCombo");
@@ -101,8 +101,8 @@ public:
         QPrinter device(QPrinter::HighResolution);
         device.setDocName(job.title);
         device.setFullPage(true);
-        device.setPageSize(QPageSize(job.setup.paper));
-        device.setPageOrientation(layoutOrientation(job.setup.orientation));
+        device.setPageSize(QPageSize(job.paper.paper));
+        device.setPageOrientation(layoutOrientation(job.paper.orientation));
         if (!available()) {
             // Without a printer the job goes to a PDF file, whose name the dialog shows and lets change.
             device.setOutputFormat(QPrinter::PdfFormat);
@@ -111,7 +111,7 @@ public:
         device.setFromTo(1, job.pageCount);
         QPrintDialog dialog(&device, QApplication::activeWindow());
         dialog.setMinMax(1, job.pageCount);
-        const PaperRequest paper(dialog, job.setup.paper);
+        const PaperRequest paper(dialog, job.paper.paper);
         if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
         paper.applyTo(device);
         if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
@@ -140,6 +140,14 @@ public:
         setup.orientation =
             layout.orientation() == QPageLayout::Landscape ? Orientation::Landscape : Orientation::Portrait;
         return true;
+    }
+
+    QPageSize::PageSizeId defaultPaper() const override
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) return QPageSize::Letter;
+        const QPageSize::PageSizeId paper = info.defaultPageSize().id();
+        return paper == QPageSize::Custom ? QPageSize::Letter : paper;
     }
 
 private:
