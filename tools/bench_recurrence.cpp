@@ -63,7 +63,7 @@ QString panelDateText(const QDate& d)
 testing_support::ScriptedDialogs* dialogs_ = nullptr;
 
 // The OK click of a daily recurrence over `days` days, its year files written into `folder`.
-double windowRun(const QString& folder, int days, int& turns)
+double windowRun(const QString& folder, int days, int& turns, double* paintMs = nullptr, bool timedTurns = true)
 {
     platform::ProgramFolder::setRoot(folder);
     QMainWindow main;
@@ -86,7 +86,7 @@ double windowRun(const QString& folder, int days, int& turns)
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     w.recurrenceTurnDue = [&](const QDate&) {
-        if (sinceTurn.elapsed() < platform::RunLock::EventIntervalMs) return false;
+        if (!timedTurns || sinceTurn.elapsed() < platform::RunLock::EventIntervalMs) return false;
         sinceTurn.restart();
         ++turns;
         return true;
@@ -98,6 +98,9 @@ double windowRun(const QString& folder, int days, int& turns)
     timer.start();
     w.acceptRecurrence();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
+    // What the window then paints, once the command has returned.
+    QApplication::processEvents();
+    if (paintMs) *paintMs = double(timer.nsecsElapsed()) / 1e6 - ms;
     w.testState().entriesChanged = 0;
     w.close();
     return ms;
@@ -229,12 +232,13 @@ int main(int argc, char** argv)
 
     int turns = 0;
     // "window" or "raw", with "1" for one year, makes one run of that side only (to profile it or
-    // count its system calls).
+    // count its system calls). The single window run takes no progress turns: under a profiler the
+    // run is slow enough for them to come at dates that change from one run to the next.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int onlyDays = argc > 2 && QByteArray(argv[2]) == "1" ? OneYearDays : TenYearDays;
     if (only == "window") {
         std::printf("window run: %.2f ms\n",
-                    inFreshFolder([&](const QString& f) { return windowRun(f, onlyDays, turns); }));
+                    inFreshFolder([&](const QString& f) { return windowRun(f, onlyDays, turns, nullptr, false); }));
         return 0;
     }
     if (only == "raw") {
@@ -244,15 +248,18 @@ int main(int argc, char** argv)
 
     // Each round runs every side once, in the same order, so a machine that grows busy part-way
     // slows all of them alike.
-    std::vector<double> window10, raw10, perDate10, window1, raw1;
+    std::vector<double> window10, raw10, perDate10, window1, raw1, painted10, painted1;
     int turns10 = 0;
     for (int round = 0; round < 15; ++round) {
         turns = 0;
-        window10.push_back(inFreshFolder([&](const QString& f) { return windowRun(f, TenYearDays, turns); }));
+        double paint = 0;
+        window10.push_back(inFreshFolder([&](const QString& f) { return windowRun(f, TenYearDays, turns, &paint); }));
+        painted10.push_back(window10.back() + paint);
         turns10 = turns;
         raw10.push_back(inFreshFolder([](const QString& f) { return rawPerYear(f, TenYearDays); }));
         perDate10.push_back(inFreshFolder([](const QString& f) { return rawPerDate(f, TenYearDays); }));
-        window1.push_back(inFreshFolder([&](const QString& f) { return windowRun(f, OneYearDays, turns); }));
+        window1.push_back(inFreshFolder([&](const QString& f) { return windowRun(f, OneYearDays, turns, &paint); }));
+        painted1.push_back(window1.back() + paint);
         raw1.push_back(inFreshFolder([](const QString& f) { return rawPerYear(f, OneYearDays); }));
     }
     const QString report = shown->shown().isEmpty() ? QString("none") : QString(shown->lastMessage().text);
@@ -272,12 +279,16 @@ int main(int argc, char** argv)
     std::printf("raw, open/close per date:     %.2f ms\n", bench::median(perDate10));
     std::printf("window run, 1 year:           %.2f ms\n", bench::median(window1));
     std::printf("raw, one open per year:       %.2f ms\n", bench::median(raw1));
+    std::printf("with the paint that follows:  %.2f ms (10 years), %.2f ms (1 year)\n", bench::median(painted10),
+                bench::median(painted1));
     std::printf("progress repaints, 10 years:  %d\n", turns10);
     std::printf("report:                       %s\n", qPrintable(QString(report).replace(u'\r', " / ")));
     std::printf("same bytes as the program:    %s\n", same ? "yes" : "NO");
     if (!same) bench::boundLine("recurrence yardstick writes the program's bytes", 0, "files", "identical", false);
     bench::goalLine("recurrence 10 years daily", bench::median(window10), bench::median(raw10), "ms", 2);
     bench::goalLine("recurrence 1 year daily", bench::median(window1), bench::median(raw1), "ms", 3);
+    bench::infoLine("recurrence 10 years, with the paint after", bench::median(painted10), bench::median(raw10), "ms");
+    bench::infoLine("recurrence 1 year, with the paint after", bench::median(painted1), bench::median(raw1), "ms");
     bench::infoLine("recurrence 10 years, open/close per date", bench::median(window10), bench::median(perDate10),
                     "ms");
     return 0;

@@ -203,7 +203,8 @@ void PlannerWindow::loadDay()
     setEnabledIf(sideButtons[4], full);
     setEnabledIf(clearEntriesAction, full);
 
-    platform::letPendingEventsRun();
+    // A recurrence run reloads the day at its end and paints the window once when it is done.
+    if (!recurrenceLock_) platform::letPendingEventsRun();
     showDateCaption();
 }
 

@@ -104,6 +104,16 @@ QString stopDateText(const QDate& date)
 int pixelsX(int twips) { return qRound(double(twips) / platform::screen().twipsPerPixelX()); }
 int pixelsY(int twips) { return qRound(double(twips) / platform::screen().twipsPerPixelY()); }
 
+// A shown progress bar paints itself at once whenever its value changes. The run's window paints at
+// the run's turns and once at its end instead, so the bar takes its value and waits for those.
+template <typename Change>
+void changeUnpainted(QProgressBar* bar, Change change)
+{
+    bar->setUpdatesEnabled(false);
+    change();
+    bar->setUpdatesEnabled(true);  // marks the bar for the next painting
+}
+
 qint64 steadyMs()
 {
     using namespace std::chrono;
@@ -591,7 +601,7 @@ void PlannerWindow::recurrenceTurn(const QDate& examined, qint32 progress)
     const bool due = recurrenceTurnDue ? recurrenceTurnDue(examined)
                                        : steadyMs() - recurrenceTurnStartMs_ >= platform::RunLock::EventIntervalMs;
     if (!due) return;
-    runProgressBar->setValue(progress);
+    changeUnpainted(runProgressBar, [&] { runProgressBar->setValue(progress); });
     if (recurrenceLock_)
         recurrenceLock_->letEventsRunNow();
     else
@@ -623,9 +633,11 @@ void PlannerWindow::runRecurrence()
     if (progressMax_ <= 0 || !plan.begin.isValid()) return;
     runProgressPanel->show();
     runProgressPanel->raise();
-    runProgressBar->setMaximum(progressMax_);
-    runProgressBar->setValue(0);
-    platform::letPendingEventsRun();
+    // Painted at the first turn: a run shorter than a turn's interval paints only at its end.
+    changeUnpainted(runProgressBar, [&] {
+        runProgressBar->setMaximum(progressMax_);
+        runProgressBar->setValue(0);
+    });
     workDate_ = plan.begin;
     scanDateText_ = plan.begin.toString(QStringLiteral("yyyy/MM/dd"));
     endDateText_ = plan.end.isValid() ? plan.end.toString(QStringLiteral("yyyy/MM/dd")) : QString();
@@ -651,8 +663,7 @@ void PlannerWindow::runRecurrence()
     // Nothing reads the date being examined while the walk runs, so its text is made once, for the last date.
     scanDateText_ = lastExamined.toString(QStringLiteral("yyyy/MM/dd"));
     const bool stopped = stopRequest_ > 0 || stopRunBox->isChecked();
-    runProgressBar->setValue(progressMax_);
-    platform::letPendingEventsRun();
+    changeUnpainted(runProgressBar, [&] { runProgressBar->setValue(progressMax_); });
     if (stopped) {
         endRecurrenceRun();
         const QString lastText =
@@ -671,7 +682,7 @@ void PlannerWindow::runRecurrence()
                  .arg(unwrittenDateCount_),
              RecurrenceTitle, platform::Buttons::OKOnly, platform::Icon::Exclamation, 1});
     }
-    runProgressBar->setValue(progressMax_);
+    changeUnpainted(runProgressBar, [&] { runProgressBar->setValue(progressMax_); });
 }
 
 void PlannerWindow::applyRecurrenceToDate()
@@ -757,7 +768,6 @@ void PlannerWindow::acceptRecurrence()
         addedEntryCount_ = 0;
         stopRequest_ = 0;
         runRecurrence();
-        platform::letPendingEventsRun();
         runProgressPanel->hide();
 
         const QString made = QString("The recurrence option did make %1 entry(ies).").arg(addedEntryCount_);
@@ -777,8 +787,9 @@ void PlannerWindow::acceptRecurrence()
         datePicker->setValue(recurSavedDate_);
         recurrenceAction_ = 0;
         loadDay();
-        platform::letPendingEventsRun();
     }
+    // No events run from here to the end: the window paints once, as the run leaves it, when the
+    // command returns, rather than at each stage of the run's end.
     endRecurrenceRun();
     recurrenceLock_.reset();
 }
