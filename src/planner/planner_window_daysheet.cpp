@@ -291,9 +291,14 @@ bool PlannerWindow::writeDayRecord() { return writeDayRecord(*this); }
 bool PlannerWindow::writeDayRecord(data::PlannerDayState& record)
 {
     if (!record.StoreSortedDay(dateCursor->value(), sortTimeOption())) return false;
+    countDayWritten();
+    return true;
+}
+
+void PlannerWindow::countDayWritten()
+{
     entriesChanged_ = 0;
     addedEntryCount_ = addedEntryCount_ + 1;
-    return true;
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------

@@ -643,6 +643,17 @@ void PlannerWindow::runRecurrence()
     endDateText_ = plan.end.isValid() ? plan.end.toString(QStringLiteral("yyyy/MM/dd")) : QString();
     unwrittenDateCount_ = 0;
     recurrenceTurnStartMs_ = steadyMs();
+    {
+        // A date without stored entries reads as empty work arrays: what the appointment does to
+        // them, and the record they then make, is the same on every such date.
+        data::DayWorkArray times;
+        data::DayWorkArray texts;
+        emptyDayChanges_ =
+            planner::applyAppointment(times, texts, recurrenceAppointmentAction(), sourceTime_, sourceText_)
+            == planner::DayChange::Changed;
+        emptyDayBytes_ =
+            emptyDayChanges_ ? data::SortDayEntriesByTime(times, texts, sortTimeOption()).toBytes() : QByteArray();
+    }
 
     QDate lastExamined = plan.begin;
     {
@@ -693,16 +704,28 @@ void PlannerWindow::applyRecurrenceToDate()
     data::PlannerDayState& day = recurrenceDay_;
     // The date's read and its write share one opening of its year file.
     const data::DayUpdateScope update(day, date);
-    if (day.ReadDayForUpdate(date) == data::DayReadStatus::Error) {
+    QByteArray bytes;
+    const data::DayReadStatus status = day.ReadDayBytesForUpdate(date, bytes);
+    if (status == data::DayReadStatus::Error) {
         // Never written over: a record that could not be read may hold entries.
         day.ClearDayEntryArrays();
         ++unwrittenDateCount_;
         return;
     }
-    const auto action =
-        recurrenceAction_ == RecurrenceRemove ? planner::RecurrenceAction::Remove : planner::RecurrenceAction::Add;
+    if (!data::DayRecord::isFull(bytes)) {
+        // No stored entries: the run's work on such a day was settled when it began.
+        day.LoadedRecNo = day.SelRecNo;
+        day.LoadedYear = day.SelYear;
+        if (!emptyDayChanges_) return;
+        if (day.StoreDayBytes(date, emptyDayBytes_))
+            countDayWritten();
+        else
+            ++unwrittenDateCount_;
+        return;
+    }
+    day.DecodeDayForUpdate(status, bytes);
     const planner::DayChange change =
-        planner::applyAppointment(day.DayTimes, day.DayTexts, action, sourceTime_, sourceText_);
+        planner::applyAppointment(day.DayTimes, day.DayTexts, recurrenceAppointmentAction(), sourceTime_, sourceText_);
     if (change == planner::DayChange::Full) {
         ++fullDateCount_;
         day.ClearDayEntryArrays();
@@ -711,6 +734,11 @@ void PlannerWindow::applyRecurrenceToDate()
     day.LoadedRecNo = day.SelRecNo;
     day.LoadedYear = day.SelYear;
     if (change == planner::DayChange::Changed && !writeDayRecord(day)) ++unwrittenDateCount_;
+}
+
+planner::RecurrenceAction PlannerWindow::recurrenceAppointmentAction() const
+{
+    return recurrenceAction_ == RecurrenceRemove ? planner::RecurrenceAction::Remove : planner::RecurrenceAction::Add;
 }
 
 void PlannerWindow::endRecurrenceRun()
