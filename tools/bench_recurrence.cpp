@@ -6,8 +6,9 @@
 // program writes. After the timed rounds one run of each side is compared file by file, byte for
 // byte. The rounds alternate; the medians and their ratios (2 or less for ten years, 3 or less for
 // one) make the GOAL lines. The old yardstick, which opens and closes the file for every date and
-// writes no zeros, stays as an INFO line. Also prints how often the run let the window repaint its
-// progress, and its report.
+// writes no zeros, stays as an INFO line, and so does each run with the window's painting after the
+// command has returned. Also prints how often the run let the window repaint its progress, and its
+// report.
 
 #include "bench_line.h"
 
