@@ -159,6 +159,16 @@ bool DayRecord::isFull() const
     return rt::rtrim(DayFlag) == QLatin1String(DayFullFlag);
 }
 
+bool DayRecord::isFull(QByteArrayView bytes)
+{
+    // The flag's bytes read as the flag's text: blanks and the letters of "Full" are single bytes
+    // in Windows-1252 and no other byte reads as one of them. Bytes missing past the end read as zeros.
+    QByteArrayView flag = bytes.size() > kFlagStart ? bytes.sliced(kFlagStart) : QByteArrayView();
+    flag = flag.first(std::min<qsizetype>(flag.size(), DayFlagWidth));
+    while (!flag.isEmpty() && flag.back() == ' ') flag.chop(1);
+    return flag == QByteArrayView(DayFullFlag);
+}
+
 QString DayRecord::fitField(const QString& text, int width)
 {
     if (text.isEmpty())
@@ -248,31 +258,32 @@ bool DayRecordFile::openFile()
 DayReadStatus DayRecordFile::read(int recordNumber, DayRecord& record)
 {
     // A record read replaces the buffer whole; every other outcome leaves it an empty day.
-    if (!inRange(year_, recordNumber) || !openFile()) {
-        record = DayRecord();
-        return DayReadStatus::Error;
-    }
-
     QByteArray bytes;
-    switch (file_->read(recordNumber, bytes)) {
-    case platform::RecordFile::ReadStatus::Read:
-        record = DayRecord::fromBytes(bytes);
-        return DayReadStatus::Read;
-    case platform::RecordFile::ReadStatus::PastEnd:
-        record = DayRecord();
-        return DayReadStatus::PastEnd;
-    case platform::RecordFile::ReadStatus::Error:
-        break;
+    const DayReadStatus status = read(recordNumber, bytes);
+    record = status == DayReadStatus::Read ? DayRecord::fromBytes(bytes) : DayRecord();
+    return status;
+}
+
+DayReadStatus DayRecordFile::read(int recordNumber, QByteArray& bytes)
+{
+    if (inRange(year_, recordNumber) && openFile()) {
+        switch (file_->read(recordNumber, bytes)) {
+        case platform::RecordFile::ReadStatus::Read: return DayReadStatus::Read;
+        case platform::RecordFile::ReadStatus::PastEnd: return DayReadStatus::PastEnd;
+        case platform::RecordFile::ReadStatus::Error: break;
+        }
     }
-    record = DayRecord();
+    bytes = QByteArray(DayRecordLength, '\0');
     return DayReadStatus::Error;
 }
 
-bool DayRecordFile::write(int recordNumber, const DayRecord& record)
+bool DayRecordFile::write(int recordNumber, const DayRecord& record) { return write(recordNumber, record.toBytes()); }
+
+bool DayRecordFile::write(int recordNumber, const QByteArray& bytes)
 {
     // Out of range creates no file; a file opened read-only refuses the write.
     if (!inRange(year_, recordNumber) || !openFile()) return false;
-    return file_->write(recordNumber, record.toBytes());
+    return file_->write(recordNumber, bytes);
 }
 
 // ---- Planner window state -----------------------------------------------------------------
@@ -285,11 +296,23 @@ void PlannerDayState::ClearDayEntryArrays()
 
 DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
 {
+    QByteArray bytes;
+    const DayReadStatus status = ReadDayBytesForUpdate(date, bytes);
+    DecodeDayForUpdate(status, bytes);
+    return status;
+}
+
+DayReadStatus PlannerDayState::ReadDayBytesForUpdate(const QDate& date, QByteArray& bytes)
+{
     SelDate = date;
     selectDate(SelYear, SelRecNo, date);
+    if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->read(SelRecNo, bytes);
+    return DayRecordFile(SelYear).read(SelRecNo, bytes);
+}
 
-    const DayReadStatus status = UpdateFile && UpdateFile->year() == SelYear ? UpdateFile->read(SelRecNo, CurDay)
-                                                                             : ReadDayRecord(SelYear, SelRecNo, CurDay);
+void PlannerDayState::DecodeDayForUpdate(DayReadStatus status, const QByteArray& bytes)
+{
+    CurDay = status == DayReadStatus::Read ? DayRecord::fromBytes(bytes) : DayRecord();
     if (status == DayReadStatus::Read && CurDay.isFull()) {
         for (int k = 0; k < DaySlotCount; ++k) {
             DayTimes[k] = rt::trim(CurDay.SlotTime[k]);
@@ -303,7 +326,6 @@ DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
     } else {
         ClearDayEntryArrays();
     }
-    return status;
 }
 
 bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
@@ -313,6 +335,14 @@ bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
     selectDate(SelYear, SelRecNo, date);
     if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->write(SelRecNo, CurDay);
     return StoreDayRecord(SelYear, SelRecNo, CurDay);
+}
+
+bool PlannerDayState::StoreDayBytes(const QDate& date, const QByteArray& bytes)
+{
+    if (!date.isValid()) return false;
+    selectDate(SelYear, SelRecNo, date);
+    if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->write(SelRecNo, bytes);
+    return DayRecordFile(SelYear).write(SelRecNo, bytes);
 }
 
 DayUpdateScope::DayUpdateScope(PlannerDayState& state, const QDate& date) : state_(state), previous_(state.UpdateFile)

@@ -52,6 +52,8 @@ struct DayRecord {
 
     // The day has stored entries only when the flag, trailing blanks removed, is exactly "Full".
     bool isFull() const;
+    // The same of a record's bytes, without decoding them.
+    static bool isFull(QByteArrayView bytes);
 
     // Text as stored in a field of `width`: Windows-1252 (a character it cannot hold becomes
     // '?'), cut at the width, blank-padded to it.
@@ -94,6 +96,10 @@ public:
     int year() const { return year_; }
     DayReadStatus read(int recordNumber, DayRecord& record);
     [[nodiscard]] bool write(int recordNumber, const DayRecord& record);
+    // The same with the record's 900 bytes as the file holds them: on PastEnd and Error `bytes`
+    // are those of a never-written record.
+    DayReadStatus read(int recordNumber, QByteArray& bytes);
+    [[nodiscard]] bool write(int recordNumber, const QByteArray& bytes);
 
 private:
     bool openFile();
@@ -139,12 +145,20 @@ struct PlannerDayState {
     // them. LoadedYear/LoadedRecNo are left to the caller. On Error the arrays are emptied too and
     // the caller must not write this date.
     DayReadStatus ReadDayForUpdate(const QDate& date);
+    // ReadDayForUpdate in its two steps, for a run that settles most dates from the bytes alone:
+    // the read of the record's bytes (setting SelDate, SelYear and SelRecNo; CurDay and the arrays
+    // are left as they were), then their decoding into CurDay, DayTimes and DayTexts.
+    DayReadStatus ReadDayBytesForUpdate(const QDate& date, QByteArray& bytes);
+    void DecodeDayForUpdate(DayReadStatus status, const QByteArray& bytes);
 
     // Time-sorts DayTimes/DayTexts into CurDay (flag "Full") and writes it at `date`'s record of
     // `date`'s year file, setting SelYear and SelRecNo. The planner window's WriteDayRecord runs
     // this for the date its hidden calendar shows and keeps the counts. True when the record was
     // written; false leaves the file as it was.
     [[nodiscard]] bool StoreSortedDay(const QDate& date, SortTimeOption option);
+    // Writes a record's bytes, made before, at `date`'s record, setting SelYear and SelRecNo;
+    // CurDay and the arrays are left as they were.
+    [[nodiscard]] bool StoreDayBytes(const QDate& date, const QByteArray& bytes);
 };
 
 // The update of one date (ReadDayForUpdate, then StoreSortedDay when the day changed) reads and

@@ -47,6 +47,10 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 
+namespace planner {
+enum class RecurrenceAction;
+}
+
 namespace platform {
 class Grid;
 class MonthView;
@@ -471,6 +475,13 @@ private:
     qint32 unwrittenDateCount_ = 0;
     // The run's own record variables: the shown day's stay as they are until OK reloads it.
     data::PlannerDayState recurrenceDay_;
+    // What the run does to a date without stored entries, the most of them: settled once for the
+    // run, so such a date is read and written as bytes, none of its fields decoded or encoded.
+    bool emptyDayChanges_ = false;
+    QByteArray emptyDayBytes_;
+    // The day written: entriesChanged_ = 0 and addedEntryCount_ one higher.
+    void countDayWritten();
+    planner::RecurrenceAction recurrenceAppointmentAction() const;
 
     void nameControls();
     // The edit command set, in the order in which it is switched.

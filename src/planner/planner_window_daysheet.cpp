@@ -203,7 +203,8 @@ void PlannerWindow::loadDay()
     setEnabledIf(sideButtons[4], full);
     setEnabledIf(clearEntriesAction, full);
 
-    platform::letPendingEventsRun();
+    // A recurrence run reloads the day at its end and paints the window once when it is done.
+    if (!recurrenceLock_) platform::letPendingEventsRun();
     showDateCaption();
 }
 
@@ -290,9 +291,14 @@ bool PlannerWindow::writeDayRecord() { return writeDayRecord(*this); }
 bool PlannerWindow::writeDayRecord(data::PlannerDayState& record)
 {
     if (!record.StoreSortedDay(dateCursor->value(), sortTimeOption())) return false;
+    countDayWritten();
+    return true;
+}
+
+void PlannerWindow::countDayWritten()
+{
     entriesChanged_ = 0;
     addedEntryCount_ = addedEntryCount_ + 1;
-    return true;
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------

@@ -107,6 +107,16 @@ QString stopDateText(const QDate& date)
 int pixelsX(int twips) { return qRound(double(twips) / platform::screen().twipsPerPixelX()); }
 int pixelsY(int twips) { return qRound(double(twips) / platform::screen().twipsPerPixelY()); }
 
+// A shown progress bar paints itself at once whenever its value changes. The run's window paints at
+// the run's turns and once at its end instead, so the bar takes its value and waits for those.
+template <typename Change>
+void changeUnpainted(QProgressBar* bar, Change change)
+{
+    bar->setUpdatesEnabled(false);
+    change();
+    bar->setUpdatesEnabled(true);  // marks the bar for the next painting
+}
+
 qint64 steadyMs()
 {
     using namespace std::chrono;
@@ -581,7 +591,7 @@ void PlannerWindow::recurrenceTurn(const QDate& examined, qint32 progress)
     const bool due = recurrenceTurnDue ? recurrenceTurnDue(examined)
                                        : steadyMs() - recurrenceTurnStartMs_ >= platform::RunLock::EventIntervalMs;
     if (!due) return;
-    runProgressBar->setValue(progress);
+    changeUnpainted(runProgressBar, [&] { runProgressBar->setValue(progress); });
     if (recurrenceLock_)
         recurrenceLock_->letEventsRunNow();
     else
@@ -613,14 +623,27 @@ void PlannerWindow::runRecurrence()
     if (progressMax_ <= 0 || !plan.begin.isValid()) return;
     runProgressPanel->show();
     runProgressPanel->raise();
-    runProgressBar->setMaximum(progressMax_);
-    runProgressBar->setValue(0);
-    platform::letPendingEventsRun();
+    // Painted at the first turn: a run shorter than a turn's interval paints only at its end.
+    changeUnpainted(runProgressBar, [&] {
+        runProgressBar->setMaximum(progressMax_);
+        runProgressBar->setValue(0);
+    });
     workDate_ = plan.begin;
     scanDateText_ = plan.begin.toString(QStringLiteral("yyyy/MM/dd"));
     endDateText_ = plan.end.isValid() ? plan.end.toString(QStringLiteral("yyyy/MM/dd")) : QString();
     unwrittenDateCount_ = 0;
     recurrenceTurnStartMs_ = steadyMs();
+    {
+        // A date without stored entries reads as empty work arrays: what the appointment does to
+        // them, and the record they then make, is the same on every such date.
+        data::DayWorkArray times;
+        data::DayWorkArray texts;
+        emptyDayChanges_ =
+            planner::applyAppointment(times, texts, recurrenceAppointmentAction(), sourceTime_, sourceText_)
+            == planner::DayChange::Changed;
+        emptyDayBytes_ =
+            emptyDayChanges_ ? data::SortDayEntriesByTime(times, texts, sortTimeOption()).toBytes() : QByteArray();
+    }
 
     QDate lastExamined = plan.begin;
     {
@@ -641,8 +664,7 @@ void PlannerWindow::runRecurrence()
     // Nothing reads the date being examined while the walk runs, so its text is made once, for the last date.
     scanDateText_ = lastExamined.toString(QStringLiteral("yyyy/MM/dd"));
     const bool stopped = stopRequest_ > 0 || stopRunBox->isChecked();
-    runProgressBar->setValue(progressMax_);
-    platform::letPendingEventsRun();
+    changeUnpainted(runProgressBar, [&] { runProgressBar->setValue(progressMax_); });
     if (stopped) {
         endRecurrenceRun();
         const QString lastText =
@@ -661,7 +683,7 @@ void PlannerWindow::runRecurrence()
                  .arg(unwrittenDateCount_),
              RecurrenceTitle, platform::Buttons::OKOnly, platform::Icon::Exclamation, 1});
     }
-    runProgressBar->setValue(progressMax_);
+    changeUnpainted(runProgressBar, [&] { runProgressBar->setValue(progressMax_); });
 }
 
 void PlannerWindow::applyRecurrenceToDate()
@@ -672,16 +694,28 @@ void PlannerWindow::applyRecurrenceToDate()
     data::PlannerDayState& day = recurrenceDay_;
     // The date's read and its write share one opening of its year file.
     const data::DayUpdateScope update(day, date);
-    if (day.ReadDayForUpdate(date) == data::DayReadStatus::Error) {
+    QByteArray bytes;
+    const data::DayReadStatus status = day.ReadDayBytesForUpdate(date, bytes);
+    if (status == data::DayReadStatus::Error) {
         // Never written over: a record that could not be read may hold entries.
         day.ClearDayEntryArrays();
         ++unwrittenDateCount_;
         return;
     }
-    const auto action =
-        recurrenceAction_ == RecurrenceRemove ? planner::RecurrenceAction::Remove : planner::RecurrenceAction::Add;
+    if (!data::DayRecord::isFull(bytes)) {
+        // No stored entries: the run's work on such a day was settled when it began.
+        day.LoadedRecNo = day.SelRecNo;
+        day.LoadedYear = day.SelYear;
+        if (!emptyDayChanges_) return;
+        if (day.StoreDayBytes(date, emptyDayBytes_))
+            countDayWritten();
+        else
+            ++unwrittenDateCount_;
+        return;
+    }
+    day.DecodeDayForUpdate(status, bytes);
     const planner::DayChange change =
-        planner::applyAppointment(day.DayTimes, day.DayTexts, action, sourceTime_, sourceText_);
+        planner::applyAppointment(day.DayTimes, day.DayTexts, recurrenceAppointmentAction(), sourceTime_, sourceText_);
     if (change == planner::DayChange::Full) {
         ++fullDateCount_;
         day.ClearDayEntryArrays();
@@ -690,6 +724,11 @@ void PlannerWindow::applyRecurrenceToDate()
     day.LoadedRecNo = day.SelRecNo;
     day.LoadedYear = day.SelYear;
     if (change == planner::DayChange::Changed && !writeDayRecord(day)) ++unwrittenDateCount_;
+}
+
+planner::RecurrenceAction PlannerWindow::recurrenceAppointmentAction() const
+{
+    return recurrenceAction_ == RecurrenceRemove ? planner::RecurrenceAction::Remove : planner::RecurrenceAction::Add;
 }
 
 void PlannerWindow::endRecurrenceRun()
@@ -747,7 +786,6 @@ void PlannerWindow::acceptRecurrence()
         addedEntryCount_ = 0;
         stopRequest_ = 0;
         runRecurrence();
-        platform::letPendingEventsRun();
         runProgressPanel->hide();
 
         const QString made = QString("The recurrence option did make %1 entry(ies).").arg(addedEntryCount_);
@@ -767,8 +805,9 @@ void PlannerWindow::acceptRecurrence()
         datePicker->setValue(recurSavedDate_);
         recurrenceAction_ = 0;
         loadDay();
-        platform::letPendingEventsRun();
     }
+    // No events run from here to the end: the window paints once, as the run leaves it, when the
+    // command returns, rather than at each stage of the run's end.
     endRecurrenceRun();
     recurrenceLock_.reset();
 }

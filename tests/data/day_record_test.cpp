@@ -322,6 +322,10 @@ TEST_F(DayRecordFile, TruncatedFileKeepsTheFieldsItStillHolds)
         DayRecord rec;
         ASSERT_EQ(data::ReadDayRecord(2026, 1, rec), DayReadStatus::Read) << length;
         EXPECT_EQ(rec.isFull(), length >= 850) << "a cut flag is not a saved day: " << length;
+        QByteArray bytes;
+        ASSERT_EQ(data::DayRecordFile(2026).read(1, bytes), DayReadStatus::Read) << length;
+        EXPECT_EQ(bytes.size(), 900) << length;
+        EXPECT_EQ(DayRecord::isFull(bytes), length >= 850) << "read as bytes: " << length;
         const QByteArray back = rec.toBytes();
         for (int k = 0; k < data::DaySlotCount; ++k) {
             const int timeEnd = (k + 1) * data::SlotTimeWidth, textEnd = 140 + (k + 1) * data::SlotTextWidth;
@@ -388,6 +392,8 @@ TEST(DayRecordBytes, WholeRecordsRoundTripAndOnlyAllZeroOnesReadAsNeverWritten)
     QList<std::pair<QByteArray, QByteArray>> fourteen;
     for (int k = 0; k < data::DaySlotCount; ++k)
         fourteen.append({QByteArray::number(k + 1) + ":00 AM", "Entry \x80\x81\x9F\xFF " + QByteArray::number(k)});
+    // An empty day whose flag's ten bytes are `flag`.
+    const auto withFlag = [](const QByteArray& flag) { return fullRecordBytes({}).replace(840, 10, flag); };
     QByteArray tailOnly(900, '\0');
     tailOnly.replace(850, 50, QByteArray(50, '\xAB'));
     QByteArray odd =
@@ -411,10 +417,17 @@ TEST(DayRecordBytes, WholeRecordsRoundTripAndOnlyAllZeroOnesReadAsNeverWritten)
         {"untimed entries", fullRecordBytes({{"", "Call Mum"}, {"", "Pay rent"}}), true},
         {"fourteen entries, odd bytes", fullRecordBytes(fourteen), true},
         {"blanks kept inside fields, controls, undefined bytes", odd, true},
+        {"flag with a control after its blanks", withFlag("Full     \x01"), false},
+        {"flag after a blank", withFlag(" Full     "), false},
+        {"flag in capitals", withFlag("FULL      "), false},
+        {"flag with a no-break space", withFlag("Full\xA0     "), false},
+        {"flag with zeros after it", withFlag(QByteArray("Full", 4) + QByteArray(6, '\0')), false},
+        {"flag without its blanks' room", withFlag("Fullx     "), false},
     };
     for (const Case& c : cases) {
         const DayRecord record = DayRecord::fromBytes(c.bytes);
         EXPECT_EQ(record.isFull(), c.full) << c.name;
+        EXPECT_EQ(DayRecord::isFull(c.bytes), c.full) << "as bytes: " << c.name;
         EXPECT_EQ(record.toBytes(), c.bytes.left(850) + QByteArray(50, '\0')) << c.name;
         for (int k = 0; k < data::DaySlotCount; ++k) {
             EXPECT_EQ(record.SlotTime[k].size(), data::SlotTimeWidth) << c.name;
