@@ -140,9 +140,9 @@ TEST_F(SpecialDiskFiles, ASecondDiskWithASpecialDataFileIsAskedForAgain)
     }
 }
 
-// A year's backup data file left on the disk as a FIFO or a device link is not written into (a FIFO
-// would take the first records and then wait for good; /dev/zero would swallow the year with the
-// backup reported made): the disk is one that takes nothing. A sparse file is an ordinary old data
+// A year's backup data file left on the disk as a FIFO or a device link is not written into (its
+// first record would go into the pipe or the device, and the next, which cannot be placed, would
+// have the disk told full): the disk is one that takes nothing. A sparse file is an ordinary old data
 // file and is written over.
 TEST_F(SpecialDiskFiles, ABackupNeverWritesIntoAFifoOrADevice)
 {
