@@ -19,9 +19,10 @@ class FolderFile : public MediumFile {
 public:
     FolderFile(const Medium& medium, const QString& path) : medium_(medium), path_(path) {}
 
-    // Only a regular file is opened, for writing too: a FIFO on the disk would hold the open or a
-    // write until a reader came, and a link to a device (/dev/zero) would swallow a backup reported
-    // as made. Either is a file that cannot be opened.
+    // Only a regular file is opened, for writing too: a FIFO on the disk would hold a read-only open
+    // until a writer came and take a backup's first record into its pipe, and a link to a device
+    // (/dev/zero) gives no records back and swallows those written. Either is a file that cannot be
+    // opened.
     bool open(Medium::Mode mode)
     {
         // Unbuffered, so that a write the disk refuses is known at once and can be cut back.

@@ -5,8 +5,6 @@
 #include "platform/runtime.h"
 #include "platform/whole_file.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

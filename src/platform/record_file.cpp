@@ -31,8 +31,8 @@ bool RecordFile::open()
     close();
     if (length_ < 1) return false;
     // Only a regular file is a record file: a FIFO would hold a read-only open until a writer came,
-    // and a link to a device such as /dev/zero would take every write and give back nothing, a
-    // save reported done and lost. Either is refused as a file that cannot be opened.
+    // and a FIFO or a link to a device such as /dev/zero holds no records, so it would read as an
+    // empty year without a word. Either is refused as a file that cannot be opened.
     // Read and write creates a missing file and never truncates an existing one. Unbuffered: a
     // record is read and written whole, so a buffer would only copy it once more (and read ahead).
     const auto openAs = [this](int flags, QIODevice::OpenMode mode) {

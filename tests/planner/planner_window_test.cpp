@@ -250,8 +250,8 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
 }
 
 // A FIFO or a link to /dev/zero in place of the year file is a year file that cannot be read, told
-// at once, as a folder there is: no wait for a writer, and no day typed and saved into the device
-// as if kept. A 2 GiB sparse year file is read by the record: the window opens at once.
+// at once, as a folder there is, never shown as an empty year. A 2 GiB sparse year file is read by
+// the record: the window opens at once.
 TEST_F(PlannerWindowTest, ASpecialYearFileIsToldAtOnceAndLeftAsItIs)
 {
     for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {

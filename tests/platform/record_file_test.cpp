@@ -204,8 +204,8 @@ TEST_F(RecordFileTest, AFailedWriteOrReadLeavesTheFileAndTheRecordAsTheyWere)
 }
 
 // A FIFO or a device link in place of a record file is no record file: it does not open, at once
-// (a read-only open of a FIFO would wait for a writer; a write to /dev/zero would be a save reported
-// done and lost). A 2 GiB sparse file is a regular file read record by record, never whole.
+// (a read-only open of a FIFO would wait for a writer; either would read as a file of no records).
+// A 2 GiB sparse file is a regular file read record by record, never whole.
 TEST_F(RecordFileTest, AFifoOrADeviceDoesNotOpenAndASparseFileIsReadByRecord)
 {
     for (const SpecialFile kind : testing_support::SpecialFiles) {
