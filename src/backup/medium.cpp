@@ -2,6 +2,7 @@
 
 #include "platform/file_faults.h"
 #include "platform/program_folder.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,24 +10,42 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace backup {
 
 class FolderFile : public MediumFile {
 public:
-    FolderFile(const Medium& medium, const QString& path) : medium_(medium), file_(path) {}
+    FolderFile(const Medium& medium, const QString& path) : medium_(medium), path_(path) {}
 
+    // Only a regular file is opened, for writing too: a FIFO on the disk would hold a read-only open
+    // until a writer came and take a backup's first record into its pipe, and a link to a device
+    // (/dev/zero) gives no records back and swallows those written. Either is a file that cannot be
+    // opened.
     bool open(Medium::Mode mode)
     {
         // Unbuffered, so that a write the disk refuses is known at once and can be cut back.
         QIODevice::OpenMode how = QIODevice::Unbuffered;
+        int flags = O_RDONLY;
         switch (mode) {
         case Medium::Mode::Read: how |= QIODevice::ReadOnly; break;
-        case Medium::Mode::Write: how |= QIODevice::ReadWrite; break;
-        case Medium::Mode::Truncate: how |= QIODevice::ReadWrite | QIODevice::Truncate; break;
+        case Medium::Mode::Write:
+        case Medium::Mode::Truncate:
+            how |= QIODevice::ReadWrite;
+            flags = O_RDWR | O_CREAT;
+            break;
         }
         if (mode != Medium::Mode::Read && platform::FileFaults::strike(platform::FileFaults::OpenForWriting))
             return false;
-        if (!file_.open(how)) return false;
+        const int fd = platform::openRegularFile(path_, flags);
+        if (fd < 0) return false;
+        // Emptied only once it is known to be a regular file.
+        if ((mode == Medium::Mode::Truncate && ::ftruncate(fd, 0) != 0)
+            || !file_.open(fd, how, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return false;
+        }
         size_ = file_.size();
         return true;
     }
@@ -35,7 +54,7 @@ public:
     {
         const qint64 before = size_;
         const qint64 growth = std::max<qint64>(0, offset + bytes.size() - before);
-        if (platform::FileFaults::strike(platform::FileFaults::Write) || !medium_.hasRoom(file_.fileName(), growth)
+        if (platform::FileFaults::strike(platform::FileFaults::Write) || !medium_.hasRoom(path_, growth)
             || !seekTo(offset)) {
             return false;
         }
@@ -63,6 +82,7 @@ private:
     bool seekTo(qint64 offset) { return file_.pos() == offset || file_.seek(offset); }
 
     const Medium& medium_;
+    QString path_;
     QFile file_;
     // Only this file writes to it while it is open, so its size is kept here rather than asked of the disk
     // at every write.

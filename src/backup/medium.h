@@ -33,7 +33,8 @@ public:
 
     virtual ~Medium() = default;
 
-    // Null when the file cannot be opened so.
+    // Null when the file cannot be opened so, or is no regular file (a FIFO, a device, a folder):
+    // the open never waits.
     virtual std::unique_ptr<MediumFile> open(const QString& folder, const QString& name, Mode mode);
     // Removes the file; a missing file is no error. False when it is there and cannot be removed.
     virtual bool remove(const QString& folder, const QString& name);

@@ -310,11 +310,16 @@ bool yesToDelete(const QString& what)
 }
 
 // The disks of a set after the first, in order. The first disk is checked before anything is asked.
+// A data file larger than `largestData`, far more than a backup ever writes on one disk (a sparse
+// file, say), is refused as one that cannot be opened.
 class DiskSequence {
 public:
-    DiskSequence(QString target, QString descriptorName, QString tag, QString dataName)
-        : target_(std::move(target)), descriptorName_(std::move(descriptorName)), tag_(std::move(tag)),
-          dataName_(std::move(dataName))
+    DiskSequence(QString target, QString descriptorName, QString tag, QString dataName, qint64 largestData)
+        : target_(std::move(target)),
+          descriptorName_(std::move(descriptorName)),
+          tag_(std::move(tag)),
+          dataName_(std::move(dataName)),
+          largestData_(largestData)
     {
     }
 
@@ -323,7 +328,7 @@ public:
     {
         const std::optional<DescriptorRead> label = readDescriptor(target_, descriptorName_);
         if (!label || label->tag != tag_ || label->diskNumber != "1") return false;
-        data = medium().open(target_, dataName_, Medium::Mode::Read);
+        data = openData();
         if (!data) return false;
         take(*label);
         return true;
@@ -348,7 +353,7 @@ public:
             }
             const std::optional<DescriptorRead> label = readDescriptor(target_, descriptorName_);
             if (label && label->tag == tag_ && label->diskNumberValue == expected_) {
-                std::unique_ptr<MediumFile> file = medium().open(target_, dataName_, Medium::Mode::Read);
+                std::unique_ptr<MediumFile> file = openData();
                 if (file) {
                     data = std::move(file);
                     take(*label);
@@ -364,6 +369,13 @@ public:
     std::unique_ptr<MediumFile> data;
 
 private:
+    std::unique_ptr<MediumFile> openData() const
+    {
+        std::unique_ptr<MediumFile> file = medium().open(target_, dataName_, Medium::Mode::Read);
+        if (file && file->size() > largestData_) return nullptr;
+        return file;
+    }
+
     void take(const DescriptorRead& label)
     {
         diskNumber_ = label.diskNumberValue;
@@ -373,6 +385,7 @@ private:
     }
 
     QString target_, descriptorName_, tag_, dataName_;
+    qint64 largestData_;
     int diskNumber_ = 0;
     int readNext_ = 0;
     int expected_ = 0;
@@ -434,7 +447,9 @@ BackupResult backupPlannerYear(int year, const QString& target, RunView& view)
 
 RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
 {
-    DiskSequence disks(target, plannerDescriptorName(year), PlannerTag, plannerBackupName(year));
+    // One disk's data file holds at most the whole year: every record, one after the other.
+    DiskSequence disks(target, plannerDescriptorName(year), PlannerTag, plannerBackupName(year),
+                       qint64(YearRecordCount) * YearRecordLength);
     view.setProgressMaximum(YearRecordCount);
     if (!disks.first()) {
         showBackupDiskNotFound(view);
@@ -502,7 +517,8 @@ QList<QByteArray> splitLines(const QByteArray& bytes)
     return lines;
 }
 
-// The items of one disk's data file; false when it cannot be read.
+// The items of one disk's data file, read up to the size it had when opened (which the disk sequence
+// bounds); false when it cannot be read.
 bool readItems(MediumFile& file, QList<QByteArray>& lines)
 {
     QByteArray bytes;
@@ -553,7 +569,7 @@ BackupResult backupToDoFile(const QString& target, RunView& view)
 RestoreResult restoreToDoFile(const QString& target, RunView& view)
 {
     view.letEventsRun(true);
-    DiskSequence disks(target, ToDoDescriptorName, ToDoTag, ToDoBackupName);
+    DiskSequence disks(target, ToDoDescriptorName, ToDoTag, ToDoBackupName, platform::LargestTextFile);
     if (!disks.first()) {
         showBackupDiskNotFound(view);
         return RestoreResult::Refused;

@@ -1,10 +1,9 @@
 #include "platform/quoted_file.h"
 
 #include "platform/file_faults.h"
+#include "platform/regular_file.h"
 #include "platform/runtime.h"
 #include "platform/whole_file.h"
-
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,11 +21,7 @@ namespace {
 // before it fills the memory.
 ReadResult readWholeRegularFile(const QString& path, QByteArray& bytes)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd = -1;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Error;
     const auto done = [fd](ReadResult result) {
         ::close(fd);
@@ -34,8 +29,7 @@ ReadResult readWholeRegularFile(const QString& path, QByteArray& bytes)
     };
     if (FileFaults::strike(FileFaults::Read)) return done(ReadResult::Error);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > LargestTextFile)
-        return done(ReadResult::Error);
+    if (::fstat(fd, &info) != 0 || info.st_size > LargestTextFile) return done(ReadResult::Error);
 
     // Read to the end rather than to the size seen: a file that grows beyond the cap meanwhile is
     // refused all the same.

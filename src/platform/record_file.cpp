@@ -1,11 +1,13 @@
 #include "platform/record_file.h"
 
 #include "platform/file_faults.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <tuple>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -28,14 +30,24 @@ bool RecordFile::open()
 {
     close();
     if (length_ < 1) return false;
-    // ReadWrite creates a missing file and never truncates an existing one. Unbuffered: a record
-    // is read and written whole, so a buffer would only copy it once more (and read ahead).
-    if (!FileFaults::strike(FileFaults::OpenForWriting) && file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    // Only a regular file is a record file: a FIFO would hold a read-only open until a writer came,
+    // and a FIFO or a link to a device such as /dev/zero holds no records, so it would read as an
+    // empty year without a word. Either is refused as a file that cannot be opened.
+    // Read and write creates a missing file and never truncates an existing one. Unbuffered: a
+    // record is read and written whole, so a buffer would only copy it once more (and read ahead).
+    const auto openAs = [this](int flags, QIODevice::OpenMode mode) {
+        const int fd = openRegularFile(file_.fileName(), flags);
+        if (fd < 0) return false;
+        if (file_.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) return true;
+        ::close(fd);
+        return false;
+    };
+    if (!FileFaults::strike(FileFaults::OpenForWriting) && openAs(O_RDWR | O_CREAT, QIODevice::ReadWrite)) {
         writable_ = true;
         return true;
     }
     // A file the user may not write (read-only copy, read-only medium) still gives its settings.
-    if (file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (openAs(O_RDONLY, QIODevice::ReadOnly)) {
         writable_ = false;
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "common/shared.h"
 #include "data/todo_file.h"
+#include "platform/quoted_file.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
@@ -11,18 +12,20 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace shared;
 
 namespace {
 
-// What a file held and when it was written, to tell whether a run rewrote it.
+// What a file held and when it was written, to tell whether a run rewrote it. Read as the window
+// reads it: a FIFO, a device or an endless file in its place is told as unreadable at once, never
+// waited on or read whole.
 struct FileStamp {
     bool exists = false;
     QDateTime modified;
-    QByteArray bytes;
+    platform::ReadResult read = platform::ReadResult::Missing;
+    QList<QByteArray> lines;
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -33,8 +36,7 @@ FileStamp stampOf(const QString& path)
     stamp.exists = info.exists();
     if (!stamp.exists) return stamp;
     stamp.modified = info.lastModified();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) stamp.bytes = file.readAll();
+    stamp.read = platform::readLines(path, stamp.lines);
     return stamp;
 }
 

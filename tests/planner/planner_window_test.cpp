@@ -7,11 +7,13 @@
 #include "platform/widgets/month_view.h"
 #include "support/fixture.h"
 #include "support/planner_window_controls.h"
+#include "support/special_files.h"
 #include "support/text_fit.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -245,6 +247,38 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
     EXPECT_FALSE(p.testState().dayLoaded);
     EXPECT_FALSE(timeBoxes(p, 0)->isEnabled());
     EXPECT_FALSE(entryBoxes(p, 13)->isEnabled());
+}
+
+// A FIFO or a link to /dev/zero in place of the year file is a year file that cannot be read, told
+// at once, as a folder there is, never shown as an empty year. A 2 GiB sparse year file is read by
+// the record: the window opens at once.
+TEST_F(PlannerWindowTest, ASpecialYearFileIsToldAtOnceAndLeftAsItIs)
+{
+    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        QFile::remove(path(" 2026.Cal"));
+        const testing_support::SpecialFileMade special(path(" 2026.Cal"), kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        const bool readable = kind == testing_support::SpecialFile::SparseFile;
+        dialogs().clear();
+        if (!readable) dialogs().expectMessage(platform::OK);  // the day could not be read
+        QElapsedTimer timer;
+        timer.start();
+        PlannerWindow* opened = nullptr;
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("opening the planner over ") + describe(kind));
+            opened = &open();
+        }
+        EXPECT_LT(timer.elapsed(), 1000);
+        PlannerWindow& p = *opened;
+        EXPECT_EQ(p.testState().dayLoaded, readable);
+        EXPECT_EQ(entryBoxes(p, 0)->isEnabled(), readable);
+        EXPECT_EQ(dialogs().shown().size(), readable ? 0 : 1);
+        EXPECT_TRUE(special.untouched());
+        p.close();
+        settle();
+        ASSERT_EQ(forms.existing(), nullptr);
+    }
 }
 
 }  // namespace

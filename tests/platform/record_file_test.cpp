@@ -203,6 +203,45 @@ TEST_F(RecordFileTest, AFailedWriteOrReadLeavesTheFileAndTheRecordAsTheyWere)
     EXPECT_EQ(record, "AB" + zeros(3));
 }
 
+// A FIFO or a device link in place of a record file is no record file: it does not open, at once
+// (a read-only open of a FIFO would wait for a writer; either would read as a file of no records).
+// A 2 GiB sparse file is a regular file read record by record, never whole.
+TEST_F(RecordFileTest, AFifoOrADeviceDoesNotOpenAndASparseFileIsReadByRecord)
+{
+    for (const SpecialFile kind : testing_support::SpecialFiles) {
+        for (const bool writable : {true, false}) {
+            SCOPED_TRACE(std::string(describe(kind)) + (writable ? "" : ", opened for reading only"));
+            const QString name = QStringLiteral("Y%1%2.Cal").arg(int(kind)).arg(int(writable));
+            const SpecialFileMade special(path(name), kind);
+            ASSERT_TRUE(special.made()) << special.problem().toStdString();
+            RecordFile file(path(name), 900);
+            QElapsedTimer timer;
+            timer.start();
+            {
+                const testing_support::Watchdog watchdog(QStringLiteral("RecordFile::open on ") + describe(kind));
+                if (!writable) FileFaults::failNext(FileFaults::OpenForWriting);
+                const bool opened = file.open();
+                EXPECT_EQ(opened, kind == SpecialFile::SparseFile);
+                if (opened) {
+                    EXPECT_EQ(file.isWritable(), writable);
+                    EXPECT_EQ(file.size(), qint64(2) << 30);
+                    QByteArray record;
+                    EXPECT_EQ(file.read(431, record), RecordFile::ReadStatus::Read);
+                    EXPECT_EQ(record, zeros(900));
+                    EXPECT_EQ(file.read(3'000'000, record), RecordFile::ReadStatus::PastEnd);
+                } else {
+                    EXPECT_FALSE(file.isOpen());
+                    EXPECT_FALSE(file.write(1, "Dentist"));
+                }
+                file.close();
+            }
+            EXPECT_LT(timer.elapsed(), 1000);
+            EXPECT_TRUE(special.untouched());
+            FileFaults::disarm();
+        }
+    }
+}
+
 // ---- Quoted-line files ----------------------------------------------------------------------
 
 class QuotedFileTest : public testing_support::ProgramTest {};

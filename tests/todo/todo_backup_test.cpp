@@ -3,9 +3,11 @@
 #include "todo_fixture.h"
 
 #include "platform/file_faults.h"
+#include "support/special_files.h"
 #include "support/todo_window_controls.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 
 using namespace testing_support::todo_window;
 
@@ -142,6 +144,48 @@ TEST_F(ToDoBackupTest, RestoreReloadsOnlyWhenTheFileWasRewritten)
     EXPECT_EQ(w.testState().gridChanged, 0);
     EXPECT_EQ(w.windowTitle(), "Lee To Do List");
     EXPECT_EQ(opener().requests.size(), 2);
+}
+
+// The list as a FIFO, a link to /dev/zero or a 2 GiB sparse file: the window told it could not be
+// read; a restore is still offered, and telling whether it rewrote the list neither waits on the
+// file nor reads it whole. Not restored, the window and the file stay as they were; restored, the
+// window shows the restored list.
+TEST_F(ToDoBackupTest, RestoreOverASpecialListNeitherWaitsNorReadsItWhole)
+{
+    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        QFile::remove(path("TODOActv.FIL"));
+        const testing_support::SpecialFileMade special(path("TODOActv.FIL"), kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        dialogs().clear();
+        dialogs().expectMessage(platform::OK);  // could not be read
+        ToDoWindow& w = open();
+        ASSERT_EQ(dialogs().shown().size(), 1);
+
+        watchBackupWindow();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("a restore not made over ") + describe(kind));
+            w.restoreToDoFileFromDisk();
+        }
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "");
+        EXPECT_TRUE(special.untouched());
+        EXPECT_EQ(dialogs().shown().size(), 1);
+
+        watchBackupWindow([this] {
+            QFile::remove(path("TODOActv.FIL"));
+            writeFile("TODOActv.FIL", toDoFile({{"Restored", "", ""}}));
+        });
+        {
+            const testing_support::Watchdog watchdog(QStringLiteral("a restore over ") + describe(kind));
+            w.restoreToDoFileFromDisk();
+        }
+        EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Restored");
+        w.close();
+        settle();
+    }
 }
 
 }  // namespace
