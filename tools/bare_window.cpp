@@ -2,7 +2,7 @@
 //
 //   bare_window            a bare Qt window of the splash's size, painted in one colour
 //   bare_window --button   a maximised bare window with one text button (the main menu's yardstick
-//                          for resident memory)
+//                          for start-up CPU time and resident memory: the main window opens maximised)
 //
 // Built with the tests (the test build's bare_window target).
 

@@ -4,7 +4,9 @@
 # runs alternated. For each run:
 #   splash   start -> first window of the process visible (the program's splash; the bare window)
 #   cpu      CPU time of every thread of the process from start until its main window is visible
-#            (the bare window's: until it is visible); the splash's pauses sleep, so they cost none
+#            (a bare window's: until it is visible); the splash's pauses sleep, so they cost none.
+#            The goal's yardstick is the maximised bare window with one button, as the main window
+#            opens maximised; the small bare window of the splash's size is shown beside it
 #   pauses   how long the splash stayed visible (its designed pauses, 1-2 s each)
 #   rss      resident memory one second after the main window is visible (the yardstick: a
 #            maximised bare window with one text button, one second after it is visible)
@@ -13,7 +15,7 @@
 #   tools/bench_startup.sh [runs]     runs of each (default 15, at least 15)
 #
 # The program is build-bench/quillory or $QUILLORY_BIN, the yardstick build-bench/tests/bare_window
-# or $BARE_WINDOW. It runs in a fresh temporary program folder, so no user data is read or written.
+# or $BARE_WINDOW. The virtual X server takes the first free display from $BENCH_DISPLAY on (99). It runs in a fresh temporary program folder, so no user data is read or written.
 # One extra first run of each only warms the caches (and lets the program create its settings
 # files) and is not counted.
 #
@@ -36,7 +38,7 @@ fi
 ((runs < 15)) && runs=15
 missed() {
     printf 'GOAL\t%s\t0\t-\t%s\t-\t%s\tmissed\n' "start to splash" ms "ratio <= 1.20"
-    printf 'GOAL\t%s\t0\t-\t%s\t-\t%s\tmissed\n' "CPU start to main window" ms "ratio <= 1.50"
+    printf 'GOAL\t%s\t0\t-\t%s\t-\t%s\tmissed\n' "CPU start to main window vs maximised bare" ms "ratio <= 1.50"
     printf 'GOAL\t%s\t0\t-\t%s\t-\t%s\tmissed\n' "RSS main menu" MB "ratio <= 1.20"
     exit 0
 }
@@ -126,7 +128,7 @@ INNER
 # A desktop session has a session bus; without one, the first label text a program sets makes
 # Qt's accessibility bridge start a bus of its own (dbus-launch), which no user waits for.
 # (The bus, not run as its usual user, warns that it cannot raise its file limit: not shown.)
-if ! dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/runs.sh" "$runs" "$program" "$bare" \
+if ! dbus-run-session -- xvfb-run -a -n "${BENCH_DISPLAY:-99}" -s "-screen 0 1920x1080x24" bash "$work/runs.sh" "$runs" "$program" "$bare" \
     "$work" >"$work/results" 2> >(grep -v "Failed to set fd limit" >&2); then
     echo "the start-up runs failed" >&2
     missed
@@ -150,8 +152,8 @@ printf '  %-34s %9s   (%s)\n' "bare Qt window visible" "$bare_shown" "$(all bare
 printf '  %-34s %9s   (%s)\n' "quillory splash visible" "$splash" "$(all quillory 2)"
 printf '  %-34s %9s   (%s)\n' "quillory splash pauses" "$pauses" "$(all quillory 3)"
 printf '  %-34s %9s   (%s)\n' "quillory main window visible" "$main" "$(all quillory 4)"
-echo "CPU time until visible, milliseconds:"
-printf '  %-34s %9s   (%s)\n' "bare Qt window" "$bare_cpu" "$(all bare 5)"
+echo "CPU time until visible, milliseconds (the goal: the main window against the maximised one):"
+printf '  %-34s %9s   (%s)\n' "bare Qt window, splash's size" "$bare_cpu" "$(all bare 5)"
 printf '  %-34s %9s   (%s)\n' "maximised window with a button" "$button_cpu" "$(all bare-button 5)"
 printf '  %-34s %9s   (%s)\n' "quillory main window" "$cpu" "$(all quillory 5)"
 echo "Resident memory one second after visible, KiB:"
@@ -167,9 +169,9 @@ LC_ALL=C awk -v s="$splash" -v b="$bare_shown" -v c="$cpu" -v bc="$bare_cpu" -v 
     }
     BEGIN {
         line("start to splash", s, b, "ms", 1.2)
-        line("CPU start to main window", c, bc, "ms", 1.5)
+        # The main window opens maximised: its yardstick is a maximised window, like for like.
+        line("CPU start to main window vs maximised bare", c, xc, "ms", 1.5)
         line("RSS main menu", k / 1024, bk / 1024, "MB", 1.2)
-        # The main window opens maximised: beside the yardstick of the goal, a window of that size.
-        printf "INFO\tCPU vs maximised bare window\t%.2f\t%.2f\tms\t%.2f\t-\t-\n", c, xc, (xc > 0 ? c / xc : 0)
+        printf "INFO\tCPU vs bare window of splash size\t%.2f\t%.2f\tms\t%.2f\t-\t-\n", c, bc, (bc > 0 ? c / bc : 0)
         printf "INFO\tsplash pauses\t%.2f\t-\tms\t-\t-\t-\n", p
     }'

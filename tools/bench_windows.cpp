@@ -8,7 +8,8 @@
 //                 median of closings 4-6 to the median of closings 13-15, so that a block the C
 //                 library hands back or takes again between two readings does not count as growth
 //                 (goal: flat, at most 8 KB a cycle, two pages over the nine cycles between); the
-//                 whole growth from the first closing to the last is shown beside it
+//                 whole growth from the first closing to the last, and the C library's heap in
+//                 use per cycle (what the program holds, before it shows in RSS), beside it
 //   idle          the main menu with today's reminder up, alone and behind each working window
 //                 (the backup window over the to-do list); the child's voluntary and involuntary
 //                 context switches, all its threads, in each of 15 seconds once settled, and their
@@ -17,9 +18,9 @@
 //                 the mean over the 15 s is shown beside it)
 //
 // Built with the tests (the test build's bench_windows target); scripts/bench runs it and reads its
-// GOAL and INFO lines. It starts its own Xvfb and openbox (if installed) on a free display and stops
-// them by their pids; each child runs in a fresh temporary program folder, so no user data is read
-// or written.
+// GOAL and INFO lines. It starts its own Xvfb and openbox (if installed) on a free display (the first
+// from $BENCH_DISPLAY on, else from 90) and stops them by their pids; each child runs in a fresh
+// temporary program folder, so no user data is read or written.
 //
 //   bench_windows                 everything
 //   bench_windows child MODE WINDOW   (the benchmark's own children)
@@ -207,7 +208,9 @@ void stop(pid_t pid)
 
 bool startDisplay(Display& display)
 {
-    for (int n = 90; n < 200; ++n) {
+    // The first display tried: BENCH_DISPLAY, as in tools/bench_startup.sh, or 90.
+    const int first = qEnvironmentVariableIsSet("BENCH_DISPLAY") ? qEnvironmentVariableIntValue("BENCH_DISPLAY") : 90;
+    for (int n = first; n < first + 110; ++n) {
         if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
             continue;
         display.name = QString(":%1").arg(n);
@@ -277,15 +280,24 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
     const bool done = readUntil(*child, QByteArray("rss ") + QByteArray::number(Cycles), lines);
     child->waitForFinished(10000);
     delete child;
-    std::vector<double> first, last;
+    std::vector<double> first, last, firstHeap, lastHeap;
     double firstClosing = -1, lastClosing = -1;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() < 3 || parts[0] != "rss") continue;
         std::printf("  %s, after closing %s\n", window, line.mid(4).constData());
         const int cycle = parts[1].toInt();
-        if (cycle >= 4 && cycle <= 6) first.push_back(parts[2].toDouble());
-        if (cycle > Cycles - 3) last.push_back(parts[2].toDouble());
+        // "rss N R KB, heap in use H KB, ...": the heap shows what the program holds, which RSS
+        // shows only once it fills a page that was not in use before.
+        const double heap = parts.size() > 7 ? parts[7].toDouble() : 0;
+        if (cycle >= 4 && cycle <= 6) {
+            first.push_back(parts[2].toDouble());
+            firstHeap.push_back(heap);
+        }
+        if (cycle > Cycles - 3) {
+            last.push_back(parts[2].toDouble());
+            lastHeap.push_back(heap);
+        }
         if (cycle == 1) firstClosing = parts[2].toDouble();
         if (cycle == Cycles) lastClosing = parts[2].toDouble();
     }
@@ -296,6 +308,8 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
         return;
     }
     const double perCycle = (bench::median(last) - bench::median(first)) / (Cycles - 1 - 5);
+    bench::infoLine(std::string("heap in use ") + window + " growth",
+                    (bench::median(lastHeap) - bench::median(firstHeap)) / (Cycles - 1 - 5), std::nullopt, "KB/cycle");
     bench::infoLine(std::string("RSS ") + window + " after first closing", firstClosing / 1024.0, std::nullopt, "MB");
     bench::infoLine(std::string("RSS ") + window + " first to last closing", lastClosing - firstClosing, std::nullopt,
                     "KB");

@@ -19,9 +19,19 @@ constexpr int PaintWaitMs = 500;
 
 const char* const PicturePath = ":/art/splash.png";
 
+// A text the picture already shows, kept for screen readers. It draws nothing: its letters, laid
+// out and drawn in a transparent colour, showed nothing and cost start-up time.
+class OverlayText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new OverlayText(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(area);
     QPalette pal = label->palette();

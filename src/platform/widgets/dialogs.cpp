@@ -4,6 +4,7 @@
 #include "platform/widgets/font_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/hunspell_engine.h"
+#include "platform/widgets/shared_palette_style.h"
 #include "platform/widgets/spell_dialog.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/window_geometry.h"
@@ -118,6 +119,7 @@ std::unique_ptr<Dialogs> makeWidgetDialogs() { return std::make_unique<QtDialogs
 
 void installWidgetServices()
 {
+    installSharedPaletteStyle();
     install(std::unique_ptr<Sound>(new ApplicationSound));
     install(makeWidgetDialogs());
     install(std::unique_ptr<Help>(new WindowHelp));

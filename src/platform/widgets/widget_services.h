@@ -1,7 +1,8 @@
 #pragma once
 // The services whose production form is a window or needs the widget application: message and input
-// boxes, the colour dialog, the help viewer, the beep and the spelling engine. The program installs
-// them once at start-up; tests install doubles instead.
+// boxes, the colour dialog, the help viewer, the beep and the spelling engine; and the application's
+// style (shared_palette_style.h). The program installs them once at start-up; tests install doubles
+// instead.
 
 #include <memory>
 
