@@ -125,6 +125,7 @@ protected:
         const QByteArray setting = qgetenv(ChildVariable);
         if (setting.isEmpty()) GTEST_SKIP() << "runs on the X server that RealWindowRuns starts";
         const QList<QByteArray> parts = setting.split(' ');
+        started_ = true;
         mode_ = parts.value(0).toInt();
         screenSize_ = QSize(parts.value(1).toInt(), parts.value(2).toInt());
         BackupTest::SetUp();
@@ -153,6 +154,7 @@ protected:
     }
     void TearDown() override
     {
+        if (!started_) return;
         if (previousVolumes_) std::ignore = platform::install(std::move(previousVolumes_));
         if (previousOpener_) windows::installOpener(std::move(previousOpener_));
         BackupTest::TearDown();
@@ -369,6 +371,7 @@ protected:
     std::unique_ptr<QMainWindow> main_;
     int mode_ = 0;
     QSize screenSize_;
+    bool started_ = false;
 
 private:
     std::unique_ptr<windows::WindowOpener> previousOpener_;
