@@ -36,6 +36,7 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/widgets/widget_services.h"
+#include "support/x_server.h"
 #include "todo/todo_window.h"
 #include "windows/window_opener.h"
 
@@ -47,15 +48,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -175,61 +172,6 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
 
 // ---- The benchmark: its display and its children --------------------------------------------
 
-struct Display {
-    pid_t xvfb = 0;
-    pid_t wm = 0;
-    QString name;
-};
-
-pid_t spawn(const QStringList& command, const QString& display)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!display.isEmpty()) setenv("DISPLAY", qPrintable(display), 1);
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        std::vector<std::string> args;
-        for (const QString& a : command) args.push_back(a.toStdString());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
-bool startDisplay(Display& display)
-{
-    // The first display tried: BENCH_DISPLAY, as in tools/bench_startup.sh, or 90.
-    const int first = qEnvironmentVariableIsSet("BENCH_DISPLAY") ? qEnvironmentVariableIntValue("BENCH_DISPLAY") : 90;
-    for (int n = first; n < first + 110; ++n) {
-        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-            continue;
-        display.name = QString(":%1").arg(n);
-        display.xvfb = spawn({"Xvfb", display.name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {});
-        for (int i = 0; i < 100 && !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)); ++i) QThread::msleep(50);
-        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) {
-            stop(display.xvfb);
-            display.xvfb = 0;
-            continue;
-        }
-        if (!QStandardPaths::findExecutable("openbox").isEmpty()) {
-            display.wm = spawn({"openbox", "--sm-disable"}, display.name);
-            QThread::msleep(500);
-        }
-        return true;
-    }
-    return false;
-}
-
 long contextSwitches(qint64 pid)
 {
     long total = 0;
@@ -244,11 +186,11 @@ long contextSwitches(qint64 pid)
     return total;
 }
 
-QProcess* startChild(const QString& self, const Display& display, const QString& mode, const QString& window)
+QProcess* startChild(const QString& self, const testing_support::XServer& display, const QString& mode, const QString& window)
 {
     auto* child = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display.name);
+    env.insert("DISPLAY", display.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
     child->setProcessEnvironment(env);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -273,7 +215,7 @@ bool readUntil(QProcess& child, const QByteArray& word, QList<QByteArray>& lines
     return false;
 }
 
-void measureGrowth(const QString& self, const Display& display, const char* window)
+void measureGrowth(const QString& self, const testing_support::XServer& display, const char* window)
 {
     QProcess* child = startChild(self, display, "cycles", window);
     QList<QByteArray> lines;
@@ -316,7 +258,7 @@ void measureGrowth(const QString& self, const Display& display, const char* wind
     bench::boundLine(name, perCycle, "KB/cycle", "flat after first opening", perCycle <= GrowthGoalKb);
 }
 
-void measureIdle(const QString& self, const Display& display, const char* window, int clocks)
+void measureIdle(const QString& self, const testing_support::XServer& display, const char* window, int clocks)
 {
     QProcess* child = startChild(self, display, "idle", window);
     QList<QByteArray> lines;
@@ -354,8 +296,10 @@ int runBenchmark(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    Display display;
-    if (!startDisplay(display)) {
+    testing_support::XServer display;
+    // The first display tried: BENCH_DISPLAY, as in tools/bench_startup.sh, or 90.
+    const int first = qEnvironmentVariableIsSet("BENCH_DISPLAY") ? qEnvironmentVariableIntValue("BENCH_DISPLAY") : 90;
+    if (!display.start(QSize(1920, 1080), first, first + 109)) {
         std::printf("bench_windows: could not start Xvfb on a free display\n");
         for (const char* window : WindowNames)
             bench::boundLine(std::string("RSS growth ") + window + " 15 cycles", 0, "KB/cycle",
@@ -371,8 +315,6 @@ int runBenchmark(int argc, char** argv)
     measureIdle(self, display, "to-do", 0);
     measureIdle(self, display, "calendar", 0);
     measureIdle(self, display, "backup", 0);
-    stop(display.wm);
-    stop(display.xvfb);
     return 0;
 }
 

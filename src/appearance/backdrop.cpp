@@ -137,12 +137,13 @@ void applyBackdropOnLoad(QWidget& window, QLabel& image1, const QSize& area)
     image1.setGeometry(QRect(QPoint(0, 0), area));
     const settings::StoredVariant& setting = shared::BackdropSetting;
     if (isWallpaperName(setting.toString())) {
+        // Shown by the activation. A load that runs again on the shown window (after a restore)
+        // leaves the picture in sight.
         const QPixmap picture = loadWallpaper(setting.toString());
         if (!picture.isNull()) image1.setPixmap(picture);
-    } else if (const std::optional<QColor> color = backdropColor(setting)) {
-        setBackColor(window, *color);
+        return;
     }
-    // Shown by the activation, and only for a wallpaper.
+    if (const std::optional<QColor> color = backdropColor(setting)) setBackColor(window, *color);
     image1.hide();
 }
 

@@ -43,7 +43,8 @@ QPixmap loadWallpaperThumbnail(const QString& name, const QSize& size);
 // How a working window (planner, to-do list, calendar maker) shows the backdrop. `image1` is its
 // backdrop picture, placed at 0, 0; `window` the widget that carries its back colour.
 // On load: the picture is sized to `area` (the main window's size, which the working window takes
-// over) and takes the wallpaper, hidden; a colour setting becomes the window's back colour.
+// over) and takes the wallpaper, which the activation shows; a colour setting becomes the window's
+// back colour and hides the picture.
 void applyBackdropOnLoad(QWidget& window, QLabel& image1, const QSize& area);
 // On activation: a wallpaper setting shows the picture.
 void applyBackdropOnActivate(QLabel& image1);

@@ -338,6 +338,7 @@ void PlannerWindow::onActivate()
     // Choosing the stored options' buttons applies them to the date picker through their handlers.
     selectCalendarOptionButtons();
     platform::letPendingEventsRun();
+    coverWithBackdrop();
     appearance::applyBackdropOnActivate(*backdropImage);
     mainPanel->show();
     placePrintOptions();

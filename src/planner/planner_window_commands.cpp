@@ -330,6 +330,7 @@ void PlannerWindow::backupYearFileToDisk()
     // The save question emptied the rows: show the day again, so that nothing typed into the
     // empty sheet can be saved over the day's stored entries. A save that failed kept the rows.
     if (answer != 0 && entriesChanged_ == 0) loadDay();
+    runActivation();
     ShowNormalPointer();
 }
 
@@ -343,6 +344,9 @@ void PlannerWindow::restoreYearFileFromDisk()
     // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
     // When nothing was restored the sheet and its unsaved rows stay as they were.
     if (replaced) onLoad();
+    // Back from the backup window, whatever it did: the window is laid out and shown as on any
+    // return to it, its backdrop picture over the window as it now is.
+    runActivation();
     platform::letPendingEventsRun();
     exitButton->setEnabled(true);
     ShowNormalPointer();

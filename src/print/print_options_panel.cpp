@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -120,17 +121,24 @@ PrintOptionsPanel::PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget*
     hide();
 }
 
+QRect PrintOptionsPanel::normalPreviewGeometry() const
+{
+    const QWidget* column = findChild<QWidget*>("fontBox");
+    const int columnWidth = qMax(column->sizeHint().width(), 230);
+    const int top = Spacing + titleLabel->sizeHint().height() + Spacing;
+    return {Spacing, top, qMax(100, width() - columnWidth - 3 * Spacing), height() - top - Spacing};
+}
+
 void PrintOptionsPanel::layoutControls()
 {
     QWidget* column = findChild<QWidget*>("fontBox");
     const int columnWidth = qMax(column->sizeHint().width(), 230);
     const int titleHeight = titleLabel->sizeHint().height();
     titleLabel->setGeometry(Spacing, Spacing, width() - 2 * Spacing, titleHeight);
-    const int top = Spacing + titleHeight + Spacing;
-    const int normalWidth = qMax(100, width() - columnWidth - 3 * Spacing);
-    column->setGeometry(width() - columnWidth - Spacing, top, columnWidth, height() - top - Spacing);
-    const int previewWidth = enlarged_ ? qMax(100, width() - twipsToPixels(75)) : normalWidth;
-    preview->setGeometry(Spacing, top, previewWidth, height() - top - Spacing);
+    QRect previewArea = normalPreviewGeometry();
+    column->setGeometry(width() - columnWidth - Spacing, previewArea.top(), columnWidth, previewArea.height());
+    if (enlarged_) previewArea.setWidth(qMax(100, width() - twipsToPixels(75)));
+    preview->setGeometry(previewArea);
     raiseSizeButtons();
 }
 
@@ -162,16 +170,14 @@ void PrintOptionsPanel::resizeEvent(QResizeEvent* event)
 
 void PrintOptionsPanel::recordNormalSize()
 {
-    // An enlarged preview keeps the normal size recorded before, so "Normal" still goes back to it.
-    if (enlarged_) {
-        raiseSizeButtons();
-        return;
-    }
-    // A panel not shown yet has had no resize event: its preview is laid out here first.
+    // A panel not shown yet has had no resize event: its preview is laid out here first. An enlarged
+    // preview records the normal size of the panel as it now is, so "Normal" goes back to a preview
+    // that fits the panel also after the window changed size.
     layoutControls();
+    const QRect normal = normalPreviewGeometry();
     const double tpp = qMax(1, platform::screen().twipsPerPixelX());
-    shared::PreviewNormalWidth = int(qMin(32767.0, std::round(preview->width() * tpp)));
-    shared::PreviewNormalLeft = int(qMin(32767.0, std::round(preview->x() * tpp)));
+    shared::PreviewNormalWidth = int(qMin(32767.0, std::round(normal.width() * tpp)));
+    shared::PreviewNormalLeft = int(qMin(32767.0, std::round(normal.x() * tpp)));
     raiseSizeButtons();
 }
 
@@ -408,11 +414,14 @@ void PrintOptionsPanel::autoSizePrintFont()
 }
 
 PrintOptionsPanel* PrintOptionsPanel::createOver(Kind kind, PrintOptionsHost& host, QWidget& form,
-                                                const QWidget& mainPanel)
+                                                QWidget& mainPanel)
 {
     auto* panel = new PrintOptionsPanel(kind, host, &form);
     panel->setObjectName("printOptions");
     panel->setGeometry(mainPanel.geometry());
+    panel->covered_ = &mainPanel;
+    form.installEventFilter(panel);
+    mainPanel.installEventFilter(panel);
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
         appearance::setBackColor(*panel, *face);
     panel->enlargeButton->setObjectName("enlargeButton");
@@ -437,6 +446,31 @@ void PrintOptionsPanel::placeOver(const QWidget& mainPanel)
     recordNormalSize();
 }
 
+bool PrintOptionsPanel::event(QEvent* event)
+{
+    // The panel's own showing and hiding (not its window's): it opens over the main panel as the
+    // window now is, and the controls it covers are out of reach until it is hidden again. Tab,
+    // the access keys and a focus handed to a covered control pass them by, so nothing can change
+    // the data behind the preview shown.
+    if (covered_ && event->type() == QEvent::ShowToParent) {
+        placeOver(*covered_);
+        covered_->setEnabled(false);
+    } else if (covered_ && event->type() == QEvent::HideToParent) {
+        covered_->setEnabled(true);
+    }
+    return QFrame::event(event);
+}
+
+bool PrintOptionsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window maximised after it opened (the full-screen display), or its main panel centred
+    // again, moves the area to cover: the shown panel follows it.
+    const bool formResized = watched == parentWidget() && event->type() == QEvent::Resize;
+    const bool panelMoved = watched == covered_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize);
+    if ((formResized || panelMoved) && covered_ && !isHidden()) placeOver(*covered_);
+    return QFrame::eventFilter(watched, event);
+}
+
 void PrintOptionsPanel::setCompactColumn(bool compact)
 {
     auto* column = findChild<QWidget*>("fontBox");
@@ -449,6 +483,9 @@ void PrintOptionsPanel::setCompactColumn(bool compact)
     }
     sampleLabel->setMinimumHeight(compact ? 30 : 48);
     column->layout()->activate();
+    // The frames lay out their options now, not when the queued layout request comes: a panel placed
+    // as it is shown is whole at once.
+    for (QGroupBox* group : {sampleFrame, printOptionsFrame, displayFrame}) group->layout()->activate();
 }
 
 }  // namespace print

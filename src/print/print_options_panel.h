@@ -7,6 +7,7 @@
 #include "print/print_preview.h"
 
 #include <QFrame>
+#include <QPointer>
 
 #include <array>
 
@@ -97,8 +98,10 @@ public:
     // the preview's top edge.
     void recordNormalSize();
     // Made on a window's form, in front of its main panel (it may need more height than the main
-    // panel has), in the default panel colour.
-    static PrintOptionsPanel* createOver(Kind kind, PrintOptionsHost& host, QWidget& form, const QWidget& mainPanel);
+    // panel has), in the default panel colour. While it is shown it covers the main panel at the
+    // form's current size, placed again each time it opens and whenever the form or the main panel
+    // changes size or place, and nothing of the main panel under it takes a click, a key or the focus.
+    static PrintOptionsPanel* createOver(Kind kind, PrintOptionsHost& host, QWidget& form, QWidget& mainPanel);
     // Covers the main panel, grown as far as the options need (upwards first, never above the form's
     // top, never below its bottom: on a form too low for the options the column closes up), then
     // records the preview's normal size.
@@ -109,9 +112,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutControls();
+    // The preview's place and size when not enlarged, for the panel's current size.
+    QRect normalPreviewGeometry() const;
     void raiseSizeButtons();
     // The options column with less room between its parts, for a form too low for the usual spacing.
     void setCompactColumn(bool compact);
@@ -119,6 +126,8 @@ private:
     Kind kind_;
     PrintOptionsHost& host_;
     bool enlarged_ = false;
+    // The main panel it covers while shown.
+    QPointer<QWidget> covered_;
 };
 
 }  // namespace print

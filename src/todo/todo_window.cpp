@@ -172,6 +172,7 @@ void ToDoWindow::onActivate()
     toDoGrid->setFixedAlignment(0, Qt::AlignCenter);
     for (int c = 1; c <= 3; ++c) toDoGrid->setColWidthTwips(c, int(width * 0.32));
     platform::letPendingEventsRun();
+    coverWithBackdrop();
     appearance::applyBackdropOnActivate(*backdropImage);
     mainPanel->show();
     setStatusText(windowTitle());

@@ -71,6 +71,7 @@ void ToDoWindow::backupToDoFileToDisk()
     BackupFileCode = BackUpToDoFile;
     // The backup window sets both codes back to 0 when it closes.
     windows::opener().showModal(windows::WindowId::Backup);
+    runActivation();
     ShowNormalPointer();
 }
 
@@ -82,9 +83,10 @@ void ToDoWindow::restoreToDoFileFromDisk()
     windows::opener().showModal(windows::WindowId::Backup);
     // Looked up again: a restore into an empty folder may give the name another case. Only a restored file
     // replaces the grid; a restore that did not happen leaves unsaved edits alone.
-    if (!(stampOf(data::toDoFilePath()) == before)) {
-        onLoad();
-        platform::letPendingEventsRun();
-    }
+    if (!(stampOf(data::toDoFilePath()) == before)) onLoad();
+    // Back from the backup window, whatever it did: the window is laid out and shown as on any
+    // return to it, its backdrop picture over the window as it now is.
+    runActivation();
+    platform::letPendingEventsRun();
     ShowNormalPointer();
 }

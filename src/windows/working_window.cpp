@@ -25,8 +25,47 @@ QPointer<QWidget>& mainRef()
 }
 }  // namespace
 
-void setMainWindow(QWidget* window) { mainRef() = window; }
+namespace {
+// The main window's sizes (client and frame) when it was last seen on the screen.
+struct SeenSizes {
+    QSize client, frame;
+};
+SeenSizes& seenMainWindow()
+{
+    static SeenSizes sizes;
+    return sizes;
+}
+}  // namespace
+
+void setMainWindow(QWidget* window)
+{
+    mainRef() = window;
+    seenMainWindow() = {};
+}
 QWidget* mainWindow() { return mainRef().data(); }
+
+void noteMainWindowShown(const QWidget& main)
+{
+    if (main.isVisible()) seenMainWindow() = {main.size(), main.frameGeometry().size()};
+}
+
+QSize mainWindowClientSize()
+{
+    const QWidget* main = mainWindow();
+    if (!main) return {};
+    // A window manager gives a maximised window that it unmaps its restored size: hidden, the main
+    // window no longer tells the size of the place a working window has taken.
+    if (main->isVisible() || !seenMainWindow().client.isValid()) return main->size();
+    return seenMainWindow().client;
+}
+
+QSize mainWindowFrameSize()
+{
+    const QWidget* main = mainWindow();
+    if (!main) return {};
+    if (main->isVisible() || !seenMainWindow().frame.isValid()) return main->frameGeometry().size();
+    return seenMainWindow().frame;
+}
 
 bool noteWindowActivated(const QWidget* form)
 {
@@ -90,10 +129,26 @@ WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent)
 {
     registry().append(this);
     platform::watchAccessKeys(this);
-    new ActivationHook(this, [this] {
-        hideMainWindow();
-        onActivate();
-    });
+    new ActivationHook(this, [this] { runActivation(); });
+}
+
+void WorkingWindow::runActivation()
+{
+    hideMainWindow();
+    onActivate();
+}
+
+void WorkingWindow::coverWithBackdrop()
+{
+    if (backdropImage && clientArea) backdropImage->setGeometry(clientArea->rect());
+}
+
+bool WorkingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Sized at load from the main window, whose place the window takes; a maximise that comes
+    // later, or a main window hidden since, must not leave part of the area without it.
+    if (watched == clientArea && event->type() == QEvent::Resize) coverWithBackdrop();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 WorkingWindow::~WorkingWindow() { registry().removeAll(this); }
@@ -146,17 +201,20 @@ void WorkingWindow::placeOverMainWindow()
 void WorkingWindow::hideMainWindow()
 {
     QWidget* main = placement::mainWindow();
-    if (main && main->isVisible()) main->hide();
+    if (main && main->isVisible()) {
+        placement::noteMainWindowShown(*main);
+        main->hide();
+    }
 }
 
 void WorkingWindow::centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const
 {
-    QWidget* main = placement::mainWindow();
-    if (!main) return;
+    if (!placement::mainWindow()) return;
+    const QSize main = placement::mainWindowFrameSize();
     const int tppX = qMax(1, platform::screen().twipsPerPixelX());
     const int tppY = qMax(1, platform::screen().twipsPerPixelY());
-    const int top = platform::heightTwips(*main) / 2 - panel.height() * tppY / 2 - verticalOffset;
-    const int left = platform::widthTwips(*main) / 2 - panel.width() * tppX / 2 - horizontalOffset;
+    const int top = main.height() * tppY / 2 - panel.height() * tppY / 2 - verticalOffset;
+    const int left = main.width() * tppX / 2 - panel.width() * tppX / 2 - horizontalOffset;
     panel.move(left / tppX, top / tppY);
 }
 
@@ -195,11 +253,7 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
     emit unloaded();
 }
 
-QSize WorkingWindow::mainWindowArea() const
-{
-    const QWidget* main = placement::mainWindow();
-    return main ? main->size() : size();
-}
+QSize WorkingWindow::mainWindowArea() const { return placement::mainWindow() ? placement::mainWindowClientSize() : size(); }
 
 void WorkingWindow::buildClientArea()
 {
@@ -209,6 +263,7 @@ void WorkingWindow::buildClientArea()
     backdropImage->setObjectName("backdropImage");
     backdropImage->setScaledContents(true);
     backdropImage->hide();
+    clientArea->installEventFilter(this);
     defaultColorReference = new QLabel(clientArea);
     defaultColorReference->hide();
     statusBar()->hide();

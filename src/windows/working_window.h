@@ -5,6 +5,7 @@
 // window was left; in the full-screen display both are maximised.
 
 #include <QMainWindow>
+#include <QSize>
 
 class QFrame;
 class QLabel;
@@ -16,6 +17,12 @@ namespace placement {
 // The main menu window, which every working window places itself against.
 void setMainWindow(QWidget* window);
 QWidget* mainWindow();
+// The main window's client and frame sizes: its own while it shows, else those it had when a working
+// window last hid it (the place that window took), which stay when the window manager changes a
+// hidden maximised window's size.
+void noteMainWindowShown(const QWidget& main);
+QSize mainWindowClientSize();
+QSize mainWindowFrameSize();
 
 // The program's windows (not its message boxes) note here when they become the active window.
 // True when the user comes from another of the program's windows (or none), which is when a
@@ -94,6 +101,13 @@ protected:
     // Centres `panel` on the main window's size, less the offsets (twips).
     void centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const;
 
+    // The whole activation, run by the window itself when the user comes back to it from a modal
+    // window of the program (the backup window), which the activation hook does not count.
+    void runActivation();
+    // The backdrop picture covers the window's client area at its current size: the activation
+    // places it so, and it follows the area whenever the window changes size.
+    void coverWithBackdrop();
+
     // Maximised in the full-screen display, else exactly over the main window.
     void placeOverMainWindow();
     // The area the window's backdrop picture covers: the main window's size (the working window
@@ -102,6 +116,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void hideMainWindow();

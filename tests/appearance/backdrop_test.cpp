@@ -134,12 +134,12 @@ TEST_F(BackdropTest, ThumbnailsAreDecodedSmall)
     EXPECT_TRUE(appearance::loadWallpaperThumbnail("WP1", QSize()).isNull());
 }
 
-TEST_F(BackdropTest, WorkingWindowShowsAWallpaperOnlyOnActivation)
+TEST_F(BackdropTest, WorkingWindowShowsAWallpaperOnActivationAndALoadAgainKeepsItInSight)
 {
     QWidget window;
     window.resize(100, 100);
     QLabel image1(&window);
-    image1.show();
+    image1.hide();  // as a window is built
     const QColor before = window.palette().color(QPalette::Window);
 
     shared::BackdropSetting = StoredVariant::fromString("WP4");
@@ -150,6 +150,14 @@ TEST_F(BackdropTest, WorkingWindowShowsAWallpaperOnlyOnActivation)
     EXPECT_EQ(window.palette().color(QPalette::Window), before);
     appearance::applyBackdropOnActivate(image1);
     EXPECT_FALSE(image1.isHidden());
+
+    // The load run again on the shown window (after a restore): the wallpaper stays in sight.
+    appearance::applyBackdropOnLoad(window, image1, QSize(300, 200));
+    EXPECT_FALSE(image1.isHidden());
+    // A colour chosen since: the load hides it.
+    shared::BackdropSetting = StoredVariant::fromLong(255);
+    appearance::applyBackdropOnLoad(window, image1, QSize(300, 200));
+    EXPECT_TRUE(image1.isHidden());
 }
 
 TEST_F(BackdropTest, WorkingWindowTakesAColourSetting)

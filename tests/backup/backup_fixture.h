@@ -8,6 +8,7 @@
 
 #include "backup/medium.h"
 #include "backup/runs.h"
+#include "platform/volumes.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -64,6 +65,16 @@ private:
         std::unique_ptr<backup::MediumFile> file_;
         int& count_;
     };
+};
+
+// The drive list's volumes, as given.
+class ListedVolumes : public platform::Volumes {
+public:
+    explicit ListedVolumes(QList<platform::Volume> list) : list_(std::move(list)) {}
+    QList<platform::Volume> list() const override { return list_; }
+
+private:
+    QList<platform::Volume> list_;
 };
 
 class RecordedRunView : public backup::RunView {

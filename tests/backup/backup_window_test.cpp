@@ -15,19 +15,11 @@
 #include <QPushButton>
 
 using testing_support::BackupTest;
+using testing_support::ListedVolumes;
 
 using namespace testing_support::backup_window;
 
 namespace {
-
-class ListedVolumes : public platform::Volumes {
-public:
-    explicit ListedVolumes(QList<platform::Volume> list) : list_(std::move(list)) {}
-    QList<platform::Volume> list() const override { return list_; }
-
-private:
-    QList<platform::Volume> list_;
-};
 
 class BackupWindowTest : public BackupTest {
 protected:

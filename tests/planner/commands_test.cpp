@@ -285,6 +285,29 @@ TEST_F(PlannerCommandsTest, RestoreThatReplacedNothingKeepsTheSheet)
     EXPECT_TRUE(exitButton(p)->isEnabled());
 }
 
+TEST_F(PlannerCommandsTest, TheBackdropCoversTheWindowAgainAfterTheBackupWindow)
+{
+    for (const int replaced : {1, 0}) {
+        SCOPED_TRACE(replaced);
+        shared::BackdropSetting = settings::StoredVariant::fromString("WP5");
+        PlannerWindow& p = open();
+        ASSERT_FALSE(p.backdropImage->isHidden());
+        // The window grows after its activation (a maximise that comes late): the picture follows.
+        p.setFixedSize(p.width() + 100, p.height() + 80);
+        settle();
+        opener().whileOpen = [replaced](windows::WindowId) { return replaced; };
+        p.restoreYearFileFromDisk();
+        settle();
+        EXPECT_FALSE(p.backdropImage->isHidden());
+        EXPECT_TRUE(p.backdropImage->geometry().contains(p.clientArea->rect()));
+        p.backdropImage->hide();
+        p.backupYearFileToDisk();
+        EXPECT_FALSE(p.backdropImage->isHidden());
+        p.close();
+        settle();
+    }
+}
+
 TEST_F(PlannerCommandsTest, RowBoxesLockWithOneMessageAndUnlockTogether)
 {
     PlannerWindow& p = open();

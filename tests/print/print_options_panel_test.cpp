@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,6 +258,89 @@ TEST_F(PrintOptionsPanelTest, AutoSizeStoresTheWholeSizeAndRedraws)
     EXPECT_EQ(panel->fontInfoLabels[1]->text(), " " + shared::PrintFontSize.toString());
     EXPECT_EQ(w.marginLeft, 0);
     EXPECT_EQ(host.redraws, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A form with a main panel of controls, and the panel made over it as the windows make it.
+class CoveringPanelTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        shared::ResetAll();
+        form = std::make_unique<QWidget>();
+        form->resize(1000, 700);
+        mainPanel = new QFrame(form.get());
+        mainPanel->setGeometry(100, 250, 800, 420);
+        button = new QPushButton("&Clear Grid", mainPanel);
+        button->setGeometry(20, 380, 120, 30);
+        panel = print::PrintOptionsPanel::createOver(print::PrintOptionsPanel::Kind::ToDo, host, *form, *mainPanel);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        shared::ResetAll();
+        ProgramTest::TearDown();
+    }
+    // The panel covers the main panel as far as the form shows it.
+    void expectCovering() const
+    {
+        EXPECT_TRUE(panel->geometry().contains(mainPanel->geometry().intersected(form->rect())));
+        const QPoint centre = button->mapTo(form.get(), button->rect().center());
+        if (form->rect().contains(centre)) {
+            const QWidget* under = form->childAt(centre);
+            EXPECT_TRUE(under == panel || panel->isAncestorOf(under));
+        }
+    }
+
+    RecordingHost host;
+    std::unique_ptr<QWidget> form;
+    QFrame* mainPanel = nullptr;
+    QPushButton* button = nullptr;
+    print::PrintOptionsPanel* panel = nullptr;
+};
+
+TEST_F(CoveringPanelTest, ThePanelCoversTheMainPanelAtEveryOpeningAndSizeAndNothingUnderItIsReached)
+{
+    // Placed while the form was small (a window the window manager maximises later): hidden, it
+    // keeps that place, and opening places it for the form as it is now.
+    form->resize(1000, 300);
+    panel->placeOver(*mainPanel);
+    form->resize(1000, 900);
+    button->setFocus();
+    panel->show();
+    expectCovering();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->hasFocus());
+
+    // The form grows or shrinks, the main panel moves: the shown panel follows.
+    for (const QSize size : {QSize(1400, 1000), QSize(900, 640), QSize(1600, 1200)}) {
+        form->resize(size);
+        expectCovering();
+    }
+    mainPanel->move(300, 400);
+    expectCovering();
+
+    // Enlarged while the form grows: "Normal" gives the preview that fits the panel at its new size.
+    panel->togglePreviewSize();
+    form->resize(1900, 1200);
+    const int wide = panel->preview->width();
+    panel->togglePreviewSize();
+    EXPECT_LT(panel->preview->width(), wide);
+    EXPECT_EQ(panel->preview->geometry().right() + 1 + 6 * 2 + panel->findChild<QWidget*>("fontBox")->width(),
+              panel->width());
+
+    // Closed: the main panel's controls are the user's again; a control disabled on its own stays so.
+    QPushButton* other = new QPushButton("Other", mainPanel);
+    other->setEnabled(false);
+    panel->closePrintOptions();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(other->isEnabled());
+    EXPECT_EQ(host.closed, 1);
 }
 
 }  // namespace

@@ -188,4 +188,39 @@ TEST_F(ToDoBackupTest, RestoreOverASpecialListNeitherWaitsNorReadsItWhole)
     }
 }
 
+TEST_F(ToDoBackupTest, TheBackdropCoversTheWindowAgainAfterEveryRunOfTheBackupWindow)
+{
+    writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    struct Case {
+        const char* setting;
+        bool restored;
+    };
+    for (const Case c : {Case{"WP5", true}, Case{"WP5", false}, Case{"12632256", true}}) {
+        SCOPED_TRACE(std::string(c.setting) + (c.restored ? " restored" : " not restored"));
+        shared::BackdropSetting = settings::StoredVariant::fromString(c.setting);
+        ToDoWindow& w = open();
+        // The window grows after its activation (a maximise that comes late): the picture follows.
+        w.resize(w.width() + 120, w.height() + 90);
+        settle();
+        watchBackupWindow([this, c] {
+            if (c.restored) writeFile("TODOActv.FIL", toDoFile({{"Restored", "", ""}}));
+        });
+        w.restoreToDoFileFromDisk();
+        settle();
+        const bool wallpaper = QString(c.setting).startsWith("WP");
+        EXPECT_EQ(w.backdropImage->isHidden(), !wallpaper);
+        EXPECT_TRUE(w.backdropImage->geometry().contains(w.clientArea->rect()));
+        EXPECT_EQ(toDoGrid(w)->textAt(1, 1), c.restored ? "Restored" : "Milk");
+        // The activation ran again: the main panel is shown and the status bar carries the caption.
+        EXPECT_FALSE(mainPanel(w)->isHidden());
+        // A backup that came back runs the activation too.
+        w.backdropImage->hide();
+        w.backupToDoFileToDisk();
+        EXPECT_EQ(w.backdropImage->isHidden(), !wallpaper);
+        w.close();
+        settle();
+        writeFile("TODOActv.FIL", toDoFile({{"Milk", "", ""}}));
+    }
+}
+
 }  // namespace
