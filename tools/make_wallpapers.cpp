@@ -678,8 +678,10 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const QString file = out + "/art/splash.png";
-    if (!splash().save(file, "PNG")) {
+    // Raw pixels: the splash is decoded while the user waits for it, and the resource compiler
+    // packs them about as small as a PNG, which takes several times as long to decode.
+    const QString file = out + "/art/splash.ppm";
+    if (!splash().save(file, "PPM")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return 1;
     }

@@ -141,7 +141,7 @@ AboutBox::AboutBox(QWidget* parent)
     pictureLabel->setObjectName("pictureLabel");
     platform::placeTwips(pictureLabel, 240, 240, 2400, 1500);
     pictureLabel->setPixmap(
-        QPixmap(":/art/splash.png").scaled(pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QPixmap(":/art/splash.ppm").scaled(pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     for (std::size_t i = 0; i < textLabels.size(); ++i) {
         textLabels[i] = new QLabel(mainPanel);

@@ -17,7 +17,7 @@ namespace {
 // a window that is never exposed must not hold up the start-up.
 constexpr int PaintWaitMs = 500;
 
-const char* const PicturePath = ":/art/splash.png";
+const char* const PicturePath = ":/art/splash.ppm";
 
 // A text the picture already shows, kept for screen readers. It draws nothing: its letters, laid
 // out and drawn in a transparent colour, showed nothing and cost start-up time.
@@ -82,7 +82,8 @@ void SplashScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not a new showing
-    if (picture_.isNull()) picture_ = QPixmap(PicturePath);
+    // Drawn as decoded: a pixmap made from a file is a copy more, and stays in Qt's pixmap cache.
+    if (picture_.isNull()) picture_ = QImage(PicturePath);
     // Normally the first paint starts the pauses; the timer covers a window that is never exposed.
     pausesPending_ = true;
     queuePauses(PaintWaitMs);
@@ -95,7 +96,7 @@ void SplashScreen::hideEvent(QHideEvent* event)
     // Shown once a run: neither the decoded picture nor the window's own buffer on the X server
     // (over half a megabyte each) is kept for the rest of it. The native window goes once the
     // hiding has unwound; a later showing makes a new one.
-    picture_ = QPixmap();
+    picture_ = QImage();
     QTimer::singleShot(0, this, [this] {
         if (!isVisible()) destroy();
     });
@@ -108,7 +109,7 @@ void SplashScreen::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+    if (!picture_.isNull()) painter.drawImage(rect(), picture_);
     painter.end();
     // Queued, so that the window reaches the screen before anything blocks the thread.
     if (pausesPending_) queuePauses(0);

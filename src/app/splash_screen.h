@@ -4,7 +4,7 @@
 // gets the focus, so a window manager that never gives it the focus cannot stall the start-up.
 
 #include <QDialog>
-#include <QPixmap>
+#include <QImage>
 
 #include <optional>
 
@@ -34,7 +34,7 @@ private:
     void runPausesAndClose();
     void queuePauses(int delayMs);
 
-    QPixmap picture_;
+    QImage picture_;
     bool pausesPending_ = false;  // set by each showing, cleared when its pauses start
     // The pointer the modal showing's caller had set, held back until the window has painted.
     std::optional<platform::PointerKind> pointerForPauses_;

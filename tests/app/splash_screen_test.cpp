@@ -128,7 +128,7 @@ TEST_F(SplashScreenTest, BusyPointerAskedBeforeAnyWindowShowsDuringThePauses)
 // The picture is not kept between showings, and a later showing draws it again.
 TEST_F(SplashScreenTest, DrawsItsPictureAgainAfterItClosed)
 {
-    const QImage picture = QImage(":/art/splash.png").convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage(":/art/splash.ppm").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     SplashScreen splash;
     watchdog(splash);
