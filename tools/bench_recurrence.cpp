@@ -229,6 +229,8 @@ int main(int argc, char** argv)
     platform::install(std::make_unique<testing_support::RecordedSound>());
     platform::install(std::make_unique<testing_support::FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(9, 5))));
     platform::install(std::make_unique<testing_support::RecordedHelp>());
+    // The windows ask the default printer for its paper when they load.
+    platform::install(std::make_unique<testing_support::ScriptedPrinter>());
     shared::DateStyle = "USA";
 
     int turns = 0;
