@@ -267,25 +267,20 @@ TEST_F(WholeFileTest, TheWriteCheckNeitherFollowsNorTouchesAnEntryUnderTheOldChe
     }
 }
 
-// A folder the user may not write: the check says so and leaves nothing; the same folder made
-// writable passes. Run as a user without root (root writes any folder).
-TEST_F(WholeFileTest, TheWriteCheckFailsInAReadOnlyFolderForAUserWithoutRoot)
+// A folder that refuses the check's file, or takes its name but not its bytes: the check says so
+// and leaves nothing; once the folder takes them again, the check passes. The refusals come through
+// the file layer's fault seam, as root writes any folder whatever its permissions.
+TEST_F(WholeFileTest, TheWriteCheckFailsWhenTheFolderRefusesItAndLeavesNothing)
 {
-    const auto checkAsUser = [] {
-        return testing_support::runUnderFileSizeLimit(qint64(1) << 30, [] {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
-            return platform::ProgramFolder::canWrite() ? 1 : 0;
-        });
-    };
-    const QByteArray folderName = QFile::encodeName(folder());
-    ASSERT_EQ(::chmod(folderName.constData(), 0555), 0);
-    const testing_support::ChildOutcome readOnly = checkAsUser();
-    ASSERT_EQ(::chmod(folderName.constData(), 0777), 0);
-    const testing_support::ChildOutcome writable = checkAsUser();
-    ASSERT_EQ(::chmod(folderName.constData(), 0700), 0);
-    ASSERT_NE(readOnly.code, std::optional<int>(2)) << "the child could not leave root";
-    EXPECT_EQ(readOnly.code, std::optional<int>(0)) << readOnly.how;
-    EXPECT_EQ(writable.code, std::optional<int>(1)) << writable.how;
+    for (const FileFaults::Step step : {FileFaults::OpenForWriting, FileFaults::Write}) {
+        SCOPED_TRACE(int(step));
+        FileFaults::failNext(step);
+        EXPECT_FALSE(platform::ProgramFolder::canWrite());
+        FileFaults::disarm();
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{});
+    }
+    EXPECT_TRUE(platform::ProgramFolder::canWrite());
     EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{});
 }
