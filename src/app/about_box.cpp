@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/main_menu_window.h"
+#include "app/splash_screen.h"
 #include "common/shared.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
@@ -141,7 +142,7 @@ AboutBox::AboutBox(QWidget* parent)
     pictureLabel->setObjectName("pictureLabel");
     platform::placeTwips(pictureLabel, 240, 240, 2400, 1500);
     pictureLabel->setPixmap(
-        QPixmap(":/art/splash.ppm").scaled(pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QPixmap::fromImage(splashPicture()).scaled(pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     for (std::size_t i = 0; i < textLabels.size(); ++i) {
         textLabels[i] = new QLabel(mainPanel);

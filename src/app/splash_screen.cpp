@@ -5,11 +5,13 @@
 #include "platform/widgets/window_geometry.h"
 
 #include <QHideEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QResource>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <charconv>
 
 namespace {
 
@@ -18,6 +20,32 @@ namespace {
 constexpr int PaintWaitMs = 500;
 
 const char* const PicturePath = ":/art/splash.ppm";
+
+// The picture's pixels where they lie in the program: a binary PPM as the drawing tool writes it
+// ("P6", width, height, 255, each separated by one white space, then three bytes a pixel), kept
+// uncompressed among the resources. An image reader would load and query every image plugin
+// first, which cost more than the rest of the splash together. Anything else is read by Qt.
+QImage storedPicture()
+{
+    const QResource resource(PicturePath);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QImage(PicturePath);
+    const char* at = reinterpret_cast<const char*>(resource.data());
+    const char* const end = at + resource.size();
+    auto field = [&](int& value) {
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || next == end || !QChar::isSpace(static_cast<uchar>(*next))) return false;
+        at = next + 1;
+        return true;
+    };
+    int width = 0, height = 0, maximum = 0;
+    const bool plain = end - at > 3 && at[0] == 'P' && at[1] == '6' && QChar::isSpace(static_cast<uchar>(at[2]));
+    if (plain) at += 3;
+    if (!plain || !field(width) || !field(height) || !field(maximum) || maximum != 255 || width <= 0 || height <= 0
+        || width > 4096 || height > 4096 || end - at < qint64(width) * height * 3)
+        return QImage(PicturePath);
+    return QImage(reinterpret_cast<const uchar*>(at), width, height, width * 3, QImage::Format_RGB888);
+}
 
 // A text the picture already shows, kept for screen readers. It draws nothing: its letters, laid
 // out and drawn in a transparent colour, showed nothing and cost start-up time.
@@ -42,12 +70,14 @@ QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
 
 }  // namespace
 
+QImage splashPicture() { return storedPicture(); }
+
 SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
     setWindowTitle("Quillory");
-    // The size without decoding the picture: it is decoded only while the window is shown.
-    const QSize pictureSize = QImageReader(PicturePath).size();
+    // The size without converting the picture: it is converted only while the window is shown.
+    const QSize pictureSize = storedPicture().size();
     const QSize size = pictureSize.isValid() ? pictureSize : QSize(480, 300);
     setFixedSize(size);
     // Where the picture letters its three texts (it is 480 x 300 pixels).
@@ -82,8 +112,9 @@ void SplashScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system, not a new showing
-    // Drawn as decoded: a pixmap made from a file is a copy more, and stays in Qt's pixmap cache.
-    if (picture_.isNull()) picture_ = QImage(PicturePath);
+    // Converted once to the screen's pixel form, so that each paint copies; not a pixmap, which
+    // would stay in Qt's pixmap cache.
+    if (picture_.isNull()) picture_ = splashPicture().convertToFormat(QImage::Format_RGB32);
     // Normally the first paint starts the pauses; the timer covers a window that is never exposed.
     pausesPending_ = true;
     queuePauses(PaintWaitMs);

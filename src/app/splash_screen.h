@@ -13,6 +13,10 @@ namespace platform {
 enum class PointerKind;
 }
 
+// The splash's picture (480 x 300 pixels), read where it lies in the program: the image shares
+// the program's own bytes, so it costs no memory until it is converted or scaled.
+QImage splashPicture();
+
 class SplashScreen : public QDialog {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QResource>
 #include <QTest>
 #include <QTimer>
 
@@ -125,6 +126,22 @@ TEST_F(SplashScreenTest, BusyPointerAskedBeforeAnyWindowShowsDuringThePauses)
     platform::install(std::move(recorded));
 }
 
+// The picture is read where it lies in the program, without Qt's image reader: every pixel must
+// still be the one Qt's own reader decodes from the stored file, in the window and in the picture.
+TEST_F(SplashScreenTest, PictureIsTheStoredFilePixelForPixel)
+{
+    const QImage decoded = QImage(":/art/splash.ppm").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(decoded.size(), QSize(480, 300));
+    const QImage picture = splashPicture();
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), decoded);
+    // Stored uncompressed, so the picture is the program's own bytes, not an unpacked copy.
+    const QResource stored(":/art/splash.ppm");
+    const auto* first = stored.data();
+    EXPECT_TRUE(picture.constBits() >= first && picture.constBits() < first + stored.size());
+    SplashScreen splash;
+    EXPECT_EQ(splash.size(), decoded.size());
+}
+
 // The picture is not kept between showings, and a later showing draws it again.
 TEST_F(SplashScreenTest, DrawsItsPictureAgainAfterItClosed)
 {
@@ -135,8 +152,8 @@ TEST_F(SplashScreenTest, DrawsItsPictureAgainAfterItClosed)
     splash.showModal();
     splash.show();
     const QImage shot = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const QPoint at : {QPoint(10, 10), QPoint(240, 20), QPoint(470, 290)})
-        EXPECT_EQ(shot.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+    ASSERT_EQ(shot.size(), picture.size());
+    EXPECT_EQ(shot, picture);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 5000));
 }
 

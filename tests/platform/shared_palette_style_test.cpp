@@ -1,10 +1,14 @@
 #include "platform/widgets/shared_palette_style.h"
 
 #include <QImage>
+#include <QCoreApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +88,35 @@ TEST(SharedPaletteStyle, theColourGroupOfTheOptionIsKept)
     EXPECT_EQ(active.drawnWith.cacheKey(), disabled.drawnWith.cacheKey());
     EXPECT_EQ(active.drawnWith.currentColorGroup(), QPalette::Active);
     EXPECT_EQ(disabled.drawnWith.currentColorGroup(), QPalette::Disabled);
+}
+
+// The menu bar's arrow for menus that do not fit is read only when drawn: it must then be the
+// platform style's own arrow, at every size it is asked for, on a menu bar too narrow for its menus.
+TEST(SharedPaletteStyle, theMenuBarArrowIsThePlatformStylesOwn)
+{
+    QStyle* fusion = QStyleFactory::create("Fusion");
+    const QIcon own = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    platform::SharedPaletteStyle style(fusion);
+    const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(arrow.isNull());
+    for (const int side : {12, 16, 24}) {
+        EXPECT_EQ(arrow.actualSize(QSize(side, side)), own.actualSize(QSize(side, side))) << side;
+        EXPECT_EQ(arrow.pixmap(side, side).toImage(), own.pixmap(side, side).toImage()) << side;
+    }
+
+    QMenuBar bar;
+    bar.setStyle(&style);
+    for (const char* title : {"&File", "&Edit", "&Options", "&Window", "&Help"}) bar.addMenu(title);
+    bar.resize(60, 30);
+    bar.show();
+    QCoreApplication::processEvents();
+    QToolButton* shown = nullptr;
+    for (auto* button : bar.findChildren<QToolButton*>())
+        if (button->isVisible()) shown = button;
+    ASSERT_NE(shown, nullptr) << "the menu bar shows its arrow";
+    const QImage drawn = shown->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) colours.insert(drawn.pixel(x, y));
+    EXPECT_GT(colours.size(), 2) << "an arrow on the button, not a plain face";
 }

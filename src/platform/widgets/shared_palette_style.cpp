@@ -1,7 +1,11 @@
 #include "platform/widgets/shared_palette_style.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPointer>
 #include <QStyleOption>
+
+#include <optional>
 
 namespace platform {
 
@@ -10,6 +14,45 @@ namespace {
 // Colour sets a run draws with: the backdrop's and the panels' in each window, a few chosen by the
 // user. Past this many the style keeps no more, and draws as Qt does.
 constexpr size_t MaxPalettes = 64;
+
+// A style's icon read from the style when it is first drawn or measured.
+class IconReadWhenDrawn final : public QIconEngine {
+public:
+    IconReadWhenDrawn(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconReadWhenDrawn(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!read_) read_ = style_ ? style_->standardIcon(which_) : QIcon();
+        return *read_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    std::optional<QIcon> read_;
+};
 
 }  // namespace
 
@@ -79,6 +122,14 @@ void SharedPaletteStyle::drawComplexControl(ComplexControl control, const QStyle
 {
     const SharedInOption shared(*this, option);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QIcon SharedPaletteStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                       const QWidget* widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton)
+        return QIcon(new IconReadWhenDrawn(baseStyle(), standardIcon));
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
 void installSharedPaletteStyle() { QApplication::setStyle(new SharedPaletteStyle); }

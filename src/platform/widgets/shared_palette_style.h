@@ -6,6 +6,10 @@
 // made. Qt keeps every key string it was ever given for the rest of the run, even after the picture
 // and the cache are gone, so each opening of such a window added its keys for good. With one
 // palette for each set of colours, a window opened again draws under the keys it used before.
+//
+// It also reads the arrow a menu bar shows when its menus do not fit only when the arrow is first
+// drawn. Every menu bar asks for it as it is made, and reading the style's picture files starts
+// Qt's image plugins: a cost the main window paid before its first paint, for an arrow seldom shown.
 
 #include <QPalette>
 #include <QProxyStyle>
@@ -24,6 +28,9 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
     // The palette drawn with for these colours: the first palette drawn with them.
     const QPalette& sharedPalette(const QPalette& palette) const;
