@@ -102,11 +102,9 @@ double runsDirect(const QString& target, testing_support::ScriptedDialogs& dialo
 double runsThroughWindow(const QString& folder, testing_support::ScriptedDialogs& dialogs)
 {
     double ms = 0;
-    for (const qint16 code : {shared::BackUpYearFile, shared::RestoreYearFile}) {
-        shared::BackupFileCode = code;
-        shared::BackupMode = code == shared::RestoreYearFile ? shared::BackupModeRestore : shared::BackupModeBackup;
-        shared::ScratchNum = Year;
-        BackupWindow w;
+    using windows::BackupRequest;
+    for (const BackupRequest::Action action : {BackupRequest::Action::Backup, BackupRequest::Action::Restore}) {
+        BackupWindow w({BackupRequest::File::PlannerYear, action, Year});
         w.onLoad();
         w.show();
         if (!folderList(w)->setPath(folder)) fail("the folder list does not take the target folder");
@@ -115,7 +113,7 @@ double runsThroughWindow(const QString& folder, testing_support::ScriptedDialogs
         timer.start();
         for (int i = 0; i < Rounds; ++i) {
             dialogs.expectMessage(platform::Yes);
-            if (code == shared::BackUpYearFile) {
+            if (action == BackupRequest::Action::Backup) {
                 w.chooseBackup();
                 if (statusPanel(w)->text() != "Backup Complete") fail("window backup failed");
             } else {
@@ -124,7 +122,6 @@ double runsThroughWindow(const QString& folder, testing_support::ScriptedDialogs
             }
         }
         ms += msSince(timer);
-        w.onUnload();
     }
     return ms;
 }
@@ -171,10 +168,7 @@ double cpuSeconds()
 
 double idleWindowCpuMs()
 {
-    shared::BackupFileCode = shared::BackUpYearFile;
-    shared::BackupMode = shared::BackupModeBackup;
-    shared::ScratchNum = Year;
-    BackupWindow w;
+    BackupWindow w({windows::BackupRequest::File::PlannerYear, windows::BackupRequest::Action::Backup, Year});
     w.onLoad();
     w.show();
     // Settle first: the first paints and layouts are not idling.
@@ -186,7 +180,6 @@ double idleWindowCpuMs()
     QTimer::singleShot(IdleMs, &idle, &QEventLoop::quit);
     idle.exec();
     const double used = (cpuSeconds() - before) * 1000;
-    w.onUnload();
     return used;
 }
 

@@ -105,9 +105,7 @@ void openAndCloseBackup(int shownMs)
     QTimer::singleShot(shownMs, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    shared::BackupMode = shared::BackupModeBackup;
-    shared::BackupFileCode = shared::BackUpToDoFile;
-    windows::opener().showModal(windows::WindowId::Backup);
+    windows::opener().showBackup({windows::BackupRequest::File::ToDoList, windows::BackupRequest::Action::Backup});
 }
 
 int runChild(int argc, char** argv, const std::string& mode, const std::string& window)
@@ -127,7 +125,7 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
     if (!data::StoreDayRecord(date.year(), data::DayRecordNumber(date), today)) return 1;
     platform::installWidgetServices();
     program_windows::ProgramWindows programWindows;
-    shared::SplashShown = shared::SplashWasShown;  // the splash is the start-up's business
+    shared::SplashShown = true;  // the splash is the start-up's business
     programWindows.mainMenuWindow().loadAndShow();
     settle(500);
 
@@ -156,9 +154,8 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
     // Idle: the window stays up until the benchmark ends the child.
     if (backup) {
         QTimer::singleShot(0, [] {
-            shared::BackupMode = shared::BackupModeBackup;
-            shared::BackupFileCode = shared::BackUpToDoFile;
-            windows::opener().showModal(windows::WindowId::Backup);
+            windows::opener().showBackup(
+                {windows::BackupRequest::File::ToDoList, windows::BackupRequest::Action::Backup});
         });
     } else if (window != "main menu") {
         windows::opener().show(formOf(window));

@@ -184,7 +184,7 @@ void MainMenuWindow::onLoad()
         file.readInteger(settings::WinWidthRec.record, WinWidth);
     }
     if (mode.left(3) == "Yes") {
-        SmallScreenMode = WindowedDisplay;
+        CurrentDisplay = DisplayMode::Windowed;
         if (isVisible())
             showNormal();
         else
@@ -194,7 +194,7 @@ void MainMenuWindow::onLoad()
         platform::setHeightTwips(*this, WinHeight);
         platform::setWidthTwips(*this, WinWidth);
     } else {
-        SmallScreenMode = FullScreenDisplay;
+        CurrentDisplay = DisplayMode::FullScreen;
         if (isVisible()) {
             showMaximized();
         } else {
@@ -213,10 +213,10 @@ void MainMenuWindow::onLoad()
     placeForDisplayMode();
     loadStartupState();
 
-    if (SplashShown != SplashWasShown) {
+    if (!SplashShown) {
         program_windows::splashScreen().showModal();
         platform::letPendingEventsRun();
-        SplashShown = SplashWasShown;
+        SplashShown = true;
     }
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber))
         appearance::setBackColor(*backgroundSelectorPanel, *face);
@@ -254,10 +254,10 @@ void MainMenuWindow::loadStartupState()
 void MainMenuWindow::onActivate()
 {
     auto tickFromState = [this] {
-        SmallScreenMode =
-            windowState() & (Qt::WindowMaximized | Qt::WindowMinimized) ? FullScreenDisplay : WindowedDisplay;
-        smallerScreenAction->setChecked(SmallScreenMode == WindowedDisplay);
-        fullScreenAction->setChecked(SmallScreenMode != WindowedDisplay);
+        CurrentDisplay = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized) ? DisplayMode::FullScreen
+                                                                                     : DisplayMode::Windowed;
+        smallerScreenAction->setChecked(CurrentDisplay == DisplayMode::Windowed);
+        fullScreenAction->setChecked(CurrentDisplay != DisplayMode::Windowed);
     };
     tickFromState();
     ShowBusyPointer();
@@ -269,17 +269,14 @@ void MainMenuWindow::onActivate()
     platform::letPendingEventsRun();
     const int ty = qMax(1, platform::screen().twipsPerPixelY());
     reminderPanel->move(reminderPanel->x(), qRound(60.0 / ty));
-    if (ReminderFlag == TodayHasEntries) {
+    if (todayHasEntries_) {
         reminderPanel->show();
         reminderPanel->raise();
         reminderTimer->start();
     }
-    // Scratch values a closed window left behind mean nothing on the main menu.
-    ScratchInt = 0;
     QDir::setCurrent(platform::ProgramFolder::root());
     activateWindow();
     ShowNormalPointer();
-    ScratchNum = 0;
     tickFromState();
     platform::letPendingEventsRun();
 }
@@ -324,7 +321,7 @@ void MainMenuWindow::placeForDisplayMode()
         useFullScreenDisplay();
         return;
     }
-    if (SmallScreenMode == WindowedDisplay) {
+    if (CurrentDisplay == DisplayMode::Windowed) {
         platform::setWidthTwips(*this, WinWidth);
         platform::setHeightTwips(*this, WinHeight);
         platform::moveTwips(*this, screen.widthTwips() / 2 - platform::widthTwips(*this) / 2,
@@ -365,7 +362,7 @@ void MainMenuWindow::moveEvent(QMoveEvent* event)
 
 void MainMenuWindow::updateOptionsMenu()
 {
-    if (SmallScreenMode == WindowedDisplay)
+    if (CurrentDisplay == DisplayMode::Windowed)
         smallerScreenAction->setChecked(true);
     else
         fullScreenAction->setChecked(true);
@@ -429,7 +426,7 @@ void MainMenuWindow::onResize()
     if (loaded_ && resizeGuard_ != LoadRunning && !exiting_) {
         const bool maximised = isMaximisedNow(*this);
         const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-        SmallScreenMode = normal ? WindowedDisplay : FullScreenDisplay;
+        CurrentDisplay = normal ? DisplayMode::Windowed : DisplayMode::FullScreen;
         smallerScreenAction->setChecked(normal);
         fullScreenAction->setChecked(!normal);
         if (maximised) {
@@ -440,7 +437,7 @@ void MainMenuWindow::onResize()
                 std::ignore = file.writeInteger(settings::WinWidthRec.record, WinWidth);
             }
             platform::letPendingEventsRun();
-            SmallScreenMode = FullScreenDisplay;
+            CurrentDisplay = DisplayMode::FullScreen;
         } else {
             QString mode = heldDisplayMode_;
             if (mode.isEmpty()) settings::ReadSettingString(settings::DisplayModeRec, mode);
@@ -455,7 +452,7 @@ void MainMenuWindow::onResize()
                     fullScreenAction->setChecked(false);
                     holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
                     platform::letPendingEventsRun();
-                    SmallScreenMode = WindowedDisplay;
+                    CurrentDisplay = DisplayMode::Windowed;
                     onLoad();
                 }
                 showNormal();
@@ -479,7 +476,7 @@ void MainMenuWindow::onResize()
                     WinHeight = rt::saturate16(qint64(platform::heightTwips(*this)));
                     WinWidth = rt::saturate16(qint64(platform::widthTwips(*this)));
                 }
-                SmallScreenMode = WindowedDisplay;
+                CurrentDisplay = DisplayMode::Windowed;
             }
         }
     }
@@ -530,7 +527,6 @@ void MainMenuWindow::exitProgram()
         QCoreApplication::quit();
         return;
     }
-    ScratchNum = 0;
     platform::letPendingEventsRun();
     ShowNormalPointer();
 }

@@ -54,8 +54,12 @@ public:
         int& backdropChoice;
         QString& pendingBackdrop;
         int& backdropSelectorOpen;
+        bool& todayHasEntries;
     };
-    TestState testState() { return {resizeGuard_, backdropChoice_, pendingBackdrop_, backdropSelectorOpen_}; }
+    TestState testState()
+    {
+        return {resizeGuard_, backdropChoice_, pendingBackdrop_, backdropSelectorOpen_, todayHasEntries_};
+    }
 
     // The maker's web site, opened from the Help menu and the about window.
     static const char* const WebSiteAddress;
@@ -157,6 +161,7 @@ private:
     int resizeGuard_ = 0;  // LoadRunning while the load runs: resizes then leave the display mode alone
     static constexpr int LoadRunning = 99;
     int reminderChecked_ = 0;
+    bool todayHasEntries_ = false;  // today's planner day holds entries and the reminder was not yet ended
     int reminderRecNo_ = 0;
     data::DayRecord reminderDay_;
     int backdropChoice_ = 0;  // which button chose the backdrop, until it is stored

@@ -81,7 +81,7 @@ void MainMenuWindow::checkTodaysReminder()
     if (!reminderDay_.isFull()) return;
     for (const QString& text : reminderDay_.SlotText) {
         if (!rt::rtrim(text).isEmpty()) {
-            ReminderFlag = TodayHasEntries;
+            todayHasEntries_ = true;
             return;
         }
     }
@@ -104,7 +104,7 @@ void MainMenuWindow::showEvent(QShowEvent* event)
     if (!clockPaused_) return;
     clockPaused_ = false;
     // View, Close or opening the planner may have ended the reminder meanwhile.
-    if (ReminderFlag != TodayHasEntries || !reminderPanel->isVisibleTo(this)) return;
+    if (!todayHasEntries_ || !reminderPanel->isVisibleTo(this)) return;
     updateReminderClock();
     reminderTimer->start();
 }
@@ -119,12 +119,12 @@ void MainMenuWindow::viewReminder()
     openPlanner();
     reminderPanel->hide();
     reminderTimer->stop();
-    ReminderFlag = 0;
+    todayHasEntries_ = false;
 }
 
 void MainMenuWindow::closeReminder()
 {
     reminderPanel->hide();
     reminderTimer->stop();
-    ReminderFlag = 0;
+    todayHasEntries_ = false;
 }

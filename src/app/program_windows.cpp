@@ -55,21 +55,23 @@ public:
         case windows::WindowId::ToDo: owner_.toDoWindow().loadAndShow(); break;
         case windows::WindowId::CalendarMaker: owner_.calendarMakerWindow().loadAndShow(); break;
         case windows::WindowId::About: owner_.aboutBox().showModal(); break;
-        case windows::WindowId::Backup: std::ignore = showModal(form); break;  // it is modal only
+        case windows::WindowId::Backup: needsRequest(); break;
         }
     }
     int showModal(windows::WindowId form) override
     {
         switch (form) {
         case windows::WindowId::About: return owner_.aboutBox().showModal();
-        case windows::WindowId::Backup: {
-            // A new window for every request, over the window that asked, gone when it closes.
-            ::BackupWindow window(QApplication::activeWindow());
-            const ScopedValue<bool> open(backupOpen_, true);
-            return window.showModal();
-        }
+        case windows::WindowId::Backup: needsRequest(); return 0;
         default: show(form); return 0;
         }
+    }
+    int showBackup(const windows::BackupRequest& request) override
+    {
+        // A new window for every request, over the window that asked, gone when it closes.
+        ::BackupWindow window(request, QApplication::activeWindow());
+        const ScopedValue<bool> open(backupOpen_, true);
+        return window.showModal();
     }
     bool isLoaded(windows::WindowId form) const override
     {
@@ -86,6 +88,7 @@ public:
     }
 
 private:
+    [[noreturn]] static void needsRequest() { qFatal("The backup window was asked for without its request"); }
     template <typename T> static bool loaded(const windows::WindowInstance<T>& instance)
     {
         const T* w = instance.existing();

@@ -239,7 +239,6 @@ void WindowColors::loadColorSettings()
 void WindowColors::saveColorSettings()
 {
     using settings::StoredVariant;
-    shared::PendingPanelColor.clear();
     const QString panelText = setup_.panelColorDefault && *setup_.panelColorDefault == 1
                                   ? DefaultKeyword
                                   : colorNumberText(ColorTarget::back(setup_.mainPanel).number());
@@ -249,7 +248,6 @@ void WindowColors::saveColorSettings()
         // The window's records all lie in one file, written in one opening.
         settings::SettingsAccess file(setup_.panelRecord.file);
         allWritten = file.writeString(setup_.panelRecord.record, panelText) && allWritten;
-        shared::PendingPanelColor = panelText;
 
         const int choice = setup_.backgroundChoice ? *setup_.backgroundChoice : int(NoBackgroundChoice);
         if (setup_.gridRecord && setup_.gridBackground && setup_.gridBack && choice != NoBackgroundChoice) {
@@ -272,8 +270,8 @@ void WindowColors::saveColorSettings()
                                      platform::Icon::Exclamation});
     }
 
-    const QString pending = rt::trim(shared::PendingPanelColor);
-    if (!pending.isEmpty() && pending != shared::CurrentPanelColor) savePanelColorForAll();
+    const QString pending = rt::trim(panelText);
+    if (!pending.isEmpty() && pending != shared::CurrentPanelColor) savePanelColorForAll(panelText);
 }
 
 int WindowColors::askSaveColorChanges()
@@ -421,7 +419,6 @@ bool WindowColors::runSelectorButton(int index, const QString& pendingWallpaper,
         return true;
     case 3:  // "&Cancel"
         cancelGridChoice();
-        shared::ScratchNum = 0;
         platform::letPendingEventsRun();
         return true;
     default: return false;
@@ -452,13 +449,12 @@ const std::vector<settings::SettingKey>& allPanelColorRecords()
     return records;
 }
 
-int savePanelColorForAll()
+int savePanelColorForAll(const QString& text)
 {
     const int answer = platform::dialogs().message({"Save Panel Color Changes for ALL of the Program Functions?",
                                                     "Complete Program Panel Color Update Option",
                                                     platform::Buttons::YesNoCancel, platform::Icon::Question, 2});
     if (answer != platform::Yes) return answer;
-    const QString text = shared::PendingPanelColor;
     if (rt::trim(text).isEmpty()) return answer;
 
     bool allWritten = true;
@@ -476,7 +472,6 @@ int savePanelColorForAll()
     // The colour in force changes only when every window has it; otherwise the next save asks again.
     if (allWritten) {
         shared::CurrentPanelColor = text;
-        shared::PendingPanelColor.clear();
     } else {
         platform::dialogs().message(
             {"The panel color could not be saved for all functions.\r"

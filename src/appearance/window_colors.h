@@ -199,9 +199,9 @@ private:
 // system colour references so that a save writes them as references.
 void markDefaultReferences(QWidget& label2, QLineEdit* gridReference);
 
-// The all-windows offer: asks, and on Yes writes `PendingPanelColor` to the 37 panel colour
-// records; `CurrentPanelColor` takes it only when all were written. Returns the answer.
-int savePanelColorForAll();
+// The all-windows offer: asks, and on Yes writes `text`, the colour the window just saved, to the
+// 37 panel colour records; `CurrentPanelColor` takes it only when all were written. Returns the answer.
+int savePanelColorForAll(const QString& text);
 // The refusal of a colour that would clash with the text or background.
 void showColorConflict();
 

@@ -78,11 +78,9 @@ QString ruleForm(QString folder)
     return rt::trim(folder).toUpper();
 }
 
-bool isToDo() { return BackupFileCode == BackUpToDoFile || BackupFileCode == RestoreToDoFile; }
-
 }  // namespace
 
-BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent)
+BackupWindow::BackupWindow(const windows::BackupRequest& request, QWidget* parent) : QDialog(parent), request_(request)
 {
     setObjectName("BackupWindow");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -204,8 +202,8 @@ void BackupWindow::onLoad()
     pathLabel->setText(driveList->drive().root);
     pathLabel->adjustSize();
 
-    if (!isToDo()) backupYear_ = rt::saturate16(ScratchNum);
-    familyWord_ = isToDo() ? QStringLiteral("To Do Files") : rt::plainNumberText(ScratchNum) + " Quillory File";
+    if (!isToDo()) backupYear_ = rt::saturate16(qint64(request_.year));
+    familyWord_ = isToDo() ? QStringLiteral("To Do Files") : rt::plainNumberText(request_.year) + " Quillory File";
     const QString& w = familyWord_;
     setWindowTitle("Backup " + w);
     showLines(instructionsLabel, "This utility allows you to make a backup disk(s) of the " + w +
@@ -213,7 +211,7 @@ void BackupWindow::onLoad()
                           "formatted disk in Drive a: or select location for backup, then select Drive or location "
                           "from the Drives and or Folders lists below, then Click the &Make Backup Button and follow "
                           "directions as they appear.");
-    if (BackupMode == BackupModeRestore) {
+    if (isRestore()) {
         setWindowTitle("Restore " + w + " from Backup Media");
         platform::placeTwips(instructionsLabel, 150, 60, 6210, 1314 + 173);
         showLines(instructionsLabel, "Restore " + w + " from backup media to Quillory Program.\rCAUTION: RESTORE FUNCTION WILL "
@@ -237,12 +235,6 @@ void BackupWindow::onLoad()
     }
     platform::moveTwips(*this, left, top);
     platform::letPendingEventsRun();
-}
-
-void BackupWindow::onUnload()
-{
-    BackupMode = 0;
-    BackupFileCode = 0;
 }
 
 // ---- Drive and folder ---------------------------------------------------------------------------
@@ -289,7 +281,7 @@ void BackupWindow::onDriveChanged()
         runButton->setEnabled(false);
     }
     showPath();
-    (BackupMode == BackupModeRestore ? restoreAction : backupAction)->setEnabled(true);
+    (isRestore() ? restoreAction : backupAction)->setEnabled(true);
 }
 
 // ---- Operations ---------------------------------------------------------------------------------
@@ -304,7 +296,7 @@ void BackupWindow::onExitClicked() { onExitTriggered(); }
 
 void BackupWindow::runBackupOrRestore()
 {
-    if (BackupMode == BackupModeRestore)
+    if (isRestore())
         chooseRestore();
     else
         chooseBackup();
@@ -330,10 +322,7 @@ void BackupWindow::chooseBackup()
             lock_ = nullptr;
         }
         switch (result) {
-        case backup::BackupResult::GaveUp:
-            ScratchNum = 0;
-            setStatus("Backup Terminated by User");
-            break;
+        case backup::BackupResult::GaveUp: setStatus("Backup Terminated by User"); break;
         case backup::BackupResult::Complete: setStatus("Backup Complete"); break;
         case backup::BackupResult::Failed: setStatus("Backup Failed"); break;
         }
@@ -377,7 +366,6 @@ void BackupWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    onUnload();
     event->accept();
     done(restored_ ? 1 : 0);
 }

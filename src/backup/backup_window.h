@@ -1,9 +1,10 @@
 #pragma once
 // The backup window: a modal dialog in which the user picks a drive and a folder and backs up or
-// restores the to-do list file or one planner year file, as shared's backup codes ask. Its result
-// code is 1 when a restore replaced the file, else 0.
+// restores the to-do list file or one planner year file, as its request asks. Its result code is 1
+// when a restore replaced the file, else 0.
 
 #include "backup/runs.h"
+#include "windows/window_opener.h"
 
 #include <QDialog>
 
@@ -26,14 +27,14 @@ class RunLock;
 class BackupWindow : public QDialog, private backup::RunView {
     Q_OBJECT
 public:
-    explicit BackupWindow(QWidget* parent = nullptr);
+    explicit BackupWindow(const windows::BackupRequest& request, QWidget* parent = nullptr);
     ~BackupWindow() override;
 
-    // Loads the window for the request in shared and shows it modally; returns its result code.
+    // Loads the window for its request and shows it modally; returns its result code.
     int showModal();
 
     void onLoad();
-    void onUnload();
+    const windows::BackupRequest& request() const { return request_; }
     // The Options menu's commands, as the menu gives them.
     void chooseBackup();
     void chooseRestore();
@@ -63,6 +64,10 @@ private:
     void onExitClicked();
     void runBackupOrRestore();
 
+    bool isToDo() const { return request_.file == windows::BackupRequest::File::ToDoList; }
+    bool isRestore() const { return request_.action == windows::BackupRequest::Action::Restore; }
+
+    const windows::BackupRequest request_;
     // Window variables.
     QString backupTarget_;  // ends in "/"
     int backupYear_ = 0;

@@ -110,7 +110,6 @@ public:
     {
         disk_ = 1;
         for (;;) {
-            shared::ScratchNum = 0;
             shared::ShowBusyPointer();
             view_.setStatus(status_);
             view_.letEventsRun(true);
@@ -173,13 +172,8 @@ private:
     // Record 6 as every descriptor of this run carries it: the format mark, then the run's own mark.
     DescriptorWrite formatMark() const { return {FormatMark, FormatMarkText, runMark_}; }
 
-    bool askNewBlankDisk()
-    {
-        shared::ScratchNum = promptNewBlankDisk();
-        if (shared::ScratchNum == double(platform::Cancel)) return false;
-        shared::ScratchNum = 99;  // try again
-        return true;
-    }
+    // False when the user gives up.
+    static bool askNewBlankDisk() { return promptNewBlankDisk() != platform::Cancel; }
 
     // The provisional label and a fresh data file on the disk in hand; false when it takes neither.
     bool prepareDisk(int index)
@@ -206,10 +200,7 @@ private:
     {
         for (;;) {
             shared::ShowNormalPointer();
-            if (!askNewBlankDisk()) {
-                shared::ScratchNum = platform::Cancel;
-                return Step::GaveUp;
-            }
+            if (!askNewBlankDisk()) return Step::GaveUp;
             if (sameDiskIn()) continue;
             shared::ShowBusyPointer();
             if (prepareDisk(index)) return Step::Ok;
@@ -253,10 +244,7 @@ private:
         bool again = false;
         for (;;) {
             const int answer = promptNextBackupDisk(disk_, again);
-            if (again && answer != platform::OK) {
-                shared::ScratchNum = platform::Cancel;
-                return Step::GaveUp;
-            }
+            if (again && answer != platform::OK) return Step::GaveUp;
             // The full disk still in (or another this run wrote): it keeps everything, and the next disk is
             // asked for again.
             if (!sameDiskIn()) break;
@@ -295,7 +283,6 @@ void closingAnimation(RunView& view)
         platform::clock().sleepMs(15);
         view.letEventsRun(true);
     }
-    shared::ScratchNum = 0;
     view.setProgressVisible(false);
 }
 
@@ -346,11 +333,7 @@ public:
             const int answer = platform::dialogs().message(
                 {QStringLiteral("Please insert Backup Disk #%1").arg(readNext_), "Restore Function",
                  platform::Buttons::OKCancel, platform::Icon::Information});
-            shared::ScratchNum = answer;
-            if (answer != platform::OK) {
-                shared::ScratchNum = 0;
-                return false;
-            }
+            if (answer != platform::OK) return false;
             const std::optional<DescriptorRead> label = readDescriptor(target_, descriptorName_);
             if (label && label->tag == tag_ && label->diskNumberValue == expected_) {
                 std::unique_ptr<MediumFile> file = openData();
@@ -416,10 +399,7 @@ BackupResult backupPlannerYear(int year, const QString& target, RunView& view)
                         },
                         year};
     SpanningBackup disks(family, target, view);
-    if (disks.start() == Step::GaveUp) {
-        shared::ScratchNum = platform::Cancel;
-        return BackupResult::GaveUp;
-    }
+    if (disks.start() == Step::GaveUp) return BackupResult::GaveUp;
     view.setProgressVisible(true);
     view.setStatus("Making Quillory Backup Disk #1");
     disks.setStatusText("Making Quillory Backup Disk #1");
@@ -494,7 +474,6 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
         reportRestoreFailure();
         return RestoreResult::Failed;
     }
-    shared::ScratchNum = 0;
     return RestoreResult::Replaced;
 }
 
@@ -543,10 +522,7 @@ BackupResult backupToDoFile(const QString& target, RunView& view)
                         },
                         0};
     SpanningBackup disks(family, target, view);
-    if (disks.start() == Step::GaveUp) {
-        shared::ScratchNum = platform::Cancel;
-        return BackupResult::GaveUp;
-    }
+    if (disks.start() == Step::GaveUp) return BackupResult::GaveUp;
     removeWithSuffix(target, "Tb1");
     view.letEventsRun(true);
     for (const QByteArray& line : lines) {

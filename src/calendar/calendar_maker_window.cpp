@@ -386,14 +386,14 @@ void CalendarMakerWindow::onActivate()
     mainPanel->show();
     setStatusText(windowTitle());
     if (exitButton->isEnabled()) exitButton->setFocus();
-    if (SmallScreenMode == FullScreenDisplay)
+    if (CurrentDisplay == DisplayMode::FullScreen)
         importChooser->move(importChooser->x(), ChooserTopMaximised / platform::screen().twipsPerPixelY());
     enlargeButton->move(enlargeButton->x(), pagePreview->y());
     enlargeButton->resize(enlargeButton->width(), qMax(1, int(pagePreview->height() * 0.03)));
     autoSizeButton->setGeometry(autoSizeButton->x(), enlargeButton->y(), autoSizeButton->width(),
                                 enlargeButton->height());
-    PreviewNormalWidth = rt::saturate16(qint64(platform::widthTwips(*pagePreview)));
-    PreviewNormalLeft = rt::saturate16(qint64(platform::leftTwips(*pagePreview)));
+    previewNormalWidth_ = rt::saturate16(qint64(platform::widthTwips(*pagePreview)));
+    previewNormalLeft_ = rt::saturate16(qint64(platform::leftTwips(*pagePreview)));
     datePicker->move(dayCaption->x() + dayCaption->width() / 2 - datePicker->width() / 2, datePicker->y());
     platform::letPendingEventsRun();
     platform::moveTwips(*sortTimeFrame,
@@ -411,7 +411,6 @@ void CalendarMakerWindow::exitWindow()
         const int answer = askSaveBeforeNextAction();
         if (answer == platform::Cancel || entriesChanged_ == 1) {
             // Cancel, or a save that failed: the window stays open with its lines.
-            ScratchNum = 0;
             entriesChanged_ = 1;
             return;
         }
@@ -427,10 +426,7 @@ bool CalendarMakerWindow::confirmClose()
     if (entriesChanged_ != 1) return true;
     askSaveBeforeNextAction();
     // Cancel keeps the window open with its edits, however it is being closed; so does a failed save.
-    if (entriesChanged_ == 1) {
-        ScratchNum = 0;
-        return false;
-    }
+    if (entriesChanged_ == 1) return false;
     return true;
 }
 
@@ -440,5 +436,4 @@ void CalendarMakerWindow::onUnload()
     colorsChanged_ = 0;
     panelColorDefault_ = 0;
     entriesChanged_ = 0;
-    ScratchNum = 0;
 }

@@ -113,12 +113,13 @@ public:
         QDateTime& shownDate;
         QString& monthKey;
         appearance::LauncherToolbar& launcher;
+        int& previewNormalWidth;
     };
     TestState testState()
     {
         return {entriesChanged_, colorsChanged_, panelColorDefault_, renderFlag_,       loadingFlag_,
                 numberAlign_,    maxLineChars_,  weekRows_,          selectedDayIndex_, importDayIndex_,
-                trimAnswer_,     shownDate_,     monthKey_,          launcher_};
+                trimAnswer_,     shownDate_,     monthKey_,          launcher_,         previewNormalWidth_};
     }
 
 protected:
@@ -144,7 +145,7 @@ private:
 
     // ---- Month file, questions, date changes, day lines, Sort Time (calendar_maker_window_month.cpp) ----
     void loadMonthFile();
-    // The save question; the answer is also left in ScratchNum. Yes saves (a failed save keeps
+    // The save question, answered by its return value. Yes saves (a failed save keeps
     // entriesChanged_ at 1), Yes and No otherwise clear entriesChanged_.
     int askSaveBeforeNextAction();
     void enterDataAndSave();  // "&Enter Data on Calendar && Save"
@@ -209,6 +210,9 @@ private:
     int selectedDayIndex_ = 0;
     int importDayIndex_ = 0;
     int trimAnswer_ = 0;  // the imports' answer; Auto Size run after a Yes leaves entriesChanged_ alone
+    // The page preview's place when not enlarged (twips), recorded at activation for "Normal".
+    int previewNormalWidth_ = 0;
+    int previewNormalLeft_ = 0;
     QDateTime shownDate_;
     QString monthKey_;
     data::MonthData monthText_;

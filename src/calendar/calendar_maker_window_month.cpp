@@ -117,7 +117,6 @@ int CalendarMakerWindow::askSaveBeforeNextAction()
 {
     const int answer = platform::dialogs().message({"Save changes made to data before next action?", SaveTitle,
                                                     platform::Buttons::YesNoCancel, platform::Icon::Question});
-    ScratchNum = answer;
     if (answer == platform::No)
         entriesChanged_ = 0;
     else if (answer == platform::Yes)
@@ -168,7 +167,6 @@ void CalendarMakerWindow::onDateSelected(const QDate& date)
 {
     // The picker goes back to the page's date when the change is not taken.
     auto keepPage = [this] {
-        ScratchNum = 0;
         entriesChanged_ = 1;
         datePicker->setValue(shownDate_.date());
     };

@@ -111,8 +111,8 @@ void CalendarMakerWindow::toggleEnlarged()
         autoSizeButton->raise();
     } else {
         enlargeButton->setText("Enlarge");
-        platform::setWidthTwips(*pagePreview, PreviewNormalWidth);
-        platform::moveTwips(*pagePreview, PreviewNormalLeft, platform::topTwips(*pagePreview));
+        platform::setWidthTwips(*pagePreview, previewNormalWidth_);
+        platform::moveTwips(*pagePreview, previewNormalLeft_, platform::topTwips(*pagePreview));
         pagePreview->setZoom(print::PrintPreview::ZoomWholePage);
         pagePreview->raise();
         enlargeButton->raise();

@@ -11,24 +11,15 @@ namespace shared {
 
 void ResetAll()
 {
-    ScratchNum = 0;
-    ScratchInt = 0;
     DateStyle.clear();
-    SmallScreenMode = WinHeight = WinWidth = SplashShown = ReminderFlag = 0;
+    CurrentDisplay = DisplayMode::FullScreen;
+    WinHeight = WinWidth = 0;
+    SplashShown = false;
     FamilyName.clear();
     BackdropSetting = {};
     CurrentPanelColor.clear();
-    PendingPanelColor.clear();
-    MainToolbarHidden = SideToolbarsHidden = LauncherChoice = 0;
     PrintFontName = PrintFontSize = PrintFontBold = PrintFontItalic = PrintFontUnderline = PrintFontStrikethru =
         PrintFontColor = {};
-    PrintText.clear();
-    PrintPosX.clear();
-    CopyColumnPos.clear();
-    PreviewNormalWidth = PreviewNormalLeft = PrintAsOfDateOff = 0;
-    BackupFileCode = BackupMode = 0;
-    PauseNow = PauseStart = PauseTarget = 0;
-    PauseMinuteEnd = QTime();
 }
 
 void ShowBusyPointer() { platform::pointer().set(platform::PointerKind::Busy); }
@@ -38,19 +29,16 @@ void ShowNormalPointer() { platform::pointer().set(platform::PointerKind::Defaul
 void PauseTwoSeconds()
 {
     platform::Clock& clock = platform::clock();
-    PauseMinuteEnd = QTime(23, 59, 59);
     const QDateTime started = clock.now();
-    PauseNow = int(60 - started.time().second());
-    PauseStart = PauseNow;
-    PauseTarget = PauseStart <= 2 ? -58 : 2;
+    const int pauseStart = int(60 - started.time().second());
     for (;;) {
         const QDateTime now = clock.now();
-        PauseNow = int(60 - now.time().second());
+        const int pauseNow = int(60 - now.time().second());
         // The second has advanced by two or more, modulo the minute. Testing "two or more"
         // rather than "exactly two" means a thread that stalled past the target second ends
         // at once instead of waiting for the same second a minute later; the elapsed-time
         // bound covers a clock that was set back.
-        const int advanced = ((PauseStart - PauseNow) % 60 + 60) % 60;
+        const int advanced = ((pauseStart - pauseNow) % 60 + 60) % 60;
         const qint64 elapsed = started.msecsTo(now);
         if (advanced >= 2 || elapsed >= 2000 || elapsed < 0) return;
         // The second can only change at the next whole second: sleep until then instead of
@@ -89,13 +77,13 @@ void EditFamilyName()
 void SaveWindowSettings(MainWindowFrame& mainWindow)
 {
     const bool maximised = mainWindow.isMaximized();
-    SmallScreenMode = maximised ? FullScreenDisplay : WindowedDisplay;
+    CurrentDisplay = maximised ? DisplayMode::FullScreen : DisplayMode::Windowed;
     if (!maximised) {
         if (WinHeight < MinWindowHeight) mainWindow.setHeightTwips(MinWindowHeight);
         if (WinWidth < MinWindowWidth) mainWindow.setWidthTwips(MinWindowWidth);
     }
     QString mode = "No";
-    if (SmallScreenMode == WindowedDisplay) {
+    if (CurrentDisplay == DisplayMode::Windowed) {
         mode = "Yes";
         WinHeight = rt::saturate16(qint64(mainWindow.heightTwips()));
         WinWidth = rt::saturate16(qint64(mainWindow.widthTwips()));
@@ -103,7 +91,7 @@ void SaveWindowSettings(MainWindowFrame& mainWindow)
     // Silent on purpose: the program is closing; a display not stored only means the next start opens as before.
     settings::SettingsAccess file(settings::GColor3);
     std::ignore = file.writeString(settings::DisplayModeRec.record, mode);
-    if (SmallScreenMode != FullScreenDisplay) {
+    if (CurrentDisplay != DisplayMode::FullScreen) {
         std::ignore = file.writeInteger(settings::WinHeightRec.record, WinHeight);
         std::ignore = file.writeInteger(settings::WinWidthRec.record, WinWidth);
     }

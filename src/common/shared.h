@@ -1,67 +1,50 @@
 #pragma once
-// shared: the program-wide variables through which the windows hand values to each other, and
-// the shared procedures every window calls. All variables start as zero, the empty string or
-// Empty; none is saved as such.
+// shared: the few values that are the program's own rather than one window's, and the shared
+// procedures every window calls. Each variable below says why it is program-wide: every window
+// reads it, or it outlives the window that sets it. A value one window or one panel needs lives
+// there; a window asked to do something gets the request as an argument. All variables start as
+// zero, false, the empty string or Empty; none is saved as such.
 
 #include "common/settings_store.h"
 
 #include <QString>
-#include <QTime>
 
 namespace shared {
 
 using settings::StoredVariant;
 
-// ---- Scratch values ----
-inline double ScratchNum = 0;  // the year handed to the backup window; LoadingMarker while a window loads
-inline constexpr double LoadingMarker = -899;  // option handlers then neither redraw nor store
-inline qint16 ScratchInt = 0;                  // a report's vertical print position; a loop counter
-
 // ---- Display and start-up ----
-inline QString DateStyle;                       // "USA" month first, "OTHER" day first
-inline int SmallScreenMode = 0;              // WindowedDisplay or FullScreenDisplay
-inline constexpr int WindowedDisplay = 9;    // windows of the saved size
-inline constexpr int FullScreenDisplay = 0;  // every window maximised
-inline qint16 WinHeight = 0;                    // twips, windowed display
+// Every window that shows or asks for a date formats it by this style, set at start-up.
+inline QString DateStyle;  // "USA" month first, "OTHER" day first
+
+enum class DisplayMode {
+    FullScreen,  // every window maximised
+    Windowed,    // windows of the saved size
+};
+// The main window chooses it; every working window places itself by it when it opens.
+inline DisplayMode CurrentDisplay = DisplayMode::FullScreen;
+// The main window's windowed size (twips): the working windows open at it, and it is stored at Exit.
+inline qint16 WinHeight = 0;
 inline qint16 WinWidth = 0;
 // The windowed size is never applied below these (twips).
 inline constexpr qint16 MinWindowHeight = 9000;
 inline constexpr qint16 MinWindowWidth = 12000;
-inline int SplashShown = 0;  // SplashWasShown once shown this run
-inline constexpr int SplashWasShown = 99;
-inline int ReminderFlag = 0;  // TodayHasEntries when today's planner day holds entries
-inline constexpr int TodayHasEntries = 21;
+// Once a run, not once a main window: a display change loads the main window again without it.
+inline bool SplashShown = false;
+// Every window's caption and reports carry it; the main window reads it and any window may edit it.
 inline QString FamilyName;  // at most 15 characters
 
 // ---- Appearance ----
-inline StoredVariant BackdropSetting;  // a Long colour or "WP" and a wallpaper number
+// The backdrop every window shows: a Long colour or "WP" and a wallpaper number.
+inline StoredVariant BackdropSetting;
+// The panel colour in force for all windows: a window that saves another offers it to all of them.
 inline QString CurrentPanelColor;
-inline QString PendingPanelColor;
-inline int MainToolbarHidden = 0;
-inline int SideToolbarsHidden = 0;
-inline int LauncherChoice = 0;
 
 // ---- Printing ----
+// The print font in force: whichever window prints last chose it, and every report and the
+// calendar page set their text in it.
 inline StoredVariant PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic, PrintFontUnderline,
     PrintFontStrikethru, PrintFontColor;
-inline QString PrintText, PrintPosX;
-inline QString CopyColumnPos;
-inline int PreviewNormalWidth = 0, PreviewNormalLeft = 0;
-inline int PrintAsOfDateOff = 0;
-
-// ---- Backup hand-over ----
-inline int BackupFileCode = 0;  // what the backup window is asked to do; 0 nothing
-inline constexpr int BackUpToDoFile = 30;
-inline constexpr int RestoreToDoFile = 31;
-inline constexpr int BackUpYearFile = 32;
-inline constexpr int RestoreYearFile = 33;
-inline int BackupMode = 0;  // BackupModeBackup or BackupModeRestore
-inline constexpr int BackupModeBackup = 0;
-inline constexpr int BackupModeRestore = 99;
-
-// ---- Pause state (PauseTwoSeconds alone) ----
-inline int PauseNow = 0, PauseStart = 0, PauseTarget = 0;
-inline QTime PauseMinuteEnd;
 
 // Puts every variable back to its starting value (a new run, or a new test).
 void ResetAll();

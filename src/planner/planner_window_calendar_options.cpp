@@ -100,8 +100,7 @@ void PlannerWindow::selectCalendarOptionButtons()
 
 void PlannerWindow::openCalendarOptions()
 {
-    for (ScratchNum = 1; ScratchNum <= ButtonsShutByPanel; ScratchNum = ScratchNum + 1)
-        sideButtons[std::size_t(ScratchNum - 1)]->setEnabled(false);
+    for (int i = 0; i < ButtonsShutByPanel; ++i) sideButtons[std::size_t(i)]->setEnabled(false);
     setStatusText("Calendar Display Options");
     {
         // A file that cannot be read leaves the options as they are.
@@ -131,8 +130,7 @@ void PlannerWindow::closeCalendarOptions()
     optionsMenu->menuAction()->setEnabled(true);
     copyAction->setEnabled(true);
     calendarOptionsPanel->hide();
-    for (ScratchNum = 1; ScratchNum <= ButtonsShutByPanel; ScratchNum = ScratchNum + 1)
-        sideButtons[std::size_t(ScratchNum - 1)]->setEnabled(sideButtonOffered(ScratchNum - 1));
+    for (int i = 0; i < ButtonsShutByPanel; ++i) sideButtons[std::size_t(i)]->setEnabled(sideButtonOffered(i));
     platform::letPendingEventsRun();
     setStatusText(windowTitle());
     if (!stored) {

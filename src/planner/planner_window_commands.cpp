@@ -322,11 +322,8 @@ void PlannerWindow::updateUtilitiesMenu()
 void PlannerWindow::backupYearFileToDisk()
 {
     const int answer = entriesChanged_ == 1 ? askSaveBeforeNextAction() : 0;
-    ScratchNum = SelYear;  // the year the backup window copies
-    BackupMode = BackupModeBackup;
-    BackupFileCode = BackUpYearFile;
-    // The backup window sets both codes back to 0 when it closes.
-    windows::opener().showModal(windows::WindowId::Backup);
+    windows::opener().showBackup(
+        {windows::BackupRequest::File::PlannerYear, windows::BackupRequest::Action::Backup, SelYear});
     // The save question emptied the rows: show the day again, so that nothing typed into the
     // empty sheet can be saved over the day's stored entries. A save that failed kept the rows.
     if (answer != 0 && entriesChanged_ == 0) loadDay();
@@ -336,11 +333,10 @@ void PlannerWindow::backupYearFileToDisk()
 
 void PlannerWindow::restoreYearFileFromDisk()
 {
-    BackupMode = BackupModeRestore;
-    BackupFileCode = RestoreYearFile;
-    ScratchNum = SelYear;  // the year the backup window restores
     // The backup window answers 1 when a restore replaced the year file.
-    const bool replaced = windows::opener().showModal(windows::WindowId::Backup) == 1;
+    const bool replaced = windows::opener().showBackup({windows::BackupRequest::File::PlannerYear,
+                                                        windows::BackupRequest::Action::Restore, SelYear})
+                          == 1;
     // The restored year file replaces whatever the sheet showed: the window loads afresh on today.
     // When nothing was restored the sheet and its unsaved rows stay as they were.
     if (replaced) onLoad();
@@ -359,7 +355,6 @@ void PlannerWindow::importToDoList()
     const int answer =
         platform::dialogs().message({"Do you want to Import To Do List Items?", "To Do List Import Function",
                                      platform::Buttons::YesNo, platform::Icon::Question});
-    ScratchNum = qint16(answer);
     if (answer != platform::Yes) return;
     // Whether there is anything to import is known before the unsaved rows are asked about: with
     // nothing to import, the shown day and its unsaved rows stay as they are.

@@ -101,10 +101,7 @@ void PlannerWindow::openDayReport()
     timeList->hide();
 
     bool found = false;
-    for (int row = 0; row < Rows && !found; ++row) {
-        ScratchNum = row;
-        found = rowHoldsText(row);
-    }
+    for (int row = 0; row < Rows && !found; ++row) found = rowHoldsText(row);
     if (!found) {
         platform::dialogs().message({"There are currently No Entries to Print!", PrintStatus, platform::Buttons::OKOnly,
                                      platform::Icon::Information});

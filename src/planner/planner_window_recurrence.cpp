@@ -519,7 +519,6 @@ void PlannerWindow::onYearlyMonthListDropDown()
 bool PlannerWindow::numberBoxRules(QLineEdit* box, int largest)
 {
     const QString text = box->text();
-    ScratchNum = text.size();
     if (text.isEmpty()) {
         box->setText(QStringLiteral("1"));
         return false;
@@ -533,7 +532,7 @@ bool PlannerWindow::numberBoxRules(QLineEdit* box, int largest)
         const char16_t c = text.back().unicode();
         if (c < 44 || c > 57 || c == 45 || c == 46) {
             box->setText(text.left(text.size() - 1));
-            box->setCursorPosition(qMin(int(ScratchNum), int(box->text().size())));
+            box->setCursorPosition(qMin(int(text.size()), int(box->text().size())));
         }
     }
     if (lead(box) >= largest + 1) box->setText(QString::number(largest));
@@ -819,12 +818,12 @@ void PlannerWindow::removeRecurrence()
     rangeEndOptions[1]->setChecked(true);
     kindOptions[0]->setChecked(true);
     recurrenceKind_ = 0;
-    ScratchNum = platform::dialogs().message(
+    const int answer = platform::dialogs().message(
         {"Are you sure we want to remove the recurrences of this appointment?\r\r"
          "Note: The Removal action will check each day between the Selected\r"
          "          Beginning Date and End Date and remove the appointment.",
          QStringLiteral("Remove This Recurrence"), platform::Buttons::YesNoCancel, platform::Icon::Question, 1});
-    if (ScratchNum != double(platform::Yes)) return;
+    if (answer != platform::Yes) return;
     if (!rangeEndOptions[1]->isChecked()) {
         rangeEndOptions[1]->setChecked(true);
         platform::letPendingEventsRun();

@@ -79,7 +79,7 @@ PrintOptionsPanel::PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget*
             printLayout->addWidget(w);
         for (int i = 0; i < 2; ++i)
             connect(columnOptions[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-                if (on && shared::ScratchNum != shared::LoadingMarker) host_.columnsChanged(i);
+                if (on && !loading_) host_.columnsChanged(i);
             });
         connect(plannerGridLinesBox, &QCheckBox::toggled, this, [this] { setPrintGridLines(); });
     } else {
@@ -176,24 +176,23 @@ void PrintOptionsPanel::recordNormalSize()
     layoutControls();
     const QRect normal = normalPreviewGeometry();
     const double tpp = qMax(1, platform::screen().twipsPerPixelX());
-    shared::PreviewNormalWidth = int(qMin(32767.0, std::round(normal.width() * tpp)));
-    shared::PreviewNormalLeft = int(qMin(32767.0, std::round(normal.x() * tpp)));
+    normalPreviewWidth_ = int(qMin(32767.0, std::round(normal.width() * tpp)));
     raiseSizeButtons();
 }
 
 void PrintOptionsPanel::loadOptions()
 {
-    shared::ScratchNum = shared::LoadingMarker;
+    loading_ = true;
     if (kind_ == Kind::ToDo) {
         toDoGridLinesBox->setChecked(true);
         asOfLineBox->setChecked(true);
         noGridLines = 0;
-        shared::PrintAsOfDateOff = 0;
+        noAsOfLine = false;
     }
     QString stored;
     std::ignore = settings::ReadSettingString(host_.guideLinesRecord(), stored);  // unreadable: option 0
     const int index = stored.trimmed() == "1" ? 1 : 0;
-    // The option's handling ends the load marker, also when the option is already the one chosen.
+    // The option's handling ends the load, also when the option is already the one chosen.
     if (guideLineOptions[size_t(index)]->isChecked())
         setGuideLines(index);
     else
@@ -357,15 +356,15 @@ void PrintOptionsPanel::setPrintGridLines()
 {
     const QCheckBox* box = kind_ == Kind::Planner ? plannerGridLinesBox : toDoGridLinesBox;
     noGridLines = box->isChecked() ? 0 : 1;
-    if (shared::ScratchNum == shared::LoadingMarker) return;
+    if (loading_) return;
     platform::letPendingEventsRun();
     host_.gridLinesChanged();
 }
 
 void PrintOptionsPanel::setAsOfLine()
 {
-    shared::PrintAsOfDateOff = asOfLineBox->isChecked() ? 0 : 1;
-    if (shared::ScratchNum == shared::LoadingMarker) return;
+    noAsOfLine = !asOfLineBox->isChecked();
+    if (loading_) return;
     platform::letPendingEventsRun();
     host_.asOfChanged();
 }
@@ -373,8 +372,8 @@ void PrintOptionsPanel::setAsOfLine()
 void PrintOptionsPanel::setGuideLines(int index)
 {
     preview->setGuideLines(index != 0);
-    if (shared::ScratchNum == shared::LoadingMarker) {
-        shared::ScratchNum = 0;
+    if (loading_) {
+        loading_ = false;
         return;
     }
     // A choice that cannot be stored stays in force for this window.
@@ -392,7 +391,7 @@ void PrintOptionsPanel::togglePreviewSize()
     } else {
         enlargeButton->setText("Enlarge");
         enlarged_ = false;
-        preview->resize(qMax(100, twipsToPixels(shared::PreviewNormalWidth)), preview->height());
+        preview->resize(qMax(100, twipsToPixels(normalPreviewWidth_)), preview->height());
         preview->setZoom(PrintPreview::ZoomWholePage);
         raiseSizeButtons();
         commandButtons[2]->setFocus();

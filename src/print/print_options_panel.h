@@ -68,6 +68,7 @@ public:
 
     // ---- State the host and the report builders read ----
     int noGridLines = 0;
+    bool noAsOfLine = false;  // to-do: the "As of" line left out
     int worksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
     static constexpr int WorksheetShownMark = 99;
     int printMode = 0;   // planner: 0 month list, 2 day in one column, 22 in two
@@ -97,6 +98,11 @@ public:
     // The window's activation: the normal size is recorded (kept while enlarged) and the two buttons set on
     // the preview's top edge.
     void recordNormalSize();
+    // The preview's width when not enlarged, as last recorded (twips).
+    int normalPreviewWidthTwips() const { return normalPreviewWidth_; }
+    // From the start of the window's load until the guide lines are set: the option handlers then
+    // neither redraw nor store.
+    bool isLoading() const { return loading_; }
     // Made on a window's form, in front of its main panel (it may need more height than the main
     // panel has), in the default panel colour. While it is shown it covers the main panel at the
     // form's current size, placed again each time it opens and whenever the form or the main panel
@@ -126,6 +132,8 @@ private:
     Kind kind_;
     PrintOptionsHost& host_;
     bool enlarged_ = false;
+    bool loading_ = false;
+    int normalPreviewWidth_ = 0;  // twips
     // The main panel it covers while shown.
     QPointer<QWidget> covered_;
 };

@@ -14,10 +14,7 @@ constexpr int ItemFieldWidth = 25;
 
 void printCentred(PageWriter& w, const QString& text, double centre)
 {
-    shared::PrintText = text;
-    const double x = centre - w.textWidth(text) / 2;
-    shared::PrintPosX = QString::number(x, 'g', 10);
-    w.currentX = x;
+    w.currentX = centre - w.textWidth(text) / 2;
     w.print(text);
 }
 
@@ -25,17 +22,17 @@ void printCentred(PageWriter& w, const QString& text, double centre)
 
 QString itemField(const QString& item) { return item.leftJustified(ItemFieldWidth, ' '); }
 
-void PrintAsOfLine(PageWriter& w)
+void PrintAsOfLine(PageWriter& w, bool noAsOfLine)
 {
     w.setFontSize(reportFontSize() - 2);
-    if (shared::PrintAsOfDateOff == 1) {
+    if (noAsOfLine) {
         w.print("");
         return;
     }
     printCentred(w, "As of  " + rt::formatDate(platform::clock().today(), "Long Date"), w.pageWidth() / 2);
 }
 
-void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, int& worksheetShown)
+void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown)
 {
     worksheetShown = 0;
     const double pfs = reportFontSize();
@@ -49,7 +46,6 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, int& 
     bool pageHasRow = false;
 
     for (int r = 1; r <= ToDoReportRows; ++r) {
-        shared::ScratchNum = r;
         const double b = w.pageHeight() - w.marginBottom;
         const double f = b - 2 * w.textWidth("P");
         const double y0 = w.marginTop + 300;
@@ -67,7 +63,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, int& 
             w.setFontSize(pfs + 2);
             printCentred(w, (shared::FamilyName.isEmpty() ? QString() : shared::FamilyName + " ") + "To Do List",
                          pw / 2);
-            PrintAsOfLine(w);
+            PrintAsOfLine(w, noAsOfLine);
             const double y1 = w.currentY;
             if (lines) {
                 w.drawLine(100, y1, pw - 100, y1);
@@ -76,7 +72,6 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, int& 
             }
             w.currentY += 30;
             w.setFontSize(pfs);
-            shared::ScratchInt = qint16(qBound(-32768.0, std::round(w.currentY), 32767.0));
             const double headY = w.currentY;
             printCentred(w, "To Do Item", pw / 5.2);
             w.currentY = headY;
@@ -114,12 +109,10 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, int& 
             const QString text = grid.text();
             w.currentY = rowY;
             const double x = (c == 2 ? pw / 1.9 : pw / 1.2) - w.textWidth(text) / 2;
-            shared::PrintPosX = QString::number(x, 'g', 10);
             w.currentX = x;
             w.print(text.trimmed().isEmpty() ? QString() : text);
         }
     }
-    shared::ScratchNum = ToDoReportRows + 1;
     w.endDoc();
     platform::pointer().set(platform::PointerKind::Default);
 }
@@ -149,7 +142,6 @@ void BuildWorksheetReport(PageWriter& w, int noGridLines, int& lineHeight)
         w.currentY = headY;
         printCentred(w, text, centre);
     }
-    shared::PrintText = "To Do Item Worksheet";
     w.currentY += 20;
     if (lines) w.drawLine(2, w.currentY, pw - 10, w.currentY);
     w.currentY += 100;

@@ -220,7 +220,6 @@ void ToDoWindow::exitWindow()
         if (answer == platform::Yes && gridChanged_ == 1) return;
         gridChanged_ = 0;
     }
-    ScratchNum = 0;
     close();
     exitFlag_ = WindowExited;
 }
@@ -236,7 +235,6 @@ void ToDoWindow::onUnload()
 {
     // After the grid question of the closing: the colours changed in this visit.
     if (colorsChanged_ == 1) askSaveColorChanges();
-    ScratchNum = 0;
     colorsChanged_ = 0;
     foundFlag_ = 0;
     quoteTyped_ = 0;

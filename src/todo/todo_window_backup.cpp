@@ -51,36 +51,26 @@ void ToDoWindow::updateUtilitiesMenu()
     backupAction->setEnabled(found && BackupWindowBuilt);
     exportAction->setEnabled(found);
     restoreAction->setEnabled(BackupWindowBuilt);
-    ScratchNum = 0;
 }
 
 void ToDoWindow::backupToDoFileToDisk()
 {
     if (gridChanged_ == 1) {
         const int answer = askSaveBeforeExit();
-        if (answer == platform::Cancel) {
-            ScratchNum = 0;
-            return;
-        }
+        if (answer == platform::Cancel) return;
         // The save failed and has been told: a backup now would copy the file without the edits.
         if (answer == platform::Yes && gridChanged_ == 1) return;
         // After No the edits stay unsaved (gridChanged_ stays 1); the backup copies the file as saved.
     }
-    ScratchNum = 0;
-    BackupMode = BackupModeBackup;
-    BackupFileCode = BackUpToDoFile;
-    // The backup window sets both codes back to 0 when it closes.
-    windows::opener().showModal(windows::WindowId::Backup);
+    windows::opener().showBackup({windows::BackupRequest::File::ToDoList, windows::BackupRequest::Action::Backup});
     runActivation();
     ShowNormalPointer();
 }
 
 void ToDoWindow::restoreToDoFileFromDisk()
 {
-    BackupMode = BackupModeRestore;
-    BackupFileCode = RestoreToDoFile;
     const FileStamp before = stampOf(data::toDoFilePath());
-    windows::opener().showModal(windows::WindowId::Backup);
+    windows::opener().showBackup({windows::BackupRequest::File::ToDoList, windows::BackupRequest::Action::Restore});
     // Looked up again: a restore into an empty folder may give the name another case. Only a restored file
     // replaces the grid; a restore that did not happen leaves unsaved edits alone.
     if (!(stampOf(data::toDoFilePath()) == before)) onLoad();

@@ -55,7 +55,6 @@ void ToDoWindow::openListReport()
     toDoGrid->setCol(1);
     bool found = false;
     for (int r = 1; r <= print::ToDoReportRows && !found; ++r) {
-        ScratchNum = r;
         toDoGrid->setRow(r);
         found = !toDoGrid->text().isEmpty();
     }
@@ -107,7 +106,7 @@ void ToDoWindow::buildToDoListReport()
 {
     GridReader grid(*toDoGrid);
     print::BuildToDoListReport(printOptions->preview->writer(), grid, printOptions->noGridLines,
-                               printOptions->worksheetShown);
+                               printOptions->noAsOfLine, printOptions->worksheetShown);
 }
 
 void ToDoWindow::buildWorksheetReport()

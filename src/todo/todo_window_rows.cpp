@@ -125,7 +125,6 @@ void ToDoWindow::deleteRow()
     }
     const int answer = platform::dialogs().message(
         {question, "Delete Row", platform::Buttons::YesNoCancel, platform::Icon::Question, 2});
-    ScratchNum = answer;
     const int row = selectedRow_;
     if (answer == platform::Yes) {
         gridChanged_ = 1;
@@ -145,7 +144,6 @@ void ToDoWindow::deleteRow()
         toDoGrid->setRows(GridRows);
     }
 
-    ScratchNum = 0;
     switchRowCommands(false);
     barButtons[5]->setEnabled(true);
     focusButton(barButtons[0]);
@@ -187,7 +185,6 @@ void ToDoWindow::clearGrid()
     setStatusText("Clear Grid");
     const int answer = platform::dialogs().message({"Do you really want To Clear the Grid?", "Clear Grid",
                                                     platform::Buttons::YesNoCancel, platform::Icon::Question, 2});
-    ScratchNum = answer;
     if (answer == platform::Yes) {
         toDoGrid->commitEdit();
         toDoGrid->setRows(1);

@@ -186,7 +186,7 @@ void WorkingWindow::loadAndShow()
 void WorkingWindow::placeOverMainWindow()
 {
     QWidget* main = placement::mainWindow();
-    if (shared::SmallScreenMode == shared::FullScreenDisplay || !main) {
+    if (shared::CurrentDisplay == shared::DisplayMode::FullScreen || !main) {
         if (!(windowState() & Qt::WindowMaximized)) placement::placeAtWindowedSize(*this);
         setWindowState(Qt::WindowMaximized);
         return;

@@ -47,7 +47,7 @@ protected:
     {
         ProgramTest::SetUp();
         shared::ResetAll();
-        shared::SplashShown = shared::SplashWasShown;  // the splash has its own tests
+        shared::SplashShown = true;  // the splash has its own tests
         programWindows_.emplace();
     }
     void TearDown() override
@@ -105,11 +105,11 @@ TEST_F(MainMenuWindowTest, FirstStartInAnEmptyFolder)
 {
     MainMenuWindow& w = start();
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(shared::SmallScreenMode, shared::FullScreenDisplay);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::FullScreen);
     EXPECT_EQ(w.windowTitle(), "Quillory");
     EXPECT_EQ(w.statusText(), "Main Menu");
     EXPECT_FALSE(reminderPanel(w)->isVisible());
-    EXPECT_EQ(shared::ReminderFlag, 0);
+    EXPECT_FALSE(w.testState().todayHasEntries);
     EXPECT_EQ(shared::DateStyle, "USA");
     EXPECT_EQ(w.backColor(), QColor(0, 0, 255));  // the first-start backdrop, bright blue
     for (const char* name : {"GColor3.Fil", "KOLVNAME.FIL", "GKOLV1.Fil", "GColor1.Fil"})
@@ -127,7 +127,7 @@ TEST_F(MainMenuWindowTest, WindowedDisplayRaisesTheStoredSizeAndCentres)
     storeDisplay("Yes", 5000, 20000);
     MainMenuWindow& w = start();
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(shared::SmallScreenMode, shared::WindowedDisplay);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     // Within a frame's width: sizes are set before the window has its frame, in whole pixels.
     const int frame = 150;
     EXPECT_NEAR(platform::heightTwips(w), 9000, frame);
@@ -306,7 +306,7 @@ TEST_F(MainMenuWindowTest, ADisplayModeThatCannotBeStoredHoldsForTheRun)
     settle();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(shared::SmallScreenMode, 9);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     EXPECT_NEAR(platform::heightTwips(w), 9600, 150);
 
     w.useFullScreenDisplay();
@@ -353,7 +353,7 @@ TEST_F(MainMenuWindowTest, DefaultScreenSizeDependsOnTheScreen)
         EXPECT_EQ(h, c.height);
         EXPECT_EQ(wd, c.width);
         EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
-        EXPECT_EQ(shared::SmallScreenMode, shared::WindowedDisplay);
+        EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
         EXPECT_FALSE(w.isMaximized());
         // The load raises what it applies to the minimum windowed size.
         EXPECT_GE(platform::heightTwips(w), 9000);
@@ -394,12 +394,10 @@ TEST_F(MainMenuWindowTest, ExitAnswers)
     const QByteArray before = fileBytes("GColor3.Fil");
 
     for (int answer : {int(platform::No), int(platform::Cancel)}) {
-        shared::ScratchNum = 2026;  // left by a window that handed on a year
         dialogs().expectMessage(answer);
         w.exitProgram();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(fileBytes("GColor3.Fil"), before);
-        EXPECT_EQ(shared::ScratchNum, 0);
     }
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Do you wish to Exit Quillory?");
@@ -560,7 +558,7 @@ TEST_F(MainMenuWindowTest, MaximisingRemembersTheWindowedSizeButNotTheMode)
     const QByteArray mode = record("GColor3.Fil", 35, 20);
     w.showMaximized();
     settle();
-    EXPECT_EQ(shared::SmallScreenMode, shared::FullScreenDisplay);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::FullScreen);
     EXPECT_TRUE(fullScreenAction(w)->isChecked());
     EXPECT_EQ(record("GColor3.Fil", 35, 20), mode);  // still "Yes" until the program ends
     qint16 h = 0;
@@ -577,7 +575,7 @@ TEST_F(MainMenuWindowTest, RestoringFromFullScreenSwitchesToTheStoredWindowedSiz
     settle();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(shared::SmallScreenMode, shared::WindowedDisplay);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     EXPECT_NEAR(platform::heightTwips(w), 9600, 150);
     EXPECT_NEAR(platform::widthTwips(w), 13000, 150);
@@ -595,7 +593,7 @@ TEST_F(MainMenuWindowTest, WindowedSizeRoundTripsThroughRuns)
         for (int run = 1; run <= 3; ++run) {
             SCOPED_TRACE(testing::Message() << c.height << " x " << c.width << ", run " << run);
             shared::ResetAll();
-            shared::SplashShown = shared::SplashWasShown;
+            shared::SplashShown = true;
             MainMenuWindow& w = start();
             ASSERT_NE(w.frameGeometry().size(), w.geometry().size());  // framed
             EXPECT_EQ(platform::heightTwips(w), c.height);
@@ -619,7 +617,7 @@ TEST_F(MainMenuWindowTest, MinimisingInFullScreenSwitchesToTheWindowedDisplay)
     ASSERT_TRUE(w.isMaximized());
     w.showMinimized();
     settle();
-    EXPECT_EQ(shared::SmallScreenMode, shared::WindowedDisplay);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
@@ -667,7 +665,7 @@ TEST_F(MainMenuWindowTest, ReminderShowsForAnEntryInAnySlot)
 {
     saveToday("", "Dentist", 13);
     MainMenuWindow& w = start();
-    EXPECT_EQ(shared::ReminderFlag, shared::TodayHasEntries);
+    EXPECT_TRUE(w.testState().todayHasEntries);
     EXPECT_TRUE(reminderPanel(w)->isVisible());
     EXPECT_TRUE(reminderTimer(w)->isActive());
     EXPECT_EQ(reminderDateLabel(w)->text(), "December 12, 2026");
@@ -696,18 +694,18 @@ TEST_F(MainMenuWindowTest, NoReminderWithoutAnEntryText)
     } cases[] = {{"", ""}, {"9:00 AM", ""}, {"", "   "}};
     for (const auto& c : cases) {
         shared::ResetAll();
-        shared::SplashShown = shared::SplashWasShown;
+        shared::SplashShown = true;
         saveToday(c.time, c.text);
         MainMenuWindow& w = start();
-        EXPECT_EQ(shared::ReminderFlag, 0) << c.time << "|" << c.text;
+        EXPECT_FALSE(w.testState().todayHasEntries) << c.time << "|" << c.text;
         EXPECT_FALSE(reminderPanel(w)->isVisible());
     }
 }
 
 TEST_F(MainMenuWindowTest, NoYearFileIsCreatedEmptyAndShowsNothing)
 {
-    start();
-    EXPECT_EQ(shared::ReminderFlag, 0);
+    MainMenuWindow& w = start();
+    EXPECT_FALSE(w.testState().todayHasEntries);
     EXPECT_TRUE(fileExists(" 2026.Cal"));
     EXPECT_EQ(fileBytes(" 2026.Cal").size(), 0);
 }
@@ -717,7 +715,7 @@ TEST_F(MainMenuWindowTest, ReminderCloseEndsItForTheRun)
     saveToday("", "Dentist");
     MainMenuWindow& w = start();
     closeReminderButton(w)->click();
-    EXPECT_EQ(shared::ReminderFlag, 0);
+    EXPECT_FALSE(w.testState().todayHasEntries);
     EXPECT_FALSE(reminderPanel(w)->isVisible());
     EXPECT_FALSE(reminderTimer(w)->isActive());
     // Leaving for a working window and coming back shows no panel.
@@ -736,7 +734,7 @@ TEST_F(MainMenuWindowTest, OpeningThePlannerHidesTheReminderUntilTheMainWindowIs
     settle();
     EXPECT_FALSE(reminderPanel(w)->isVisible());
     EXPECT_FALSE(w.isVisible());  // the planner took the main window's place
-    EXPECT_EQ(shared::ReminderFlag, shared::TodayHasEntries);
+    EXPECT_TRUE(w.testState().todayHasEntries);
     program_windows::plannerWindow().close();
     settle();
     EXPECT_TRUE(w.isVisible());
@@ -812,7 +810,7 @@ TEST_F(MainMenuWindowTest, ViewOpensThePlannerAndEndsTheReminder)
     viewReminderButton(w)->click();
     settle();
     EXPECT_TRUE(program_windows::plannerWindow().isVisible());
-    EXPECT_EQ(shared::ReminderFlag, 0);
+    EXPECT_FALSE(w.testState().todayHasEntries);
     program_windows::plannerWindow().close();
     settle();
     EXPECT_FALSE(reminderPanel(w)->isVisible());
@@ -825,8 +823,8 @@ TEST_F(MainMenuWindowTest, DisplayModeReRunNeitherRepeatsTheCheckNorTheSplash)
     closeReminderButton(w)->click();
     w.useSmallerScreenDisplay();
     settle();
-    EXPECT_EQ(shared::ReminderFlag, 0);
-    EXPECT_EQ(shared::SmallScreenMode, shared::WindowedDisplay);
+    EXPECT_FALSE(w.testState().todayHasEntries);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     EXPECT_FALSE(w.isMaximized());
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     // Full Screen Display when it is already ticked does nothing.
@@ -855,14 +853,9 @@ TEST_F(MainMenuWindowTest, WorkingWindowTakesTheMainWindowsPlaceAndHandsItBack)
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
 
     cal.move(cal.x() + 30, cal.y() + 20);
-    // What the working window left in the scratch values is cleared when the main window is back.
-    shared::ScratchInt = 7;
-    shared::ScratchNum = 2026;
     cal.close();
     settle();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(shared::ScratchInt, 0);
-    EXPECT_EQ(shared::ScratchNum, 0);
     EXPECT_EQ(w.frameGeometry().topLeft(), before.topLeft() + QPoint(30, 20));
     EXPECT_EQ(w.frameGeometry().size(), before.size());
 }
@@ -948,9 +941,6 @@ namespace {
 // The opener shows the backup window modally for the planner's request and hands back its result.
 TEST_F(MainMenuWindowTest, OpenerShowsTheBackupWindowModally)
 {
-    shared::BackupFileCode = shared::RestoreYearFile;
-    shared::BackupMode = shared::BackupModeRestore;
-    shared::ScratchNum = 2026;
     QString caption;
     bool loaded = false;
     // The user closes it once it is up.
@@ -964,12 +954,12 @@ TEST_F(MainMenuWindowTest, OpenerShowsTheBackupWindowModally)
         w->close();
     });
     user.start(10);
-    EXPECT_EQ(windows::opener().showModal(windows::WindowId::Backup), 0);
+    EXPECT_EQ(windows::opener().showBackup(
+                  {windows::BackupRequest::File::PlannerYear, windows::BackupRequest::Action::Restore, 2026}),
+              0);
     EXPECT_EQ(caption, "Restore 2026 Quillory File from Backup Media");
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(windows::opener().isLoaded(windows::WindowId::Backup));
-    EXPECT_EQ(shared::BackupFileCode, 0);
-    EXPECT_EQ(shared::BackupMode, 0);
 }
 
 }  // namespace

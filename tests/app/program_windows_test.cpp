@@ -24,6 +24,7 @@ class EarlierOpener : public windows::WindowOpener {
 public:
     void show(windows::WindowId) override {}
     int showModal(windows::WindowId) override { return 0; }
+    int showBackup(const windows::BackupRequest&) override { return 0; }
     bool isLoaded(windows::WindowId) const override { return false; }
 };
 
@@ -33,7 +34,7 @@ protected:
     {
         ProgramTest::SetUp();
         shared::ResetAll();
-        shared::SplashShown = shared::SplashWasShown;  // the splash has its own tests
+        shared::SplashShown = true;  // the splash has its own tests
     }
 };
 

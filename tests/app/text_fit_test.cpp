@@ -30,7 +30,7 @@ protected:
     {
         ProgramTest::SetUp();
         shared::ResetAll();
-        shared::SplashShown = shared::SplashWasShown;
+        shared::SplashShown = true;
         programWindows_.emplace();
     }
     void TearDown() override

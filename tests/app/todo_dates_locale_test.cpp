@@ -73,7 +73,7 @@ protected:
         // The locale the environment gives, not the fixture's.
         QLocale::setDefault(QLocale::system());
         shared::ResetAll();
-        shared::SplashShown = shared::SplashWasShown;
+        shared::SplashShown = true;
         programWindows_.emplace();
     }
     void TearDown() override

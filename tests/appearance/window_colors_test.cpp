@@ -297,12 +297,10 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     ASSERT_EQ(records.size(), 37u);
 
     for (int answer : {platform::No, platform::Cancel}) {
-        shared::PendingPanelColor = "32768";
         dialogs().expectMessage(answer);
-        EXPECT_EQ(appearance::savePanelColorForAll(), answer);
+        EXPECT_EQ(appearance::savePanelColorForAll("32768"), answer);
         EXPECT_FALSE(fileExists("GColor1.Fil") || fileExists("GColor2.Fil") || fileExists("GColor3.Fil"));
         EXPECT_EQ(shared::CurrentPanelColor, "Default");
-        EXPECT_EQ(shared::PendingPanelColor, "32768");
     }
     const platform::MessageBox& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Save Panel Color Changes for ALL of the Program Functions?");
@@ -314,20 +312,18 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     // A neighbouring setting stays as it was.
     ASSERT_TRUE(settings::WriteSettingString(settings::PlannerTextColorRec, "255"));
     dialogs().expectMessage(platform::Yes);
-    EXPECT_EQ(appearance::savePanelColorForAll(), platform::Yes);
+    EXPECT_EQ(appearance::savePanelColorForAll("32768"), platform::Yes);
     for (const settings::SettingKey& key : records)
         EXPECT_EQ(settingRecord(key.file.name, key.record), storedSetting("32768"))
             << key.file.name << " " << key.record;
     EXPECT_EQ(settingRecord("GColor2.Fil", 21), storedSetting("255"));
     EXPECT_EQ(shared::CurrentPanelColor, "32768");
-    EXPECT_TRUE(shared::PendingPanelColor.isEmpty());
 
     // One write fails: one message, the others are written, the colour in force stays.
-    shared::PendingPanelColor = "255";
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     platform::FileFaults::failNext(platform::FileFaults::Write, 1, 20);
-    appearance::savePanelColorForAll();
+    appearance::savePanelColorForAll("255");
     EXPECT_EQ(dialogs().lastMessage().title, "Complete Program Panel Color Update Option");
     EXPECT_EQ(dialogs().lastMessage().icon, platform::Icon::Exclamation);
     EXPECT_EQ(shared::CurrentPanelColor, "32768");

@@ -18,8 +18,14 @@ using testing_support::BackupTest;
 using testing_support::ListedVolumes;
 
 using namespace testing_support::backup_window;
+using windows::BackupRequest;
 
 namespace {
+
+const BackupRequest YearBackup{BackupRequest::File::PlannerYear, BackupRequest::Action::Backup, 2026};
+const BackupRequest YearRestore{BackupRequest::File::PlannerYear, BackupRequest::Action::Restore, 2026};
+const BackupRequest ToDoBackup{BackupRequest::File::ToDoList, BackupRequest::Action::Backup};
+const BackupRequest ToDoRestore{BackupRequest::File::ToDoList, BackupRequest::Action::Restore};
 
 class BackupWindowTest : public BackupTest {
 protected:
@@ -36,12 +42,9 @@ protected:
         BackupTest::TearDown();
     }
 
-    BackupWindow& load(int code, double year = 2026)
+    BackupWindow& load(const BackupRequest& request)
     {
-        shared::BackupFileCode = qint16(code);
-        shared::BackupMode = code % 2 ? shared::BackupModeRestore : shared::BackupModeBackup;
-        shared::ScratchNum = year;
-        window_ = std::make_unique<BackupWindow>();
+        window_ = std::make_unique<BackupWindow>(request);
         window_->onLoad();
         return *window_;
     }
@@ -53,22 +56,26 @@ protected:
 TEST_F(BackupWindowTest, TextsFollowTheRequest)
 {
     struct Case {
-        int code;
+        BackupRequest request;
         const char* caption;
         const char* button;
         bool backupItem;
         const char* instruction;  // the instructions name the button by its words, without the "&"
     } cases[] = {
-        {32, "Backup 2026 Quillory File", "&Make Backup", true, "then Click the Make Backup Button and follow"},
-        {33, "Restore 2026 Quillory File from Backup Media", "&Restore 2026 Quillory File", false,
+        {YearBackup, "Backup 2026 Quillory File", "&Make Backup", true, "then Click the Make Backup Button and follow"},
+        {YearRestore, "Restore 2026 Quillory File from Backup Media", "&Restore 2026 Quillory File", false,
          "then Click Restore 2026 Quillory File Button and follow"},
-        {30, "Backup To Do Files", "&Make Backup", true, "then Click the Make Backup Button and follow"},
-        {31, "Restore To Do Files from Backup Media", "&Restore To Do Files", false,
+        {ToDoBackup, "Backup To Do Files", "&Make Backup", true, "then Click the Make Backup Button and follow"},
+        {ToDoRestore, "Restore To Do Files from Backup Media", "&Restore To Do Files", false,
          "then Click Restore To Do Files Button and follow"},
+        // The year is the request's own, not a default.
+        {{BackupRequest::File::PlannerYear, BackupRequest::Action::Restore, 2031},
+         "Restore 2031 Quillory File from Backup Media", "&Restore 2031 Quillory File", false,
+         "then Click Restore 2031 Quillory File Button and follow"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        BackupWindow& w = load(c.code);
+        SCOPED_TRACE(c.caption);
+        BackupWindow& w = load(c.request);
         EXPECT_EQ(w.windowTitle(), c.caption);
         EXPECT_EQ(runButton(w)->text(), c.button);
         EXPECT_EQ(backupAction(w)->isVisible(), c.backupItem);
@@ -82,7 +89,7 @@ TEST_F(BackupWindowTest, TextsFollowTheRequest)
         EXPECT_TRUE(instructionsLabel(w)->text().contains(c.instruction)) << instructionsLabel(w)->text().toStdString();
         EXPECT_FALSE(instructionsLabel(w)->text().contains(u'&'));
     }
-    BackupWindow& w = load(33);
+    BackupWindow& w = load(YearRestore);
     EXPECT_TRUE(instructionsLabel(w)->text().contains("ALL EXISTING 2026 QUILLORY FILE IN THE PROGRAM"));
     EXPECT_TRUE(
         instructionsLabel(w)->text().startsWith("Restore 2026 Quillory File from backup media to Quillory Program.\n"));
@@ -92,7 +99,7 @@ TEST_F(BackupWindowTest, TextsFollowTheRequest)
 
 TEST_F(BackupWindowTest, ButtonRuleAndUnavailableDrive)
 {
-    BackupWindow& w = load(32);
+    BackupWindow& w = load(YearBackup);
     QDir().mkpath(folder() + "/below");
     ASSERT_TRUE(folderList(w)->setPath(folder() + "/below"));
     EXPECT_TRUE(runButton(w)->isEnabled());
@@ -118,7 +125,7 @@ TEST_F(BackupWindowTest, ButtonRuleAndUnavailableDrive)
 TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
 {
     writeFile(" 2026.Cal", QByteArray(1800, 'd'));
-    BackupWindow& w = load(32);
+    BackupWindow& w = load(YearBackup);
     ASSERT_TRUE(driveList(w)->setDrive(target()));
     dialogs().expectMessage(platform::Yes);
     runButton(w)->click();
@@ -141,11 +148,9 @@ TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
 
     w.onExitTriggered();
     EXPECT_EQ(w.result(), 0);
-    EXPECT_EQ(shared::BackupFileCode, 0);
-    EXPECT_EQ(shared::BackupMode, 0);
 
     writeFile(" 2026.Cal", "changed");
-    BackupWindow& r = load(33);
+    BackupWindow& r = load(YearRestore);
     ASSERT_TRUE(driveList(r)->setDrive(target()));
     dialogs().expectMessage(platform::Yes);
     runButton(r)->click();
@@ -155,23 +160,21 @@ TEST_F(BackupWindowTest, BackupAndRestoreThroughTheWindow)
     EXPECT_EQ(fileBytes(" 2026.Cal").left(1800), QByteArray(1800, 'd'));
     r.onExitTriggered();
     EXPECT_EQ(r.result(), 1);
-    EXPECT_EQ(shared::BackupFileCode, 0);
 
     // A first disk that is refused ends as the user's giving up.
-    BackupWindow& again = load(32);
+    BackupWindow& again = load(YearBackup);
     ASSERT_TRUE(driveList(again)->setDrive(target()));
     setCapacity(1, 0);
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::Cancel);
     again.chooseBackup();
     EXPECT_EQ(statusPanel(again)->text(), "Backup Terminated by User");
-    EXPECT_EQ(shared::ScratchNum, 0);
 }
 
 TEST_F(BackupWindowTest, RestoreThatFindsNothingOrIsCancelledSaysSo)
 {
     writeFile(" 2026.Cal", "live");
-    BackupWindow& w = load(33);
+    BackupWindow& w = load(YearRestore);
     ASSERT_TRUE(driveList(w)->setDrive(target()));
     dialogs().expectMessage(platform::OK);
     w.chooseRestore();
@@ -192,7 +195,7 @@ TEST_F(BackupWindowTest, WindowCannotCloseUnderARun)
 {
     writeFile(" 2026.Cal", QByteArray(900, 'd'));
     setCapacity(1, 100 * 900 + 180);
-    BackupWindow& w = load(32);
+    BackupWindow& w = load(YearBackup);
     ASSERT_TRUE(driveList(w)->setDrive(target()));
     bool workingAtPrompt = false;
     dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
@@ -205,7 +208,7 @@ TEST_F(BackupWindowTest, WindowCannotCloseUnderARun)
     dialogs().expectMessage(platform::OK);
     w.chooseBackup();
     EXPECT_TRUE(workingAtPrompt);
-    EXPECT_EQ(shared::BackupFileCode, 32);
+    EXPECT_EQ(w.request(), YearBackup);
     EXPECT_EQ(statusPanel(w)->text(), "Backup Complete");
     EXPECT_FALSE(w.runIsWorking());
 }
@@ -218,9 +221,9 @@ namespace {
 // and no two usable captions share a letter.
 TEST_F(BackupWindowTest, AccessKeysReachOnlyWhatTheUserCanSeeAndUse)
 {
-    for (int code : {32, 33}) {
-        SCOPED_TRACE(code);
-        BackupWindow& w = load(code);
+    for (const BackupRequest& request : {YearBackup, YearRestore}) {
+        SCOPED_TRACE(int(request.action));
+        BackupWindow& w = load(request);
         w.show();
         settle();
         testing_support::expectAccessKeysReachOnlyUsableControls(&w);

@@ -190,7 +190,6 @@ TEST_F(PlannerRuns, FirstDiskThatTakesNothing)
     setCapacity(1, 0);
     dialogs().expectMessage(platform::Cancel);
     EXPECT_EQ(backupPlannerYear(Year, target(), view), BackupResult::GaveUp);
-    EXPECT_EQ(shared::ScratchNum, 2);
     EXPECT_FALSE(diskHas(1, DataName));
     EXPECT_FALSE(diskHas(1, DescName));
     const platform::MessageBox& box = dialogs().lastMessage();

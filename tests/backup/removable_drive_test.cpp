@@ -189,10 +189,11 @@ qint64 freeBlocks(const QString& folder)
     return qint64(vfs.f_bavail);
 }
 
+using windows::BackupRequest;
+
 struct Family {
     const char* name;
-    int backupCode;
-    int restoreCode;
+    BackupRequest::File file;
     QString liveName;
     QString dataName;
     QString descName;
@@ -201,8 +202,8 @@ struct Family {
 void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 
 const Family Families[] = {
-    {"PlannerYear", 32, 33, " 2026.Cal", " 2026.Bb1", "Disk2026.Bbk"},
-    {"ToDoList", 30, 31, data::ToDoListFile, backup::ToDoBackupName, "DiskInfo.Tbk"},
+    {"PlannerYear", BackupRequest::File::PlannerYear, " 2026.Cal", " 2026.Bb1", "Disk2026.Bbk"},
+    {"ToDoList", BackupRequest::File::ToDoList, data::ToDoListFile, backup::ToDoBackupName, "DiskInfo.Tbk"},
 };
 
 QByteArray fileAt(const QString& path)
@@ -235,12 +236,9 @@ protected:
     }
 
     // Opens the backup window for a request as the planner does, on the drive the user picks.
-    std::unique_ptr<BackupWindow> openWindow(int code, const QString& drive)
+    std::unique_ptr<BackupWindow> openWindow(const BackupRequest& request, const QString& drive)
     {
-        shared::BackupFileCode = qint16(code);
-        shared::BackupMode = code % 2 ? shared::BackupModeRestore : shared::BackupModeBackup;
-        shared::ScratchNum = 2026;
-        auto w = std::make_unique<BackupWindow>();
+        auto w = std::make_unique<BackupWindow>(request);
         w->onLoad();
         EXPECT_TRUE(driveList(*w)->setDrive(drive));
         EXPECT_EQ(pathLabel(*w)->text(), drive);
@@ -274,7 +272,7 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     for (const platform::Volume& v : platform::volumes().list()) offered = offered || (v.root == mountPoint && v.ready);
     ASSERT_TRUE(offered) << "the drive list does not offer " << mountPoint.toStdString();
 
-    if (family.backupCode == 32)
+    if (family.file == BackupRequest::File::PlannerYear)
         writeFile(family.liveName, yearFile());
     else
         writeLongList();
@@ -291,7 +289,7 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     };
     for (int answer : {platform::Yes, platform::OK, platform::OK}) dialogs().expectMessage(answer);
     {
-        std::unique_ptr<BackupWindow> w = openWindow(family.backupCode, mountPoint);
+        std::unique_ptr<BackupWindow> w = openWindow({family.file, BackupRequest::Action::Backup, 2026}, mountPoint);
         runButton(*w)->click();
         EXPECT_EQ(statusPanel(*w)->text().toStdString(), "Backup Complete");
         w->onExitTriggered();
@@ -307,7 +305,7 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     ASSERT_EQ(drive.swapTo(disk1), "");
     const QByteArray first = fileAt(mountPoint + "/" + family.dataName);
     EXPECT_GT(first.size(), 0);
-    if (family.backupCode == 32)
+    if (family.file == BackupRequest::File::PlannerYear)
         EXPECT_EQ(first.size() % backup::YearRecordLength, 0);
     else
         EXPECT_TRUE(first.endsWith("\"\r\n"));
@@ -324,7 +322,7 @@ TEST_P(RemovableDrive, SpansTwoDisksSwappedInOneDriveAndComesBackWhole)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     {
-        std::unique_ptr<BackupWindow> w = openWindow(family.restoreCode, mountPoint);
+        std::unique_ptr<BackupWindow> w = openWindow({family.file, BackupRequest::Action::Restore, 2026}, mountPoint);
         runButton(*w)->click();
         EXPECT_EQ(statusPanel(*w)->text().toStdString(), "Restoration Completed");
         w->onExitTriggered();
@@ -352,7 +350,7 @@ TEST_P(RemovableDrive, AFirstDiskTheUserMadeRoomOnIsTaken)
     const std::string refused = drive.insertFirst(image);
     if (!refused.empty()) GTEST_SKIP() << refused;
 
-    if (family.backupCode == 32)
+    if (family.file == BackupRequest::File::PlannerYear)
         writeFile(family.liveName, yearFile());
     else
         writeLongList();
@@ -377,7 +375,7 @@ TEST_P(RemovableDrive, AFirstDiskTheUserMadeRoomOnIsTaken)
     dialogs().expectMessage(platform::Yes);
     dialogs().expectMessage(platform::OK);
     {
-        std::unique_ptr<BackupWindow> w = openWindow(family.backupCode, mountPoint);
+        std::unique_ptr<BackupWindow> w = openWindow({family.file, BackupRequest::Action::Backup, 2026}, mountPoint);
         runButton(*w)->click();
         EXPECT_EQ(statusPanel(*w)->text().toStdString(), "Backup Complete");
         w->onExitTriggered();

@@ -177,7 +177,7 @@ TEST_F(CalendarTest, EnlargeAndNormalRestoreThePreview)
     CalendarMakerWindow& c = open();
     const int width = platform::widthTwips(*pagePreview(c));
     const int left = platform::leftTwips(*pagePreview(c));
-    EXPECT_NEAR(shared::PreviewNormalWidth, width, 15);
+    EXPECT_NEAR(c.testState().previewNormalWidth, width, 15);
     c.toggleEnlarged();
     EXPECT_EQ(enlargeButton(c)->text(), "Normal");
     EXPECT_NEAR(platform::leftTwips(*pagePreview(c)), 115, 15);

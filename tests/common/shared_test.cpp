@@ -237,7 +237,7 @@ TEST_F(SharedTest, SaveWindowSettingsWindowedStoresModeAndSize)
     shared::WinWidth = 14000;
     shared::SaveWindowSettings(window);
 
-    EXPECT_EQ(shared::SmallScreenMode, 9);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     const QByteArray file = fileBytes("GColor3.Fil");
     EXPECT_EQ(file.mid(34 * 20, 5), QByteArray("\x03\x00Yes", 5));
     EXPECT_EQ(file.mid(35 * 20, 2), QByteArray("\x10\x27", 2));  // 10000
@@ -264,7 +264,7 @@ TEST_F(SharedTest, SaveWindowSettingsMaximisedLeavesTheStoredSize)
     window.maximised = true;
     shared::SaveWindowSettings(window);
 
-    EXPECT_EQ(shared::SmallScreenMode, 0);
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::FullScreen);
     const QByteArray file = fileBytes("GColor3.Fil");
     EXPECT_EQ(file.mid(34 * 20, 4), QByteArray("\x02\x00No", 4));
     qint16 h = 0, w = 0;
@@ -283,6 +283,43 @@ TEST_F(SharedTest, SaveWindowSettingsSaturatesAHugeWindow)
     shared::SaveWindowSettings(window);
     EXPECT_EQ(shared::WinHeight, 32767);
     EXPECT_EQ(shared::WinWidth, 32767);
+}
+
+}  // namespace
+
+namespace {
+
+// What one run (or one test) left behind is gone after ResetAll: the next starts as a fresh program.
+TEST_F(SharedTest, ResetAllPutsEveryProgramWideValueBack)
+{
+    using settings::StoredVariant;
+    shared::DateStyle = "OTHER";
+    shared::CurrentDisplay = shared::DisplayMode::Windowed;
+    shared::WinHeight = 9500;
+    shared::WinWidth = 12500;
+    shared::SplashShown = true;
+    shared::FamilyName = "Lee";
+    shared::BackdropSetting = StoredVariant::fromString("WP5");
+    shared::CurrentPanelColor = "32768";
+    for (StoredVariant* font : {&shared::PrintFontName, &shared::PrintFontSize, &shared::PrintFontBold,
+                                &shared::PrintFontItalic, &shared::PrintFontUnderline, &shared::PrintFontStrikethru,
+                                &shared::PrintFontColor})
+        *font = StoredVariant::fromString("x");
+
+    shared::ResetAll();
+
+    EXPECT_TRUE(shared::DateStyle.isEmpty());
+    EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::FullScreen);
+    EXPECT_EQ(shared::WinHeight, 0);
+    EXPECT_EQ(shared::WinWidth, 0);
+    EXPECT_FALSE(shared::SplashShown);
+    EXPECT_TRUE(shared::FamilyName.isEmpty());
+    EXPECT_TRUE(shared::BackdropSetting.isEmpty());
+    EXPECT_TRUE(shared::CurrentPanelColor.isEmpty());
+    for (const StoredVariant* font : {&shared::PrintFontName, &shared::PrintFontSize, &shared::PrintFontBold,
+                                      &shared::PrintFontItalic, &shared::PrintFontUnderline,
+                                      &shared::PrintFontStrikethru, &shared::PrintFontColor})
+        EXPECT_TRUE(font->isEmpty());
 }
 
 }  // namespace

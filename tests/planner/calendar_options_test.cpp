@@ -62,7 +62,6 @@ TEST_F(CalendarOptionsTest, FirstUseShowsTheDefaultsAndCloseStoresZeros)
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(sideButtons(p, i)->isEnabled()) << i;
     EXPECT_FALSE(optionsMenu(p)->menuAction()->isEnabled());
     EXPECT_FALSE(copyAction(p)->isEnabled());
-    EXPECT_EQ(shared::ScratchNum, 8);
 
     closeCalendarOptionsButton(p)->click();
     EXPECT_EQ(stored(), QList<int>({0, 0, 0, 0}));

@@ -219,26 +219,22 @@ TEST_F(PlannerCommandsTest, BackupAsksToSaveHandsTheYearOverAndShowsTheDayAgain)
 {
     saveToday("9:00 AM", "Dentist");
     PlannerWindow& p = open();
-    // What the backup window finds when it opens, and what it does when it closes.
-    QList<std::tuple<int, int, double>> handedOver;
-    opener().whileOpen = [&](windows::WindowId) {
-        handedOver.append({shared::BackupFileCode, shared::BackupMode, shared::ScratchNum});
-        shared::BackupFileCode = shared::BackupMode = 0;
-        return 0;
-    };
+    // What the backup window is asked to do when it opens.
+    const windows::BackupRequest yearBackup{windows::BackupRequest::File::PlannerYear,
+                                            windows::BackupRequest::Action::Backup, 2026};
     p.backupYearFileToDisk();  // nothing changed: no question
     ASSERT_EQ(opener().requests.size(), 1);
     EXPECT_EQ(opener().requests[0].form, windows::WindowId::Backup);
     EXPECT_TRUE(opener().requests[0].modal);
-    EXPECT_EQ(handedOver.value(0), std::make_tuple(32, 0, 2026.0));
+    EXPECT_EQ(opener().requests[0].backup, yearBackup);
 
-    shared::BackupFileCode = 0;
     QTest::keyClicks(entryBoxes(p, 0), "!");
     ASSERT_EQ(p.testState().entriesChanged, 1);
     dialogs().expectMessage(platform::No);
     p.backupYearFileToDisk();
     expectMessage("Save changes/entries before next action?", "Quillory", Buttons::YesNo, Icon::Question);
-    EXPECT_EQ(handedOver.value(1), std::make_tuple(32, 0, 2026.0));
+    ASSERT_EQ(opener().requests.size(), 2);
+    EXPECT_EQ(opener().requests[1].backup, yearBackup);
     EXPECT_EQ(p.testState().entriesChanged, 0);
     EXPECT_EQ(entryBoxes(p, 0)->text(), "Dentist");
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
@@ -253,17 +249,15 @@ TEST_F(PlannerCommandsTest, RestoreReloadsTodayWithoutAQuestion)
     QTest::keyClicks(entryBoxes(p, 0), "lost");
     ASSERT_EQ(p.testState().entriesChanged, 1);
 
-    int restoredCode = 0, restoredMode = 0;
     opener().whileOpen = [&](windows::WindowId form) {
         EXPECT_EQ(form, windows::WindowId::Backup);
-        restoredCode = shared::BackupFileCode;
-        restoredMode = shared::BackupMode;
         return 1;  // the year file was replaced
     };
     p.restoreYearFileFromDisk();
     EXPECT_TRUE(dialogs().shown().isEmpty());
-    EXPECT_EQ(restoredCode, 33);
-    EXPECT_EQ(restoredMode, 99);
+    ASSERT_EQ(opener().requests.size(), 1);
+    EXPECT_EQ(opener().requests[0].backup, (windows::BackupRequest{windows::BackupRequest::File::PlannerYear,
+                                                                   windows::BackupRequest::Action::Restore, 2026}));
     EXPECT_EQ(datePicker(p)->value(), QDate(2026, 12, 12));
     EXPECT_EQ(entryBoxes(p, 0)->text(), "Dentist");
     EXPECT_EQ(p.testState().entriesChanged, 0);

@@ -12,7 +12,8 @@ using namespace testing_support::planner_window;
 
 class PlannerTest : public testing_support::WorkingWindowTest<PlannerWindow> {
 protected:
-    explicit PlannerTest(QRect mainGeometry = QRect(100, 80, 800, 600), int display = shared::FullScreenDisplay)
+    explicit PlannerTest(QRect mainGeometry = QRect(100, 80, 800, 600),
+                         shared::DisplayMode display = shared::DisplayMode::FullScreen)
         : WorkingWindowTest(mainGeometry, display)
     {}
     void forgetUnsavedChanges(PlannerWindow& planner) override

@@ -103,7 +103,7 @@ TEST_F(PlannerWindowTest, StoredStartDayTwoIsMonday)
 
 TEST_F(PlannerWindowTest, WindowedOpensOverTheMainWindowAndHandsBackItsPosition)
 {
-    shared::SmallScreenMode = 9;
+    shared::CurrentDisplay = shared::DisplayMode::Windowed;
     PlannerWindow& p = open();
     EXPECT_FALSE(p.isMaximized());
     EXPECT_EQ(p.geometry(), main->geometry());
@@ -118,13 +118,13 @@ TEST_F(PlannerWindowTest, WindowedOpensOverTheMainWindowAndHandsBackItsPosition)
 
 TEST_F(PlannerWindowTest, FullScreenOpensMaximised)
 {
-    shared::SmallScreenMode = 0;
+    shared::CurrentDisplay = shared::DisplayMode::FullScreen;
     EXPECT_TRUE(open().isMaximized());
 }
 
 TEST_F(PlannerWindowTest, TheBorderIsFixedWhereThePlacementPutsIt)
 {
-    shared::SmallScreenMode = 9;
+    shared::CurrentDisplay = shared::DisplayMode::Windowed;
     PlannerWindow& p = open();
     EXPECT_FALSE(p.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(p.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -210,7 +210,7 @@ TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
 // its frame, over the main window.
 class PlannerSmallScreenPrintTest : public PlannerPrintOptionsTest {
 protected:
-    PlannerSmallScreenPrintTest() : PlannerPrintOptionsTest(QRect(100, 80, 800, 575), shared::WindowedDisplay) {}
+    PlannerSmallScreenPrintTest() : PlannerPrintOptionsTest(QRect(100, 80, 800, 575), shared::DisplayMode::Windowed) {}
 };
 
 TEST_F(PlannerSmallScreenPrintTest, ThePrintOptionsShowWholeInTheSmallerWindow)

@@ -139,7 +139,7 @@ TEST_F(PrintOptionsPanelTest, GuideLinesChosenWhileLoadingAreNotStoredAndEndTheM
     ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGuideLinesRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
     panel->loadOptions();
-    EXPECT_EQ(shared::ScratchNum, 0);
+    EXPECT_FALSE(panel->isLoading());
     EXPECT_TRUE(panel->preview->guideLines());
     EXPECT_TRUE(panel->guideLineOptions[1]->isChecked());
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
@@ -160,7 +160,7 @@ TEST_F(PrintOptionsPanelTest, GuideLinesChosenWhileLoadingAreNotStoredAndEndTheM
     EXPECT_EQ(panel->noGridLines, 1);
     EXPECT_EQ(host.gridLineRedraws, 1);
     panel->asOfLineBox->setChecked(false);
-    EXPECT_EQ(shared::PrintAsOfDateOff, 1);
+    EXPECT_TRUE(panel->noAsOfLine);
     EXPECT_EQ(host.asOfRedraws, 1);
 }
 

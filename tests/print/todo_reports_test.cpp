@@ -98,7 +98,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
     grid.item(1, "Buy paint", "Monday - Dec 14, 26", "");
     for (const QString& family : {QString(), QString("Smith")}) {
         shared::FamilyName = family;
-        print::BuildToDoListReport(w, grid, 0, worksheetShown);
+        print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
         EXPECT_EQ(worksheetShown, 0);
         EXPECT_EQ(w.document().name, "To Do List");  // names the PDF file a print offers, whatever the family
         const auto all = texts(w);
@@ -125,7 +125,6 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
         EXPECT_NEAR(h->run.top, headY, 1e-6);
         EXPECT_NEAR(h->run.x + h->run.width / 2, centre, 1e-6);
     }
-    EXPECT_EQ(shared::ScratchInt, qRound(headY));
     const double rowY = std::round(headY + lineHeight() + 100);
     const Placed* item = find(all, print::itemField("Buy paint"));
     ASSERT_TRUE(item);
@@ -146,8 +145,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
     EXPECT_EQ(lines.size(), 8u);
 
     // As-of off: an empty line at the smaller size keeps its place; lines off: nothing drawn, gaps kept.
-    shared::PrintAsOfDateOff = 1;
-    print::BuildToDoListReport(w, grid, 1, worksheetShown);
+    print::BuildToDoListReport(w, grid, 1, true, worksheetShown);
     const auto plain = texts(w);
     EXPECT_FALSE(find(plain, asOf));
     EXPECT_NEAR(find(plain, "To Do Item")->run.top, headY, 1e-6);
@@ -159,7 +157,7 @@ TEST_F(ToDoReportsTest, RowsWithoutItemsLeaveNoGapAndEveryItemPrintsOnce)
 {
     for (int r = 1; r <= 500; ++r) grid.item(r, r % 7 == 0 ? "   " : QString("Item %1").arg(r), "d", "");
     grid.item(3, "An item that runs well past its field of twenty-five places");
-    print::BuildToDoListReport(w, grid, 0, worksheetShown);
+    print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
     const auto all = texts(w);
     std::map<QString, int> seen;
     double lastTop = -1;
@@ -193,13 +191,12 @@ TEST_F(ToDoReportsTest, RowsWithoutItemsLeaveNoGapAndEveryItemPrintsOnce)
         perPage);
     // Every page repeats the heads.
     for (int page = 1; page <= w.pageCount(); ++page) EXPECT_TRUE(find(all, "To Do Date", page)) << page;
-    EXPECT_EQ(shared::ScratchNum, 501);
 }
 
 TEST_F(ToDoReportsTest, TheRowThatMeetsTheLimitOpensTheNextPageUnderRepeatedHeads)
 {
     for (int r = 1; r <= 500; ++r) grid.item(r, QString("Item %1").arg(r));
-    print::BuildToDoListReport(w, grid, 0, worksheetShown);
+    print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
     const auto all = texts(w);
     const double f = 15840 - 1440 - 2 * width("P");
     const Placed* firstOnTwo = nullptr;
@@ -223,7 +220,7 @@ TEST_F(ToDoReportsTest, AHeadTallerThanThePageStillTakesOneRowPerPageAndEnds)
     shared::PrintFontSize = settings::StoredVariant::fromInteger(300);
     grid.item(1, "a");
     grid.item(2, "b");
-    print::BuildToDoListReport(w, grid, 0, worksheetShown);
+    print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
     // The heads alone run over several sheets, yet each item prints once and the build ends.
     const auto all = texts(w);
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Placed& p) { return p.run.text.trimmed() == "a"; }), 1);

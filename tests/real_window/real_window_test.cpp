@@ -54,16 +54,16 @@ void runOnXServer(const char* filter)
     for (const char* tool : {"Xvfb", "openbox", "xdotool"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
     struct Case {
-        int mode;
+        shared::DisplayMode mode;
         int width, height;
     };
-    const Case cases[] = {{shared::FullScreenDisplay, 1280, 1024},
-                          {shared::FullScreenDisplay, 1600, 1000},
-                          {shared::WindowedDisplay, 1280, 1024},
-                          {shared::WindowedDisplay, 1600, 1000}};
+    const Case cases[] = {{shared::DisplayMode::FullScreen, 1280, 1024},
+                          {shared::DisplayMode::FullScreen, 1600, 1000},
+                          {shared::DisplayMode::Windowed, 1280, 1024},
+                          {shared::DisplayMode::Windowed, 1600, 1000}};
     for (const Case& c : cases) {
         const QString name = QString("%1 display, %2 x %3")
-                                 .arg(c.mode == shared::FullScreenDisplay ? "full-screen" : "windowed")
+                                 .arg(c.mode == shared::DisplayMode::FullScreen ? "full-screen" : "windowed")
                                  .arg(c.width)
                                  .arg(c.height);
         SCOPED_TRACE(name.toStdString());
@@ -73,7 +73,10 @@ void runOnXServer(const char* filter)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", x.display());
         env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert(ChildVariable, QString("%1 %2 %3").arg(c.mode).arg(c.width).arg(c.height));
+        env.insert(ChildVariable, QString("%1 %2 %3")
+                                      .arg(c.mode == shared::DisplayMode::FullScreen ? "full" : "windowed")
+                                      .arg(c.width)
+                                      .arg(c.height));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
@@ -103,10 +106,10 @@ public:
     int results = 0;
 
     void show(windows::WindowId) override {}
-    int showModal(windows::WindowId form) override
+    int showModal(windows::WindowId) override { return 0; }
+    int showBackup(const windows::BackupRequest& request) override
     {
-        if (form != windows::WindowId::Backup) return 0;
-        BackupWindow window(QApplication::activeWindow());
+        BackupWindow window(request, QApplication::activeWindow());
         QTimer::singleShot(400, &window, [this, &window] {
             if (drive) drive(window);
             QTimer::singleShot(200, &window, [&window] { window.onExitTriggered(); });
@@ -126,13 +129,13 @@ protected:
         if (setting.isEmpty()) GTEST_SKIP() << "runs on the X server that RealWindowRuns starts";
         const QList<QByteArray> parts = setting.split(' ');
         started_ = true;
-        mode_ = parts.value(0).toInt();
+        mode_ = parts.value(0) == "full" ? shared::DisplayMode::FullScreen : shared::DisplayMode::Windowed;
         screenSize_ = QSize(parts.value(1).toInt(), parts.value(2).toInt());
         BackupTest::SetUp();
         setScreen(screenSize_.width() * 15, screenSize_.height() * 15);
         shared::ResetAll();
         shared::DateStyle = "USA";
-        shared::SmallScreenMode = qint16(mode_);
+        shared::CurrentDisplay = mode_;
         shared::BackdropSetting = settings::StoredVariant::fromString("WP5");
         auto opener = std::make_unique<BackupWindowOpener>();
         opener_ = opener.get();
@@ -160,7 +163,7 @@ protected:
         BackupTest::TearDown();
     }
 
-    bool full() const { return mode_ == shared::FullScreenDisplay; }
+    bool full() const { return mode_ == shared::DisplayMode::FullScreen; }
 
     // Lets the window system work until `done` holds (or two seconds have passed), then a little more.
     static void waitFor(const std::function<bool()>& done, int ms = 2000)
@@ -369,7 +372,7 @@ protected:
 
     BackupWindowOpener* opener_ = nullptr;
     std::unique_ptr<QMainWindow> main_;
-    int mode_ = 0;
+    shared::DisplayMode mode_ = shared::DisplayMode::FullScreen;
     QSize screenSize_;
     bool started_ = false;
 

@@ -19,7 +19,8 @@ template <class Window>
 class WorkingWindowTest : public ProgramTest {
 protected:
     // The main window's place and the display mode the window opens in.
-    explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760), int display = shared::WindowedDisplay)
+    explicit WorkingWindowTest(QRect mainGeometry = QRect(100, 80, 1000, 760),
+                               shared::DisplayMode display = shared::DisplayMode::Windowed)
         : mainGeometry_(mainGeometry), display_(display)
     {}
 
@@ -28,7 +29,7 @@ protected:
         ProgramTest::SetUp();
         shared::ResetAll();
         shared::DateStyle = "USA";
-        shared::SmallScreenMode = display_;
+        shared::CurrentDisplay = display_;
         auto opener = std::make_unique<RecordingOpener>();
         opener_ = opener.get();
         windows::installOpener(std::move(opener));
@@ -66,7 +67,7 @@ protected:
 
 private:
     QRect mainGeometry_;
-    int display_;
+    shared::DisplayMode display_;
     RecordingOpener* opener_ = nullptr;
 };
 

@@ -13,35 +13,30 @@ using namespace testing_support::todo_window;
 
 namespace {
 
-using shared::BackupFileCode;
-using shared::BackupMode;
-
 class ToDoBackupTest : public ToDoTest {
 protected:
     testing_support::RecordingOpener& opener()
     {
         return dynamic_cast<testing_support::RecordingOpener&>(windows::opener());
     }
-    // The codes and scratch number the backup window found when it opened.
-    struct Seen {
-        int code = -1, mode = -1;
-        double scratch = -1;
-    };
+    // What the backup window was last asked to do.
+    std::optional<windows::BackupRequest> lastRequest()
+    {
+        return opener().requests.isEmpty() ? std::nullopt : opener().requests.back().backup;
+    }
     void watchBackupWindow(const std::function<void()>& whileOpen = {})
     {
-        auto seen = std::make_shared<Seen>();
-        seenPtr = seen;
-        opener().whileOpen = [seen, whileOpen](windows::WindowId form) {
+        opener().whileOpen = [whileOpen](windows::WindowId form) {
             EXPECT_EQ(form, windows::WindowId::Backup);
-            *seen = {BackupFileCode, BackupMode, shared::ScratchNum};
             if (whileOpen) whileOpen();
-            BackupFileCode = 0;
-            BackupMode = 0;
             return 0;
         };
     }
-    std::shared_ptr<Seen> seenPtr;
 };
+
+const windows::BackupRequest ToDoBackup{windows::BackupRequest::File::ToDoList, windows::BackupRequest::Action::Backup};
+const windows::BackupRequest ToDoRestore{windows::BackupRequest::File::ToDoList,
+                                         windows::BackupRequest::Action::Restore};
 
 const char* const SaveQuestion = "Save changes made to To Do Grid before exiting?";
 
@@ -56,12 +51,10 @@ TEST_F(ToDoBackupTest, UtilitiesOffersBackupAndExportOnlyForAnItem)
     for (const Case& c : cases) {
         writeFile("TODOActv.FIL", toDoFile(c.rows));
         ToDoWindow& w = open();
-        shared::ScratchNum = 5;
         w.updateUtilitiesMenu();
         EXPECT_EQ(exportAction(w)->isEnabled(), c.offered);
         EXPECT_EQ(backupAction(w)->isEnabled(), c.offered && ToDoWindow::BackupWindowBuilt);
         EXPECT_EQ(restoreAction(w)->isEnabled(), ToDoWindow::BackupWindowBuilt);
-        EXPECT_EQ(shared::ScratchNum, 0);
         w.close();
         settle();
     }
@@ -88,9 +81,7 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
     w.backupToDoFileToDisk();
     ASSERT_EQ(opener().requests.size(), 1);
     EXPECT_TRUE(opener().requests[0].modal);
-    EXPECT_EQ(seenPtr->code, shared::BackUpToDoFile);
-    EXPECT_EQ(seenPtr->mode, shared::BackupModeBackup);
-    EXPECT_EQ(seenPtr->scratch, 0);
+    EXPECT_EQ(lastRequest(), ToDoBackup);
     EXPECT_EQ(fileBytes("TODOActv.FIL"), saved);
     EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_EQ(toDoGrid(w)->textAt(2, 1), "Tea");
@@ -116,7 +107,7 @@ TEST_F(ToDoBackupTest, BackupOffersToSaveEditsFirst)
     // Without edits no question.
     w.backupToDoFileToDisk();
     EXPECT_EQ(opener().requests.size(), 3);
-    EXPECT_EQ(BackupFileCode, 0);
+    EXPECT_EQ(lastRequest(), ToDoBackup);
 }
 
 TEST_F(ToDoBackupTest, RestoreReloadsOnlyWhenTheFileWasRewritten)
@@ -130,8 +121,7 @@ TEST_F(ToDoBackupTest, RestoreReloadsOnlyWhenTheFileWasRewritten)
     toDoGrid(w)->setTextAt(1, 1, "Edited");
     w.testState().gridChanged = 1;
     w.restoreToDoFileFromDisk();
-    EXPECT_EQ(seenPtr->code, shared::RestoreToDoFile);
-    EXPECT_EQ(seenPtr->mode, shared::BackupModeRestore);
+    EXPECT_EQ(lastRequest(), ToDoRestore);
     EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Edited");
     EXPECT_EQ(w.testState().gridChanged, 1);
     EXPECT_TRUE(dialogs().shown().isEmpty());  // no question before a restore

@@ -225,7 +225,7 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     const QByteArray before = fileBytes("GColor3.Fil");
     ToDoWindow& w = open();
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
-    EXPECT_EQ(shared::ScratchNum, 0);  // the load marker has ended
+    EXPECT_FALSE(printOptions(w)->isLoading());
     EXPECT_TRUE(printOptions(w)->guideLineOptions[1]->isChecked());
     EXPECT_TRUE(printOptions(w)->preview->guideLines());
     EXPECT_TRUE(printOptions(w)->toDoGridLinesBox->isChecked());
@@ -233,8 +233,8 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     EXPECT_EQ(printOptions(w)->fontInfoLabels[2]->text(), " Portrait");
     // The panel has room for its whole options column, and the preview's normal size is recorded.
     EXPECT_GE(printOptions(w)->height(), printOptions(w)->minimumSizeHint().height());
-    EXPECT_GT(shared::PreviewNormalWidth, 0);
-    EXPECT_EQ(shared::PreviewNormalWidth, printOptions(w)->preview->width() * 15);
+    EXPECT_GT(printOptions(w)->normalPreviewWidthTwips(), 0);
+    EXPECT_EQ(printOptions(w)->normalPreviewWidthTwips(), printOptions(w)->preview->width() * 15);
 
     // A later choice is stored.
     printOptions(w)->guideLineOptions[0]->setChecked(true);

@@ -28,7 +28,7 @@ TEST_F(WorkingWindowTest, MaximisedWindowRestoresToTheWindowedSizeCentred)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " x " << c.width);
-        shared::SmallScreenMode = shared::FullScreenDisplay;
+        shared::CurrentDisplay = shared::DisplayMode::FullScreen;
         shared::WinHeight = c.height;
         shared::WinWidth = c.width;
         PlainWorkingWindow window;
