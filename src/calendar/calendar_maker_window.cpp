@@ -69,10 +69,6 @@ CalendarMakerWindow::CalendarMakerWindow()
 
 QString CalendarMakerWindow::caption() const { return Title; }
 
-void CalendarMakerWindow::setStatusText(const QString& text) { statusBar()->showMessage(text); }
-
-QString CalendarMakerWindow::statusText() const { return statusBar()->currentMessage(); }
-
 void CalendarMakerWindow::buildLayout()
 {
     mainPanel = makePanel(clientArea, "mainPanel");

@@ -32,9 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
-namespace appearance {
-class WindowColors;
-}
 namespace platform {
 class MonthView;
 }
@@ -65,7 +62,6 @@ public:
     void onUnload() override;
     void showHelp();
     void handleEscapeKey();
-    QString statusText() const;
 
     // ---- The imports (calendar_maker_window_import.cpp) ----
     // Rebuilds the chooser's five items for the page's month.
@@ -132,7 +128,6 @@ private:
     void onExitTriggered();
     void showOptionsPopup(const QPoint& globalPos);
     QString caption() const;
-    void setStatusText(const QString& text);
     // The import chooser: losing the focus, and a pointer move over the page, put the idle text back.
     void onImportChooserFocusLost();
     void onPageMouseMove();
@@ -157,11 +152,6 @@ private:
     void chooseSortTime(int index);  // "Sort Time": First, Last
     void onSortTimeClicked();
     void sortEntryLinesByTime();
-
-    // ---- Panel colour (calendar_maker_window_colors.cpp) ----
-    void loadColorSettings();
-    int askSaveColorChanges();
-    void choosePanelColor();
 
     // ---- Controls ----
     QFrame* mainPanel = nullptr;
@@ -199,8 +189,6 @@ private:
 
     // ---- Window variables ----
     int entriesChanged_ = 0;
-    int colorsChanged_ = 0;
-    int panelColorDefault_ = 0;
     int renderFlag_ = 0;
     int loadingFlag_ = 0;
     int monthImportRunning_ = 0;
@@ -222,7 +210,6 @@ private:
     void buildMenus();     // calendar_maker_window.cpp
     void buildToolbars();  // calendar_maker_window.cpp
     void buildColors();    // calendar_maker_window_colors.cpp
-    appearance::WindowColors* colors_ = nullptr;
     void buildKeysAndPopups();  // calendar_maker_window.cpp
     QList<QWidget*> optionsPopupControls();
     void offerOptionsPopup(QWidget* control, const QPoint& pos);

@@ -27,17 +27,6 @@ void CalendarMakerWindow::buildColors()
     s.mainPanel = mainPanel;
     for (const ColorTarget& surround : print::surroundColorTargets(pagePreview)) s.panelTargets.push_back(surround);
     s.panelTargets.push_back(ColorTarget::back(datePicker));
-    s.defaultPanelReference = defaultColorReference;
 
-    s.colorsChanged = &colorsChanged_;
-    s.panelColorDefault = &panelColorDefault_;
-    s.setStatusText = [this](const QString& text) { setStatusText(text); };
-    s.caption = [this] { return windowTitle(); };
-    colors_ = new appearance::WindowColors(std::move(s), this);
+    makeColors(std::move(s));
 }
-
-void CalendarMakerWindow::loadColorSettings() { colors_->loadColorSettings(); }
-
-int CalendarMakerWindow::askSaveColorChanges() { return colors_->askSaveColorChanges(); }
-
-void CalendarMakerWindow::choosePanelColor() { colors_->choosePanelColor(); }

@@ -61,7 +61,7 @@ PlannerWindow::PlannerWindow()
     buildRows();
     buildHiddenPanels();
     buildMonthListPanel();
-    buildGridBackgroundSelector();
+    buildGridBackgroundSelector(clientArea);
     buildCalendarOptionsPanel();
     buildImportPanel();
     buildRecurrencePanel();
@@ -131,10 +131,6 @@ void PlannerWindow::nameControls()
     names(weekdayOptions, "weekdayOptions");
     names(kindSeparators, "kindSeparators");
 }
-
-void PlannerWindow::setStatusText(const QString& text) { statusBar()->showMessage(text); }
-
-QString PlannerWindow::statusText() const { return statusBar()->currentMessage(); }
 
 void PlannerWindow::buildDayPage()
 {

@@ -13,7 +13,6 @@
 //   planner_window_colors.cpp    the panel and text colours: their records, the colour commands, the closing's question
 //   planner_window_grid_background.cpp  the month list's Grid Background Selector
 
-#include "appearance/grid_background_selector.h"
 #include "appearance/toolbars.h"
 #include "data/day_record.h"
 #include "data/time_sort.h"
@@ -21,7 +20,7 @@
 #include "platform/widgets/run_lock.h"
 #include "platform/widgets/spell_control.h"
 #include "print/print_options_panel.h"
-#include "windows/working_window.h"
+#include "windows/grid_background_window.h"
 
 #include <QDate>
 #include <QString>
@@ -55,14 +54,8 @@ namespace platform {
 class Grid;
 class MonthView;
 }  // namespace platform
-namespace appearance {
-class WindowColors;
-}
 
-class PlannerWindow : public WorkingWindow,
-                      public data::PlannerDayState,
-                      public print::PrintOptionsHost,
-                      private appearance::BackgroundSelectorHost {
+class PlannerWindow : public GridBackgroundWindow, public data::PlannerDayState, public print::PrintOptionsHost {
     Q_OBJECT
 public:
     static constexpr int Rows = 14;
@@ -77,7 +70,6 @@ public:
     static constexpr int RecurrencePending = 99;
     // The planner's help topics.
     static constexpr int PlannerTopic = 2003;
-    static constexpr int PrintOptionsTopic = 1014;
     static constexpr int RecurrenceAdd = 88;
     static constexpr int RecurrenceRemove = 77;
     static constexpr int StopAsked = 55;
@@ -87,7 +79,6 @@ public:
     void onActivate() override;
     void onUnload() override;
     void showDateCaption();
-    QString statusText() const;
     // A row holds text when its time or entry box is not empty (blanks count as text).
     bool rowHoldsText(int row) const;
 
@@ -124,7 +115,7 @@ public:
     void unlockRowBoxes();
     void showOptionsPopup(const QPoint& globalPos);
     void handleEscapeKey();
-    int helpTopic() const;  // PrintOptionsTopic while the print options are shown, else PlannerTopic
+    int helpTopic() const;  // the print options' topic while they are shown, else PlannerTopic
     void backupYearFileToDisk();
     void restoreYearFileFromDisk();
     void importToDoList();
@@ -152,18 +143,12 @@ public:
     settings::SettingKey guideLinesRecord() const override;
     void printOptionsClosed() override;
 
-    // ---- Colours (planner_window_colors.cpp) ----
-    void choosePanelColor();  // "Panel C&olor"
-    void chooseTextColor();   // "&Text Color"; then the reports print in the month list's text colour
+    // Colours: "Panel C&olor" (choosePanelColor) and "&Text Color" (chooseTextColor), after which the
+    // reports print in the month list's text colour.
 
     // ---- Month list (planner_window_month_list.cpp) ----
     void toggleMonthList();  // opens the list when it is closed, closes it when it is open
     void closeMonthList();   // Close
-
-    // ---- Grid Background Selector (planner_window_grid_background.cpp) ----
-    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
-    void onThumbnailClicked(int index);
-    void onSelectorButtonClicked(int index);
 
     // ---- Recurrences (planner_window_recurrence.cpp): the panel, its number boxes, the run ----
     void openRecurrenceForRow(int index);
@@ -226,7 +211,6 @@ protected:
 
 private:
     void updateClock();
-    void setStatusText(const QString& text);
 
     void clearRows();
     // Sorts the rows by time (in place) and fills CurDay from them.
@@ -289,12 +273,6 @@ private:
     print::PrintOptionsPanel* printOptions = nullptr;  // print options (hidden)
     QPushButton* enlargeButton = nullptr;              // "Enlarge" / "Normal" on the print options
 
-    void loadColorSettings();
-    void saveColorSettings();
-    int askSaveColorChanges();
-    // The window's colours: its records, the controls that take them, the chooser.
-    appearance::WindowColors* colors_ = nullptr;
-
     void showScrollTip(int row);
     void buildMonthListPanel();
     platform::Grid* monthList = nullptr;
@@ -318,12 +296,6 @@ private:
     QFrame* importProgressPanel = nullptr;              // " Importing To Do List Items:"
     QProgressBar* importProgressBar = nullptr;
 
-    void closeBackgroundSelector();
-    QFrame* gridSelectorPanel = nullptr;  // "Grid Background Selector" (hidden)
-    std::array<QLabel*, 16> thumbnails{};
-    QFrame* thumbnailFrame = nullptr;
-    std::array<QPushButton*, 4> selectorButtons{};
-    QString pendingGridBackground_;  // the wallpaper of the last thumbnail clicked
     // The launcher toolbar, hidden in the layout: its buttons' enabled flags.
     appearance::LauncherToolbar launcher_ = appearance::plannerLauncher();
 
@@ -385,12 +357,6 @@ private:
     int currentRow_ = 0;
     int loadingFlag_ = 0;  // ApplyingStoredChoice while the load selects the stored Sort Time
     QString scratchText_;
-    int colorsChanged_ = 0;
-    int panelColorDefault_ = 0;
-    // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
-    // 3 a wallpaper) and the month list's background in force: what a colour save writes.
-    int backgroundChoice_ = 0;
-    settings::StoredVariant gridBackground_;
     int popupSource_ = 0;  // RightButtonPopup when the right button asked for the pop-up
     int exitFlag_ = 0;     // WindowExited once Exit has closed the window
     qint16 monthsShownOption_ = 0;
@@ -520,16 +486,10 @@ private:
     // Whether side button i (0-9) is offered now: the grid background selector only with the month list.
     bool sideButtonOffered(int i) const;
 
-    // -- grid background selector --
-    void buildGridBackgroundSelector();
-    void selectorThumbnailClicked(int index) override;
-    void selectorButtonClicked(int index) override;
-    void selectorPreview(const QString& name) override;
+    // -- grid background selector (planner_window_grid_background.cpp) --
     QPoint selectorPlace(const QSize& panelSize) const override;
-    void selectorStatus(const QString& text) override;
-    // The wallpaper put under the month list's texts, which stay as they were.
-    void putWallpaperUnderCells();
-    std::unique_ptr<appearance::BackgroundSelector> gridSelector_;
+    bool gridShown() const override;  // the month list
+    void putWallpaperUnderCells() override;
 
     // -- commands: further private members go below this line --
     // True when the year file of the day shown holds data: the condition on which the Utilities

@@ -47,7 +47,6 @@ void PlannerWindow::buildColors()
     s.panelTargets.push_back(ColorTarget::back(printOptions->sampleFrame));
     for (const ColorTarget& surround : print::surroundColorTargets(printOptions->preview))
         s.panelTargets.push_back(surround);
-    s.defaultPanelReference = defaultColorReference;
 
     for (int row = 0; row < Rows; ++row) {
         s.textTargets.push_back(ColorTarget::text(timeBoxes[row]));
@@ -57,23 +56,5 @@ void PlannerWindow::buildColors()
     // A text colour may not be the rows' own background.
     s.textConflictColor = [this] { return ColorTarget::boxBack(boxColorReference).color(); };
 
-    s.useGrid(monthList, boxColorReference);
-
-    s.colorsChanged = &colorsChanged_;
-    s.panelColorDefault = &panelColorDefault_;
-    s.backgroundChoice = &backgroundChoice_;
-    s.gridBackground = &gridBackground_;
-    s.setStatusText = [this](const QString& text) { setStatusText(text); };
-    s.caption = [this] { return windowTitle(); };
-    colors_ = new appearance::WindowColors(std::move(s), this);
+    makeGridColors(std::move(s), monthList, boxColorReference);
 }
-
-void PlannerWindow::loadColorSettings() { colors_->loadColorSettings(); }
-
-void PlannerWindow::saveColorSettings() { colors_->saveColorSettings(); }
-
-int PlannerWindow::askSaveColorChanges() { return colors_->askSaveColorChanges(); }
-
-void PlannerWindow::choosePanelColor() { colors_->choosePanelColor(); }
-
-void PlannerWindow::chooseTextColor() { colors_->chooseTextColor(); }

@@ -197,10 +197,7 @@ void PlannerWindow::buildKeysAndPopups()
 
 bool PlannerWindow::offersOptionsPopup(const QWidget* control)
 {
-    // The date picker and the month grid are one control each, whatever they are built of.
-    for (const QWidget* w = control; w && w != this; w = w->parentWidget())
-        if (w == datePicker || w == monthList) return true;
-    return optionsPopupControls().contains(const_cast<QWidget*>(control));
+    return offersPopupOver(control, optionsPopupControls(), {datePicker, monthList});
 }
 
 void PlannerWindow::offerOptionsPopup(QWidget* control, const QPoint& pos)
@@ -274,14 +271,7 @@ void PlannerWindow::handleEscapeKey()
 {
     // Esc closes the panel in front, one at a time: an enlarged preview first goes back to its
     // normal size.
-    if (shown(printOptions) && enlargeButton->text() == QLatin1String("Normal")) {
-        printOptions->togglePreviewSize();
-        return;
-    }
-    if (shown(printOptions)) {
-        printOptions->onCommandButtonClicked(2);  // "&Exit Print Options"
-        return;
-    }
+    if (printOptions->handleEscapeKey()) return;
     if (shown(gridSelectorPanel)) {
         onSelectorButtonClicked(3);  // the grid background selector's "&Cancel"
         return;
@@ -297,7 +287,10 @@ void PlannerWindow::handleEscapeKey()
     onExitTriggered();
 }
 
-int PlannerWindow::helpTopic() const { return shown(printOptions) ? PrintOptionsTopic : PlannerTopic; }
+int PlannerWindow::helpTopic() const
+{
+    return shown(printOptions) ? print::PrintOptionsPanel::HelpTopic : PlannerTopic;
+}
 
 void PlannerWindow::showContextHelp() { platform::help().showTopic(helpTopic()); }
 

@@ -1,23 +1,14 @@
-// The month list's Grid Background Selector: a colour, the default grid colour or one of the
-// sixteen wallpapers behind the list's cells. A choice changes the list on screen and the window's
-// gridBackground_, backgroundChoice_ and colorsChanged_; it is written only by the colour save when
-// the window closes.
+// The month list's part in the Grid Background Selector (windows/grid_background_window.h): the
+// selector opens a little above the middle of the window, and its wallpaper is
+// put under the list's texts.
 
 #include "planner/planner_window.h"
 
 #include "appearance/window_colors.h"
-#include "common/settings_store.h"
-#include "common/shared.h"
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
 
-#include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include <vector>
-
-using namespace shared;
 
 namespace {
 
@@ -25,30 +16,6 @@ namespace {
 constexpr int SelectorRaise = 115;
 
 }  // namespace
-
-void PlannerWindow::buildGridBackgroundSelector()
-{
-    appearance::BackgroundSelectorHost& host = *this;
-    gridSelector_ = std::make_unique<appearance::BackgroundSelector>(clientArea, QStringLiteral("gridSelectorPanel"),
-                                                                     QStringLiteral("Grid Background Selector"),
-                                                                     QStringLiteral("selectorButtons"), host);
-    gridSelectorPanel = gridSelector_->panel();
-    thumbnails = gridSelector_->thumbnails();
-    thumbnailFrame = gridSelector_->frame();
-    selectorButtons = gridSelector_->buttons();
-}
-
-void PlannerWindow::selectorThumbnailClicked(int index) { onThumbnailClicked(index); }
-
-void PlannerWindow::selectorButtonClicked(int index) { onSelectorButtonClicked(index); }
-
-void PlannerWindow::selectorPreview(const QString& name)
-{
-    // A preview only: the grid's colour, gridBackground_ and the flags stay as they are.
-    pendingGridBackground_.clear();
-    colors_->showGridWallpaper(name);
-    pendingGridBackground_ = name;
-}
 
 QPoint PlannerWindow::selectorPlace(const QSize& panelSize) const
 {
@@ -59,28 +26,8 @@ QPoint PlannerWindow::selectorPlace(const QSize& panelSize) const
     return {main.width() / 2 - panelSize.width() / 2, main.height() / 2 - panelSize.height() / 2 - raise};
 }
 
-void PlannerWindow::selectorStatus(const QString& text) { setStatusText(text); }
-
-void PlannerWindow::toggleGridBackgroundSelector()
-{
-    // The list may have closed under an open selector; the menu item then closes it.
-    if (!gridSelector_->isOpen() && monthListPanel->isHidden()) return;
-    gridSelector_->toggle(gridBackground_.toString());
-}
-
-void PlannerWindow::onThumbnailClicked(int index) { gridSelector_->chooseThumbnail(index); }
-
-void PlannerWindow::closeBackgroundSelector() { gridSelector_->close(); }
-
-void PlannerWindow::onSelectorButtonClicked(int index)
-{
-    if (index < 0 || index > 3) return;
-    closeBackgroundSelector();
-    // The colour code makes the choice, so what the grid shows is what the closing saves.
-    if (!colors_->runSelectorButton(index, pendingGridBackground_, [this] { putWallpaperUnderCells(); })) return;
-    setStatusText(windowTitle());
-    platform::letPendingEventsRun();
-}
+// The list may have closed under an open selector; the menu item then closes it.
+bool PlannerWindow::gridShown() const { return !monthListPanel->isHidden(); }
 
 void PlannerWindow::putWallpaperUnderCells()
 {

@@ -70,20 +70,15 @@ void PlannerWindow::printMonthList()
     printOptions->columnOptions[0]->hide();
     printOptions->columnOptions[1]->hide();
 
-    printOptions->loadPrinterFont(settings::MonthPrintFontNameRec, settings::MonthPrintFontSizeRec, MonthFontSize);
-    const QFont entry = timeBoxes[0]->font();
-    PrintFontBold = StoredVariant::fromBoolean(entry.bold());
-    PrintFontItalic = StoredVariant::fromBoolean(entry.italic());
-    printOptions->showFontInUse();
+    printOptions->loadReportFont(settings::MonthPrintFontNameRec, settings::MonthPrintFontSizeRec, MonthFontSize,
+                                 print::PrintOptionsPanel::EntryStyle::BoldItalic);
 
     printOptions->recordNormalSize();
     platform::letPendingEventsRun();
     printOptions->preview->writer().clear();
     buildMonthReport();
     platform::letPendingEventsRun();
-    printOptions->show();
-    printOptions->raise();
-    printOptions->commandButtons[2]->setFocus();
+    printOptions->showInFront();
 }
 
 void PlannerWindow::openDayReport()
@@ -103,23 +98,17 @@ void PlannerWindow::openDayReport()
     bool found = false;
     for (int row = 0; row < Rows && !found; ++row) found = rowHoldsText(row);
     if (!found) {
-        platform::dialogs().message({"There are currently No Entries to Print!", PrintStatus, platform::Buttons::OKOnly,
-                                     platform::Icon::Information});
+        print::tellNoEntriesToPrint();
         return;
     }
     optionsMenu->menuAction()->setEnabled(false);
     editMenu->menuAction()->setEnabled(false);
     setStatusText(PrintStatus);
 
-    printOptions->loadPrinterFont(settings::DayPrintFontNameRec, settings::DayPrintFontSizeRec, DayFontSize);
-    const QFont entry = timeBoxes[0]->font();
-    PrintFontBold = StoredVariant::fromBoolean(entry.bold());
-    PrintFontItalic = StoredVariant::fromBoolean(entry.italic());
-    printOptions->showFontInUse();
+    printOptions->loadReportFont(settings::DayPrintFontNameRec, settings::DayPrintFontSizeRec, DayFontSize,
+                                 print::PrintOptionsPanel::EntryStyle::BoldItalic);
 
-    printOptions->show();
-    printOptions->raise();
-    printOptions->commandButtons[2]->setFocus();
+    printOptions->showInFront();
     platform::letPendingEventsRun();
     printOptions->preview->writer().clear();
     buildDayReportOneColumn();

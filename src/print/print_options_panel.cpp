@@ -222,6 +222,23 @@ void PrintOptionsPanel::loadPrinterFont(const settings::SettingKey& nameRec, con
     if (shared::PrintFontName.toString().trimmed().isEmpty()) useFallbackFont();
 }
 
+void PrintOptionsPanel::takeEntryBoxStyle(EntryStyle style)
+{
+    const QFont entry = host_.entryBoxFont();
+    shared::PrintFontBold = StoredVariant::fromBoolean(entry.bold());
+    shared::PrintFontItalic = StoredVariant::fromBoolean(entry.italic());
+    if (style == EntryStyle::BoldItalicStrikethrough)
+        shared::PrintFontStrikethru = StoredVariant::fromBoolean(entry.strikeOut());
+}
+
+void PrintOptionsPanel::loadReportFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec,
+                                       int defaultSize, EntryStyle style)
+{
+    loadPrinterFont(nameRec, sizeRec, defaultSize);
+    takeEntryBoxStyle(style);
+    showFontInUse();
+}
+
 void PrintOptionsPanel::useFallbackFont()
 {
     platform::Printer& printer = platform::printer();
@@ -238,15 +255,8 @@ void PrintOptionsPanel::useFallbackFont()
 
 void PrintOptionsPanel::worksheetFont()
 {
-    platform::Printer& printer = platform::printer();
-    const QString family = host_.entryBoxFont().family();
-    const bool screenFont = family == "MS Sans Serif" || family == "MS Serif" || family == QApplication::font().family();
-    bool ok = printer.selectFont(screenFont ? QString("Times New Roman") : family);
-    if (!ok) ok = printer.selectFont("Times New Roman");
-    if (!ok) shared::PrintFontName = StoredVariant::fromString("Courier");
+    useFallbackFont();
     shared::PrintFontSize = StoredVariant::fromString("18");
-    if (const std::optional<QString> used = printer.selectedFontName())
-        shared::PrintFontName = StoredVariant::fromString(*used);
 }
 
 void PrintOptionsPanel::showFontCaptions()
@@ -340,6 +350,12 @@ void PrintOptionsPanel::printDocument()
     }
 }
 
+void tellNoEntriesToPrint()
+{
+    platform::dialogs().message(
+        {"There are currently No Entries to Print!", "Print", platform::Buttons::OKOnly, platform::Icon::Information});
+}
+
 void PrintOptionsPanel::onCommandButtonClicked(int index)
 {
     switch (index) {
@@ -378,6 +394,23 @@ void PrintOptionsPanel::setGuideLines(int index)
     }
     // A choice that cannot be stored stays in force for this window.
     std::ignore = settings::WriteSettingString(host_.guideLinesRecord(), index != 0 ? "1" : "0");
+}
+
+bool PrintOptionsPanel::handleEscapeKey()
+{
+    if (isHidden()) return false;
+    if (enlargeButton->text() == QLatin1String("Normal"))
+        togglePreviewSize();
+    else
+        onCommandButtonClicked(2);
+    return true;
+}
+
+void PrintOptionsPanel::showInFront()
+{
+    show();
+    raise();
+    commandButtons[2]->setFocus();
 }
 
 void PrintOptionsPanel::togglePreviewSize()

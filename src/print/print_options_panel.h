@@ -42,10 +42,15 @@ public:
     virtual void printOptionsClosed() = 0;
 };
 
+// An opener's answer when the window holds nothing to print.
+void tellNoEntriesToPrint();
+
 class PrintOptionsPanel : public QFrame {
     Q_OBJECT
 public:
     enum class Kind { Planner, ToDo };
+    // The help topic of the panel, which F1 and Help open while it is shown.
+    static constexpr int HelpTopic = 1014;
 
     PrintOptionsPanel(Kind kind, PrintOptionsHost& host, QWidget* parent = nullptr);
 
@@ -76,6 +81,13 @@ public:
 
     // ---- Operations ----
     void loadPrinterFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec, int defaultSize);
+    // What of the window's entry box font the report font takes: bold and italic, and for the to-do
+    // list also strikethrough.
+    enum class EntryStyle { BoldItalic, BoldItalicStrikethrough };
+    void takeEntryBoxStyle(EntryStyle style);
+    // A report opener's font: loadPrinterFont, the entry box's style, then the captions and sample.
+    void loadReportFont(const settings::SettingKey& nameRec, const settings::SettingKey& sizeRec, int defaultSize,
+                        EntryStyle style);
     void useFallbackFont();
     // The worksheet's font: useFallbackFont whatever the name holds, then the size "18".
     void worksheetFont();
@@ -92,6 +104,11 @@ public:
     void setAsOfLine();
     void setGuideLines(int index);
     void togglePreviewSize();
+    // Esc while the panel is shown: an enlarged preview goes back to its normal size, else the panel
+    // closes as by "&Exit Print Options". False, doing nothing, while the panel is hidden.
+    bool handleEscapeKey();
+    // Shown in front of the window's panels, the focus on "&Exit Print Options".
+    void showInFront();
     void autoSizePrintFont();
     // The window's load: options as new, guide lines from the record (ending the load marker), portrait.
     void loadOptions();

@@ -60,10 +60,6 @@ void ToDoWindow::orderTabStops()
 
 QString ToDoWindow::caption() const { return FamilyName.isEmpty() ? Title : FamilyName + " " + Title; }
 
-void ToDoWindow::setStatusText(const QString& text) { statusBar()->showMessage(text); }
-
-QString ToDoWindow::statusText() const { return statusBar()->currentMessage(); }
-
 void ToDoWindow::buildLayout()
 {
     mainPanel = makePanel(clientArea, "mainPanel");
@@ -121,7 +117,7 @@ void ToDoWindow::buildHiddenPanels()
     exportPanel = makePanel(mainPanel, "exportPanel");
     exportPanel->hide();
     buildExportPanel();
-    buildGridBackgroundSelector();
+    buildGridBackgroundSelector(mainPanel);
     buildPrintOptions();
 }
 

@@ -9,13 +9,12 @@
 //   todo_window_colors.cpp    the panel and grid text colours, the grid's background record, the closing's question
 //   todo_window_grid_background.cpp  the grid's Grid Background Selector
 
-#include "appearance/grid_background_selector.h"
 #include "appearance/toolbars.h"
 #include "common/settings_store.h"
 #include "data/item_names.h"
 #include "platform/widgets/spell_control.h"
 #include "print/print_options_panel.h"
-#include "windows/working_window.h"
+#include "windows/grid_background_window.h"
 
 #include <QColor>
 #include <QDate>
@@ -37,10 +36,6 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 
-namespace appearance {
-class WindowColors;
-}
-
 namespace platform {
 class DriveList;
 class FileList;
@@ -49,7 +44,7 @@ class Grid;
 class MonthView;
 }  // namespace platform
 
-class ToDoWindow : public WorkingWindow, public print::PrintOptionsHost, private appearance::BackgroundSelectorHost {
+class ToDoWindow : public GridBackgroundWindow, public print::PrintOptionsHost {
     Q_OBJECT
 public:
     static constexpr int GridRows = 501;  // the header row and 500 item rows
@@ -63,14 +58,12 @@ public:
     static constexpr int NoRowSelected = 999;  // selectedRow when no row is selected
     static constexpr int WindowExited = 9;     // exitFlag once Exit has closed the window
     static constexpr int ToDoTopic = 2009;
-    static constexpr int PrintOptionsTopic = 1014;
 
     // ---- Load, activation, closing (todo_window.cpp) ----
     void onLoad() override;
     void onActivate() override;
     void onUnload() override;
     void exitWindow();
-    QString statusText() const;
     QString caption() const;
     // True when the file holds the grid now (also when nothing needed saving); a failed write has
     // been told and keeps gridChanged_ at 1.
@@ -82,7 +75,7 @@ public:
     void onBarButtonClicked(int index);
     void showOptionsPopup(const QPoint& globalPos);
     void handleEscapeKey();
-    void chooseTextColor();  // "Grid &Text  Color"; then the reports print in the grid's text colour
+    // "Grid &Text  Color" is chooseTextColor; then the reports print in the grid's text colour.
     void deleteRow();
     void insertRow();
 
@@ -98,11 +91,6 @@ public:
     void updateUtilitiesMenu();
     void backupToDoFileToDisk();
     void restoreToDoFileFromDisk();
-
-    // ---- Grid Background Selector (todo_window_grid_background.cpp) ----
-    void toggleGridBackgroundSelector();  // opens the selector, or closes it when it is open
-    void onThumbnailClicked(int index);
-    void onSelectorButtonClicked(int index);
 
     // ---- Print options (todo_window_print.cpp) ----
     // The list opener: needs an item in the grid; switches the grid's editing off until a cell click.
@@ -158,7 +146,6 @@ private:
     // leaves gridChanged_ at 1. After No the caller that ends the window clears gridChanged_.
     int askSaveBeforeExit();
     int askSaveOnUnload();
-    void setStatusText(const QString& text);
 
     // ---- Grid and file (todo_window_grid.cpp) ----
     void loadToDoGrid();
@@ -199,14 +186,6 @@ private:
     void showContextHelp();
     int helpTopic() const;
 
-    // ---- Colours (todo_window_colors.cpp) ----
-    void choosePanelColor();  // "Panel &Color"
-    void loadColorSettings();
-    void saveColorSettings();
-    int askSaveColorChanges();
-    // The window's colours: its records, the controls that take them, the chooser.
-    appearance::WindowColors* colors_ = nullptr;
-
     // ---- Sort and row commands (todo_window_rows.cpp) ----
     void onBeforeSort(int c, int order);
     void onAfterSort(int c, int order);
@@ -220,11 +199,6 @@ private:
     void exportFile();
     void closeExportPanel();
 
-    void closeBackgroundSelector();
-    std::array<QLabel*, 16> thumbnails{};
-    QFrame* thumbnailFrame = nullptr;
-    std::array<QPushButton*, 4> selectorButtons{};
-    QString pendingGridBackground_;  // the wallpaper of the last thumbnail clicked
     // The launcher toolbar, hidden in the layout: its buttons' enabled flags.
     appearance::LauncherToolbar launcher_ = appearance::toDoLauncher();
 
@@ -250,7 +224,6 @@ private:
     QLineEdit* exportNameBox = nullptr;                // the export file's name
     QPushButton* exportButton = nullptr;               // "Export File to Selected Folder"
     QPushButton* closeExportButton = nullptr;          // "Close"
-    QFrame* gridSelectorPanel = nullptr;               // grid background selector (hidden)
     print::PrintOptionsPanel* printOptions = nullptr;  // print options (hidden)
     QPushButton* enlargeButton = nullptr;              // "Enlarge" / "Normal" on the print options
     QToolBar* leftToolbar = nullptr;                   // left side toolbar (hidden in the layout)
@@ -280,8 +253,6 @@ private:
 
     // ---- Window variables ----
     int gridChanged_ = 0;
-    int colorsChanged_ = 0;
-    int panelColorDefault_ = 0;
     int editRow_ = 0;
     int editColumn_ = 0;
     int selectedRow_ = 0;
@@ -289,10 +260,6 @@ private:
     int foundFlag_ = 0;
     int quoteTyped_ = 0;
     data::ItemNames itemNames_;
-    // The Grid Background Selector's last decision (0 none, 1 a colour, 2 the default grid colour,
-    // 3 a wallpaper) and the grid's background in force: what a colour save writes.
-    int backgroundChoice_ = 0;
-    settings::StoredVariant gridBackground_;
     QColor savedBackColor_;  // the grid's colour while the row to delete shows red
     // Copies of the cell texts while the grid is emptied and refilled (rows 0..502).
     std::vector<std::array<QString, GridCols>> gridTextBackup_ = std::vector<std::array<QString, GridCols>>(503);
@@ -321,15 +288,9 @@ private:
     void buildKeysAndPopups();           // todo_window_commands.cpp
     void buildColors();                  // todo_window_colors.cpp
     void connectGrid();                  // todo_window_grid.cpp
-    void buildGridBackgroundSelector();  // todo_window_grid_background.cpp
-    void selectorThumbnailClicked(int index) override;
-    void selectorButtonClicked(int index) override;
-    void selectorPreview(const QString& name) override;
+    // The grid background selector (todo_window_grid_background.cpp).
     QPoint selectorPlace(const QSize& panelSize) const override;
-    void selectorStatus(const QString& text) override;
-    // The wallpaper put under the grid's texts, which stay as they were.
-    void putWallpaperUnderCells();
-    std::unique_ptr<appearance::BackgroundSelector> gridSelector_;
+    void putWallpaperUnderCells() override;
     // Moves the rows `blank` picks to the end, keeping every text and the order of the others.
     void moveRowsToEnd(const std::function<bool(int row)>& blank);
     // The date of a date cell while a date column sorts: the short-date texts the before-sort

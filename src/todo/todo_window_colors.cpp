@@ -36,29 +36,10 @@ void ToDoWindow::buildColors()
     for (const ColorTarget& surround : print::surroundColorTargets(printOptions->preview))
         s.panelTargets.push_back(surround);
     s.panelTargets.push_back(ColorTarget::back(printOptions->sampleFrame));
-    s.defaultPanelReference = defaultColorReference;
 
     s.textTargets.push_back(ColorTarget::gridText(toDoGrid));
     // A text colour may not be the grid's own back colour.
     s.textConflictColor = [this] { return toDoGrid->backColor(); };
 
-    s.useGrid(toDoGrid, boxColorReference);
-
-    s.colorsChanged = &colorsChanged_;
-    s.panelColorDefault = &panelColorDefault_;
-    s.backgroundChoice = &backgroundChoice_;
-    s.gridBackground = &gridBackground_;
-    s.setStatusText = [this](const QString& text) { setStatusText(text); };
-    s.caption = [this] { return windowTitle(); };
-    colors_ = new appearance::WindowColors(std::move(s), this);
+    makeGridColors(std::move(s), toDoGrid, boxColorReference);
 }
-
-void ToDoWindow::loadColorSettings() { colors_->loadColorSettings(); }
-
-void ToDoWindow::saveColorSettings() { colors_->saveColorSettings(); }
-
-int ToDoWindow::askSaveColorChanges() { return colors_->askSaveColorChanges(); }
-
-void ToDoWindow::choosePanelColor() { colors_->choosePanelColor(); }
-
-void ToDoWindow::chooseTextColor() { colors_->chooseTextColor(); }

@@ -257,10 +257,7 @@ void ToDoWindow::buildKeysAndPopups()
 
 bool ToDoWindow::offersOptionsPopup(const QWidget* control)
 {
-    // The grid and the date picker are one control each, whatever they are built of.
-    for (const QWidget* w = control; w && w != this; w = w->parentWidget())
-        if (w == datePicker || w == toDoGrid) return true;
-    return optionsPopupControls().contains(const_cast<QWidget*>(control));
+    return offersPopupOver(control, optionsPopupControls(), {datePicker, toDoGrid});
 }
 
 void ToDoWindow::offerOptionsPopup(QWidget* control, const QPoint& pos)
@@ -292,14 +289,7 @@ void ToDoWindow::handleEscapeKey()
         closeExportPanel();
         return;
     }
-    if (shown(printOptions) && enlargeButton->text() == QLatin1String("Normal")) {
-        printOptions->togglePreviewSize();
-        return;
-    }
-    if (shown(printOptions)) {
-        printOptions->onCommandButtonClicked(2);  // "&Exit Print Options"
-        return;
-    }
+    if (printOptions->handleEscapeKey()) return;
     if (shown(gridSelectorPanel)) {
         onSelectorButtonClicked(3);  // the grid background selector's "&Cancel"
         return;
@@ -324,7 +314,7 @@ void ToDoWindow::handleDeleteKey()
     focusButton(barButtons[0]);
 }
 
-int ToDoWindow::helpTopic() const { return shown(printOptions) ? PrintOptionsTopic : ToDoTopic; }
+int ToDoWindow::helpTopic() const { return shown(printOptions) ? print::PrintOptionsPanel::HelpTopic : ToDoTopic; }
 
 void ToDoWindow::showContextHelp() { platform::help().showTopic(helpTopic()); }
 

@@ -1,21 +1,14 @@
-// The to-do grid's Grid Background Selector: a colour, the default grid colour or one of the
-// sixteen wallpapers behind the grid's cells. A choice changes the grid on screen and the window's
-// gridBackground_, backgroundChoice_ and colorsChanged_; it is written only by the colour save when
-// the window closes.
+// The to-do grid's part in the Grid Background Selector (windows/grid_background_window.h): the
+// selector opens at its designed top in the main panel, and its wallpaper is put under
+// the grid's texts.
 
 #include "todo/todo_window.h"
 
 #include "appearance/window_colors.h"
-#include "common/settings_store.h"
-#include "common/shared.h"
 #include "platform/services.h"
 #include "platform/widgets/grid.h"
 
 #include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
-
-using namespace shared;
 
 namespace {
 
@@ -24,52 +17,10 @@ constexpr int SelectorTop = 600;
 
 }  // namespace
 
-void ToDoWindow::buildGridBackgroundSelector()
-{
-    appearance::BackgroundSelectorHost& host = *this;
-    gridSelector_ = std::make_unique<appearance::BackgroundSelector>(mainPanel, QStringLiteral("gridSelectorPanel"),
-                                                                     QStringLiteral("Grid Background Selector"),
-                                                                     QStringLiteral("selectorButtons"), host);
-    gridSelectorPanel = gridSelector_->panel();
-    thumbnails = gridSelector_->thumbnails();
-    thumbnailFrame = gridSelector_->frame();
-    selectorButtons = gridSelector_->buttons();
-}
-
-void ToDoWindow::selectorThumbnailClicked(int index) { onThumbnailClicked(index); }
-
-void ToDoWindow::selectorButtonClicked(int index) { onSelectorButtonClicked(index); }
-
-void ToDoWindow::selectorPreview(const QString& name)
-{
-    // A preview only: the grid's colour, gridBackground_ and the flags stay as they are.
-    pendingGridBackground_.clear();
-    colors_->showGridWallpaper(name);
-    pendingGridBackground_ = name;
-}
-
 QPoint ToDoWindow::selectorPlace(const QSize& panelSize) const
 {
     const int top = qRound(double(SelectorTop) / qMax(1, platform::screen().twipsPerPixelY()));
     return {mainPanel->width() / 2 - panelSize.width() / 2, top};
-}
-
-void ToDoWindow::selectorStatus(const QString& text) { setStatusText(text); }
-
-void ToDoWindow::toggleGridBackgroundSelector() { gridSelector_->toggle(gridBackground_.toString()); }
-
-void ToDoWindow::onThumbnailClicked(int index) { gridSelector_->chooseThumbnail(index); }
-
-void ToDoWindow::closeBackgroundSelector() { gridSelector_->close(); }
-
-void ToDoWindow::onSelectorButtonClicked(int index)
-{
-    if (index < 0 || index > 3) return;
-    closeBackgroundSelector();
-    // The colour code makes the choice, so what the grid shows is what the closing saves.
-    if (!colors_->runSelectorButton(index, pendingGridBackground_, [this] { putWallpaperUnderCells(); })) return;
-    setStatusText(windowTitle());
-    platform::letPendingEventsRun();
 }
 
 void ToDoWindow::putWallpaperUnderCells()

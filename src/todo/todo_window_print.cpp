@@ -59,8 +59,7 @@ void ToDoWindow::openListReport()
         found = !toDoGrid->text().isEmpty();
     }
     if (!found) {
-        platform::dialogs().message({"There are currently No Entries to Print!", PrintStatus, platform::Buttons::OKOnly,
-                                     platform::Icon::Information});
+        print::tellNoEntriesToPrint();
         return;
     }
     optionsMenu->menuAction()->setEnabled(false);
@@ -69,16 +68,10 @@ void ToDoWindow::openListReport()
     toDoGrid->setHighlight(platform::Grid::Highlight::Never);
     setStatusText(PrintStatus);
 
-    printOptions->loadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, ListFontSize);
-    const QFont entry = itemBox->font();
-    PrintFontBold = StoredVariant::fromBoolean(entry.bold());
-    PrintFontItalic = StoredVariant::fromBoolean(entry.italic());
-    PrintFontStrikethru = StoredVariant::fromBoolean(entry.strikeOut());
-    printOptions->showFontInUse();
+    printOptions->loadReportFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, ListFontSize,
+                                 print::PrintOptionsPanel::EntryStyle::BoldItalicStrikethrough);
 
-    printOptions->show();
-    printOptions->raise();
-    printOptions->commandButtons[2]->setFocus();
+    printOptions->showInFront();
     platform::letPendingEventsRun();
     buildToDoListReport();
 }
@@ -92,9 +85,7 @@ void ToDoWindow::openWorksheet()
     printOptions->asOfLineBox->setEnabled(false);  // the worksheet has no "As of" line
 
     printOptions->worksheetFont();
-    const QFont entry = itemBox->font();
-    PrintFontBold = StoredVariant::fromBoolean(entry.bold());
-    PrintFontItalic = StoredVariant::fromBoolean(entry.italic());
+    printOptions->takeEntryBoxStyle(print::PrintOptionsPanel::EntryStyle::BoldItalic);
 
     buildWorksheetReport();
     ShowNormalPointer();

@@ -2,6 +2,7 @@
 
 #include "appearance/backdrop.h"
 #include "appearance/toolbars.h"
+#include "appearance/window_colors.h"
 #include "common/shared.h"
 #include "platform/services.h"
 #include "platform/widgets/window_geometry.h"
@@ -279,6 +280,35 @@ QFrame* WorkingWindow::makePanel(QWidget* parent, const char* name)
     if (auto face = appearance::colorFromNumber(appearance::ButtonFaceColorNumber)) appearance::setBackColor(*p, *face);
     return p;
 }
+
+bool WorkingWindow::offersPopupOver(const QWidget* control, const QList<QWidget*>& controls,
+                                    std::initializer_list<const QWidget*> wholeControls) const
+{
+    for (const QWidget* w = control; w && w != this; w = w->parentWidget())
+        for (const QWidget* whole : wholeControls)
+            if (w == whole) return true;
+    return controls.contains(const_cast<QWidget*>(control));
+}
+
+void WorkingWindow::setStatusText(const QString& text) { statusBar()->showMessage(text); }
+
+QString WorkingWindow::statusText() const { return statusBar()->currentMessage(); }
+
+void WorkingWindow::makeColors(appearance::WindowColorSetup setup)
+{
+    setup.defaultPanelReference = defaultColorReference;
+    setup.colorsChanged = &colorsChanged_;
+    setup.panelColorDefault = &panelColorDefault_;
+    setup.setStatusText = [this](const QString& text) { setStatusText(text); };
+    setup.caption = [this] { return windowTitle(); };
+    colors_ = new appearance::WindowColors(std::move(setup), this);
+}
+
+void WorkingWindow::loadColorSettings() { colors_->loadColorSettings(); }
+
+int WorkingWindow::askSaveColorChanges() { return colors_->askSaveColorChanges(); }
+
+void WorkingWindow::choosePanelColor() { colors_->choosePanelColor(); }
 
 void WorkingWindow::routeContextMenus(const QList<QWidget*>& controls,
                                       std::function<void(QWidget*, const QPoint&)> offer)

@@ -10,7 +10,13 @@
 class QFrame;
 class QLabel;
 
+namespace appearance {
+class WindowColors;
+struct WindowColorSetup;
+}  // namespace appearance
+
 #include <functional>
+#include <initializer_list>
 
 namespace placement {
 
@@ -78,6 +84,11 @@ public:
     QLabel* backdropImage = nullptr;
     QLabel* defaultColorReference = nullptr;
 
+    // The first panel of the status bar (hidden in every window's layout).
+    QString statusText() const;
+    // The panel colour command: the question, then the default colour or the colour dialog.
+    void choosePanelColor();
+
 protected:
     // Load: the placement by the display mode is done before it runs.
     virtual void onLoad() {}
@@ -97,6 +108,25 @@ protected:
     // The right button over each of `controls` (and nowhere else) calls `offer` with the control and
     // the position: the window's Options pop-up comes from the controls that carry it.
     void routeContextMenus(const QList<QWidget*>& controls, std::function<void(QWidget*, const QPoint&)> offer);
+
+    // Whether the right button over `control` offers the window's Options pop-up: it is one of
+    // `controls`, or lies inside one of `wholeControls` (a grid, a date picker: one control each,
+    // whatever they are built of).
+    bool offersPopupOver(const QWidget* control, const QList<QWidget*>& controls,
+                         std::initializer_list<const QWidget*> wholeControls) const;
+
+    void setStatusText(const QString& text);
+
+    // The window's colours (appearance::WindowColors): made from the window's setup, to which this
+    // adds defaultColorReference, the colour variables below, the status text and the caption (the
+    // window title).
+    void makeColors(appearance::WindowColorSetup setup);
+    void loadColorSettings();
+    // The closing's question; Yes saves. Returns the answer.
+    int askSaveColorChanges();
+    appearance::WindowColors* colors_ = nullptr;
+    int colorsChanged_ = 0;
+    int panelColorDefault_ = 0;
 
     // Centres `panel` on the main window's size, less the offsets (twips).
     void centreOnMainWindow(QWidget& panel, int verticalOffset, int horizontalOffset) const;

@@ -108,6 +108,28 @@ TEST_F(GridBackgroundTest, OfferedWhileTheMonthListShowsAndPlacedAboveTheMiddle)
     EXPECT_FALSE(sideButtons(p, 0)->isEnabled());
 }
 
+TEST_F(GridBackgroundTest, WithoutTheMonthListTheCommandOpensNothingButStillClosesAnOpenSelector)
+{
+    PlannerWindow& p = open();
+    ASSERT_TRUE(monthListPanel(p)->isHidden());
+    const QString status = p.statusText();
+    p.toggleGridBackgroundSelector();
+    EXPECT_FALSE(open(p));
+    EXPECT_EQ(p.statusText(), status);  // the opening's status text was not written
+    EXPECT_TRUE(thumbnails(p, 0)->pixmap().isNull());
+
+    // The list closed under an open selector: the same command takes the selector away.
+    p.toggleMonthList();
+    p.toggleGridBackgroundSelector();
+    ASSERT_TRUE(open(p));
+    p.closeMonthList();
+    ASSERT_TRUE(monthListPanel(p)->isHidden());
+    ASSERT_TRUE(open(p));
+    p.toggleGridBackgroundSelector();
+    EXPECT_FALSE(open(p));
+    for (QLabel* thumbnail : thumbnails(p)) EXPECT_TRUE(thumbnail->pixmap().isNull());
+}
+
 TEST_F(GridBackgroundTest, OpeningFramesOnlyACapitalWallpaperNameOfOneToSixteen)
 {
     PlannerWindow& p = openWithMonthList();

@@ -186,6 +186,38 @@ TEST_F(PrintOptionsPanelTest, FontDialogCancelChangesNothingAndOKTakesAllSeven)
     EXPECT_EQ(host.redraws, 1);
 }
 
+TEST_F(PrintOptionsPanelTest, AReportOpenerTakesTheEntryBoxsBoldAndItalicAndOnlyTheToDoListItsStrikethrough)
+{
+    // The entry box is bold, italic and struck through; the report font starts plain, as the
+    // windows' loads leave it.
+    host.entryFont.setBold(true);
+    host.entryFont.setItalic(true);
+    host.entryFont.setStrikeOut(true);
+    using Style = print::PrintOptionsPanel::EntryStyle;
+    struct Case {
+        const char* opener;
+        Style style;
+        bool struckThrough;
+    };
+    const Case cases[] = {
+        {"planner month or day", Style::BoldItalic, false},
+        {"to-do list", Style::BoldItalicStrikethrough, true},
+    };
+    for (const Case& c : cases) {
+        shared::PrintFontBold = StoredVariant::fromBoolean(false);
+        shared::PrintFontItalic = StoredVariant::fromBoolean(false);
+        shared::PrintFontStrikethru = StoredVariant::fromBoolean(false);
+        panel->loadReportFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14, c.style);
+        EXPECT_TRUE(shared::PrintFontBold.toBool()) << c.opener;
+        EXPECT_TRUE(shared::PrintFontItalic.toBool()) << c.opener;
+        EXPECT_EQ(shared::PrintFontStrikethru.toBool(), c.struckThrough) << c.opener;
+        // The sample shows the font as taken.
+        EXPECT_TRUE(panel->sampleLabel->font().bold()) << c.opener;
+        EXPECT_EQ(panel->sampleLabel->font().strikeOut(), c.struckThrough) << c.opener;
+        EXPECT_EQ(panel->fontInfoLabels[1]->text(), " 14") << c.opener;
+    }
+}
+
 TEST_F(PrintOptionsPanelTest, LandscapeShowsAndRedrawsAndTheNextLoadIsPortrait)
 {
     printer().expectPageSetup(platform::PageSetup{platform::Orientation::Landscape, QPageSize::Letter});
