@@ -58,6 +58,12 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/home"
+# Qt's runtime folder, which a desktop session provides: without one each program would warn and
+# fall back to a shared one under /tmp. Private to these runs (mode 0700), removed with $work.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+fi
 
 # Runs inside one virtual X server; prints, for every counted run,
 #   "<name> <splash ms> <pauses ms> <main ms> <cpu ms> <rss KiB>"

@@ -186,8 +186,7 @@ long contextSwitches(qint64 pid)
 QProcess* startChild(const QString& self, const testing_support::XServer& display, const QString& mode, const QString& window)
 {
     auto* child = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display.display());
+    QProcessEnvironment env = display.environment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     child->setProcessEnvironment(env);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);

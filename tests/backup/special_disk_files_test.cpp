@@ -6,15 +6,12 @@
 #include "backup_fixture.h"
 #include "support/special_files.h"
 
-#include <QElapsedTimer>
-
 #include <tuple>
 
 using namespace backup;
 using testing_support::BackupTest;
 using testing_support::SpecialFile;
 using testing_support::SpecialFileMade;
-using testing_support::Watchdog;
 
 namespace {
 
@@ -42,19 +39,7 @@ const char* const DiskNotFound =
     "Unable to find Backup Disk or Location containing requested files!\r"
     "Please insert another backup Disk into selected Drive and Try again.";
 
-class SpecialDiskFiles : public BackupTest {
-protected:
-    // Runs `step` under a watchdog and says how long it took.
-    template <typename Step>
-    qint64 timed(const QString& what, SpecialFile kind, Step step)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        const Watchdog watchdog(what + " over " + describe(kind));
-        step();
-        return timer.elapsed();
-    }
-};
+using SpecialDiskFiles = BackupTest;
 
 struct DiskFileCase {
     const char* family;  // "to-do" or "year"
@@ -87,7 +72,7 @@ TEST_F(SpecialDiskFiles, ARestoreRefusesTheDiskAtOnceAndKeepsTheLiveFile)
             dialogs().clear();
             dialogs().expectMessage(platform::OK);
             RestoreResult result = RestoreResult::Replaced;
-            const qint64 took = timed("the restore", kind, [&] {
+            const qint64 took = timedOver(special, "the restore", [&] {
                 result = toDo ? restoreToDoFile(target(), view) : restorePlannerYear(Year, target(), view);
             });
             EXPECT_LT(took, 1000);
@@ -128,7 +113,8 @@ TEST_F(SpecialDiskFiles, ASecondDiskWithASpecialDataFileIsAskedForAgain)
         dialogs().clear();
         for (int answer : {platform::Yes, platform::OK, platform::Cancel}) dialogs().expectMessage(answer);
         RestoreResult result = RestoreResult::Replaced;
-        const qint64 took = timed("the restore of disk 2", kind, [&] { result = restoreToDoFile(target(), view); });
+        const qint64 took =
+            timedOver(special, "the restore of disk 2", [&] { result = restoreToDoFile(target(), view); });
         EXPECT_LT(took, 1000);
         EXPECT_EQ(result, RestoreResult::Cancelled);
         ASSERT_EQ(dialogs().shown().size(), 3);
@@ -157,7 +143,8 @@ TEST_F(SpecialDiskFiles, ABackupNeverWritesIntoAFifoOrADevice)
         if (kind != SpecialFile::SparseFile)
             dialogs().expectMessage(platform::Cancel);  // the disk took nothing: no other blank disk
         BackupResult result = BackupResult::Failed;
-        const qint64 took = timed("the year's backup", kind, [&] { result = backupPlannerYear(Year, target(), view); });
+        const qint64 took =
+            timedOver(special, "the year's backup", [&] { result = backupPlannerYear(Year, target(), view); });
         EXPECT_LT(took, 1000);
         if (kind == SpecialFile::SparseFile) {
             EXPECT_EQ(result, BackupResult::Complete);

@@ -5,10 +5,11 @@
 #include "data/todo_file.h"
 #include "support/special_files.h"
 
-#include <QElapsedTimer>
 
 using namespace backup;
 using testing_support::BackupTest;
+using testing_support::forEachSpecialFile;
+using testing_support::SpecialFileMade;
 
 namespace {
 
@@ -95,26 +96,18 @@ TEST_F(ToDoRuns, TwoDiskSplitIsRestoredInOrder)
 // could not be read, writes nothing to the disk and leaves the file alone.
 TEST_F(ToDoRuns, ASpecialListIsRefusedAtOnceAndNoDiskIsWritten)
 {
-    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path("TODOActv.FIL"));
-        const testing_support::SpecialFileMade special(path("TODOActv.FIL"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+    forEachSpecialFile(path("TODOActv.FIL"), [this](const SpecialFileMade& special) {
         dialogs().clear();
         dialogs().expectMessage(platform::OK);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("the to-do backup over ") + describe(kind));
-            EXPECT_EQ(backupToDoFile(target(), view), BackupResult::Failed);
-        }
-        EXPECT_LT(timer.elapsed(), 1000);
+        const qint64 took = timedOver(special, "the to-do backup",
+                                      [this] { EXPECT_EQ(backupToDoFile(target(), view), BackupResult::Failed); });
+        EXPECT_LT(took, 1000);
         EXPECT_EQ(dialogs().lastMessage().text,
                   "The file to back up could not be read.\rNothing was written; the backup disk keeps its old files.");
         EXPECT_FALSE(diskHas(1, ToDoDescriptorName));
         EXPECT_FALSE(diskHas(1, ToDoBackupName));
         EXPECT_TRUE(special.untouched());
-    }
+    });
 }
 
 TEST_F(ToDoRuns, UnreadableListAndRefusedDisks)

@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace testing_support::calendar_maker_window;
-using testing_support::SpecialFile;
+using testing_support::forEachSpecialFile;
 using testing_support::SpecialFileMade;
 
 namespace {
@@ -50,18 +50,10 @@ protected:
 
 TEST_F(CalendarSpecialFilesTest, ASpecialMonthFileIsToldAtOnceAndNeverSavedOver)
 {
-    for (const SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path("202612.Fil"));
-        const SpecialFileMade special(path("202612.Fil"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
-
+    forEachSpecialFile(path("202612.Fil"), [this](const SpecialFileMade& special) {
         dialogs().expectMessage(platform::OK);
         qint64 toMessage = 0;
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("opening the calendar over ") + describe(kind));
-            toMessage = untilFirstMessage([this] { open(); });
-        }
+        timedOver(special, "opening the calendar", [&] { toMessage = untilFirstMessage([this] { open(); }); });
         ASSERT_EQ(dialogs().shown().size(), 1);
         EXPECT_EQ(dialogs().lastMessage().text,
                   "The calendar file 202612.Fil could not be read.\rThe month shows "
@@ -80,36 +72,30 @@ TEST_F(CalendarSpecialFilesTest, ASpecialMonthFileIsToldAtOnceAndNeverSavedOver)
         EXPECT_TRUE(special.untouched());
         EXPECT_EQ(dialogs().pendingCount(), 0);
         closeWindow();
-    }
+    });
 }
 
 TEST_F(CalendarSpecialFilesTest, ASpecialToDoListIsToldAtTheImportAndLeftAlone)
 {
     CalendarMakerWindow& c = open();
-    for (const SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path("TODOActv.FIL"));
-        const SpecialFileMade special(path("TODOActv.FIL"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+    forEachSpecialFile(path("TODOActv.FIL"), [&](const SpecialFileMade& special) {
         dialogs().clear();
         dialogs().expectMessage(platform::OK);
         qint64 toMessage = 0;
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("the calendar's to-do import over ")
-                                                     + describe(kind));
+        timedOver(special, "the calendar's to-do import", [&] {
             toMessage = untilFirstMessage([&c] {
                 importChooser(c)->showPopup();
                 importChooser(c)->hidePopup();
                 importChooser(c)->setCurrentIndex(ToDoIndex);
                 emit importChooser(c)->activated(ToDoIndex);
             });
-        }
+        });
         ASSERT_EQ(dialogs().shown().size(), 1);
         EXPECT_EQ(dialogs().lastMessage().text, QString::fromLatin1(calendar::ToDoReadFailedMessage));
         EXPECT_LT(toMessage, 1000);
         EXPECT_FALSE(fileExists("202612.Fil")) << "nothing imported, nothing saved";
         EXPECT_TRUE(special.untouched());
-    }
+    });
 }
 
 // A month file of 1,000 lines: said once when the month shows; a save keeps its 317 lines.

@@ -9,12 +9,10 @@
 #include "support/fixture.h"
 #include "support/special_files.h"
 
-#include <QElapsedTimer>
-
 #include <functional>
 
 using platform::ReadResult;
-using testing_support::SpecialFile;
+using testing_support::forEachSpecialFile;
 using testing_support::SpecialFileMade;
 
 namespace {
@@ -46,24 +44,17 @@ TEST_F(SpecialTextFilesTest, EveryReaderRefusesThemAtOnceAndNothingIsSavedOverTh
         {"TODONAME.FIL", [&names] { return names.load(); }, [&names] { return names.add("Pears").saved; }},
     };
     for (const Reader& reader : readers) {
-        for (const SpecialFile kind : testing_support::SpecialFiles) {
-            SCOPED_TRACE(testing::Message() << reader.file << " as " << describe(kind));
-            QFile::remove(path(reader.file));
-            const SpecialFileMade special(path(reader.file), kind);
-            ASSERT_TRUE(special.made()) << special.problem().toStdString();
-            QElapsedTimer timer;
-            timer.start();
-            {
-                const testing_support::Watchdog watchdog(
-                    QStringLiteral("reading %1 as %2").arg(reader.file, describe(kind)));
-                EXPECT_EQ(reader.read(), ReadResult::Error);
-            }
-            EXPECT_LT(timer.elapsed(), 1000);
+        SCOPED_TRACE(reader.file);
+        forEachSpecialFile(path(reader.file), [&reader](const SpecialFileMade& special) {
+            const qint64 took = timedOver(special, QStringLiteral("reading ") + reader.file,
+                                          [&reader] { EXPECT_EQ(reader.read(), ReadResult::Error); });
+            EXPECT_LT(took, 1000);
             if (reader.saveAfterwards) {
                 EXPECT_FALSE(reader.saveAfterwards());
             }
             EXPECT_TRUE(special.untouched());
-        }
+        });
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -97,7 +97,6 @@ void start()
     static int argc = 1;
     static char name[] = "quillory-fuzz";
     static char* argv[] = {name, nullptr};
-    p.app = std::make_unique<QApplication>(argc, argv);
     // QUILLORY_FUZZ_TMP: where scripts/fuzz wants the folders (and removes them after a crash).
     const QString shm = QStringLiteral("/dev/shm");
     QString base = qEnvironmentVariable("QUILLORY_FUZZ_TMP");
@@ -105,6 +104,14 @@ void start()
     p.top = std::make_unique<QTemporaryDir>(base + QStringLiteral("/quillory-fuzz-XXXXXX"));
     if (!p.top->isValid()) fail("no temporary folder");
     std::atexit(removeFolder);
+    // Qt's runtime folder, where the environment has none (CI, a root shell): a private one in the
+    // process's own folder (made 0700, as Qt asks), rather than Qt's warning and a shared one in /tmp.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = p.top->path() + QStringLiteral("/runtime");
+        if (QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
+    p.app = std::make_unique<QApplication>(argc, argv);
     p.folder = p.top->path() + QStringLiteral("/program");
     QDir().mkpath(p.folder);
     platform::ProgramFolder::setRoot(p.folder);

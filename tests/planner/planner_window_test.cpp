@@ -13,7 +13,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -27,7 +26,9 @@
 
 using namespace testing_support::planner_window;
 
+using testing_support::forEachSpecialFile;
 using testing_support::ProgramTest;
+using testing_support::SpecialFileMade;
 
 namespace {
 
@@ -254,22 +255,13 @@ TEST_F(PlannerWindowTest, UnreadableYearFileLeavesTheRowsLocked)
 // the record: the window opens at once.
 TEST_F(PlannerWindowTest, ASpecialYearFileIsToldAtOnceAndLeftAsItIs)
 {
-    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path(" 2026.Cal"));
-        const testing_support::SpecialFileMade special(path(" 2026.Cal"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
-        const bool readable = kind == testing_support::SpecialFile::SparseFile;
+    forEachSpecialFile(path(" 2026.Cal"), [this](const SpecialFileMade& special) {
+        const bool readable = special.kind() == testing_support::SpecialFile::SparseFile;
         dialogs().clear();
         if (!readable) dialogs().expectMessage(platform::OK);  // the day could not be read
-        QElapsedTimer timer;
-        timer.start();
         PlannerWindow* opened = nullptr;
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("opening the planner over ") + describe(kind));
-            opened = &open();
-        }
-        EXPECT_LT(timer.elapsed(), 1000);
+        const qint64 took = timedOver(special, "opening the planner", [&] { opened = &open(); });
+        EXPECT_LT(took, 1000);
         PlannerWindow& p = *opened;
         EXPECT_EQ(p.testState().dayLoaded, readable);
         EXPECT_EQ(entryBoxes(p, 0)->isEnabled(), readable);
@@ -278,7 +270,7 @@ TEST_F(PlannerWindowTest, ASpecialYearFileIsToldAtOnceAndLeftAsItIs)
         p.close();
         settle();
         ASSERT_EQ(forms.existing(), nullptr);
-    }
+    });
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 using namespace testing_support::planner_window;
 
 using platform::FileFaults;
+using testing_support::forEachSpecialFile;
+using testing_support::SpecialFileMade;
 
 namespace {
 
@@ -278,30 +280,25 @@ TEST_F(ToDoImportTest, ASpecialListIsToldAtOnceAndLeftAlone)
 {
     const QDate shown(2026, 12, 12);
     PlannerWindow& p = open();
-    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path("TODOActv.FIL"));
-        const testing_support::SpecialFileMade special(path("TODOActv.FIL"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+    forEachSpecialFile(path("TODOActv.FIL"), [&](const SpecialFileMade& special) {
         dialogs().clear();
         QElapsedTimer timer;
         qint64 toMessage = -1;
         dialogs().afterMessage = [&](const platform::MessageBox& box, int) {
             if (box.text != Question && toMessage < 0) toMessage = timer.elapsed();
         };
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("the planner's to-do import over ")
-                                                     + describe(kind));
+        // Timed from the start of the import to its message, not to its end.
+        timedOver(special, "the planner's to-do import", [&] {
             timer.start();
             runImport(p, {platform::OK});
-        }
+        });
         dialogs().afterMessage = nullptr;
         EXPECT_EQ(dialogs().lastMessage().text, "The To Do List file could not be read.\rNothing was imported.");
         EXPECT_GE(toMessage, 0);
         EXPECT_LT(toMessage, 1000);
         EXPECT_TRUE(storedDay(shown).isEmpty());
         EXPECT_TRUE(special.untouched());
-    }
+    });
 }
 
 TEST_F(ToDoImportTest, BadInputAndFailuresAreToldOnce)

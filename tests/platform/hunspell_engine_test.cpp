@@ -4,11 +4,12 @@
 #include "support/fixture.h"
 #include "support/special_files.h"
 
-#include <QElapsedTimer>
 
 namespace {
 
 using platform::SpellAction;
+using testing_support::forEachSpecialFile;
+using testing_support::SpecialFileMade;
 
 class HunspellEngineTest : public testing_support::ProgramTest {
 protected:
@@ -85,22 +86,14 @@ TEST_F(HunspellEngineTest, UsersWordsThatDifferOnlyInCaseBothCount)
 // once without the user's words, and an added word is not saved over the file.
 TEST_F(HunspellEngineTest, ASpecialWordListIsLeftAloneAndNeverWrittenOver)
 {
-    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path("CustomDict1.dct"));
-        const testing_support::SpecialFileMade special(path("CustomDict1.dct"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+    forEachSpecialFile(path("CustomDict1.dct"), [this](const SpecialFileMade& special) {
         useDictionary();
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("the first spelling check over ") + describe(kind));
-            EXPECT_TRUE(platform::spellEngine().isCorrect("the"));
-        }
-        EXPECT_LT(timer.elapsed(), 2000) << "the dictionary's load included";
+        const qint64 took = timedOver(special, "the first spelling check",
+                                      [] { EXPECT_TRUE(platform::spellEngine().isCorrect("the")); });
+        EXPECT_LT(took, 2000) << "the dictionary's load included";
         EXPECT_FALSE(platform::spellEngine().addWord("Zorblat")) << "not saved";
         EXPECT_TRUE(special.untouched());
-    }
+    });
 }
 
 TEST_F(HunspellEngineTest, WithoutADictionaryNothingIsAsked)

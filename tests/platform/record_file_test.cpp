@@ -20,6 +20,7 @@
 using platform::FileFaults;
 using platform::ReadResult;
 using platform::RecordFile;
+using testing_support::forEachSpecialFile;
 using testing_support::SpecialFile;
 using testing_support::SpecialFileMade;
 
@@ -208,20 +209,14 @@ TEST_F(RecordFileTest, AFailedWriteOrReadLeavesTheFileAndTheRecordAsTheyWere)
 // A 2 GiB sparse file is a regular file read record by record, never whole.
 TEST_F(RecordFileTest, AFifoOrADeviceDoesNotOpenAndASparseFileIsReadByRecord)
 {
-    for (const SpecialFile kind : testing_support::SpecialFiles) {
-        for (const bool writable : {true, false}) {
-            SCOPED_TRACE(std::string(describe(kind)) + (writable ? "" : ", opened for reading only"));
-            const QString name = QStringLiteral("Y%1%2.Cal").arg(int(kind)).arg(int(writable));
-            const SpecialFileMade special(path(name), kind);
-            ASSERT_TRUE(special.made()) << special.problem().toStdString();
-            RecordFile file(path(name), 900);
-            QElapsedTimer timer;
-            timer.start();
-            {
-                const testing_support::Watchdog watchdog(QStringLiteral("RecordFile::open on ") + describe(kind));
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "opened for writing" : "opened for reading only");
+        forEachSpecialFile(path("Y.Cal"), [&](const SpecialFileMade& special) {
+            RecordFile file(path("Y.Cal"), 900);
+            const qint64 took = timedOver(special, "RecordFile::open", [&] {
                 if (!writable) FileFaults::failNext(FileFaults::OpenForWriting);
                 const bool opened = file.open();
-                EXPECT_EQ(opened, kind == SpecialFile::SparseFile);
+                EXPECT_EQ(opened, special.kind() == SpecialFile::SparseFile);
                 if (opened) {
                     EXPECT_EQ(file.isWritable(), writable);
                     EXPECT_EQ(file.size(), qint64(2) << 30);
@@ -234,11 +229,12 @@ TEST_F(RecordFileTest, AFifoOrADeviceDoesNotOpenAndASparseFileIsReadByRecord)
                     EXPECT_FALSE(file.write(1, "Dentist"));
                 }
                 file.close();
-            }
-            EXPECT_LT(timer.elapsed(), 1000);
+            });
+            EXPECT_LT(took, 1000);
             EXPECT_TRUE(special.untouched());
             FileFaults::disarm();
-        }
+        });
+        if (HasFatalFailure()) return;
     }
 }
 
@@ -372,22 +368,15 @@ TEST_F(QuotedFileTest, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole)
 // FIFO fails the test program rather than hanging it.
 TEST_F(QuotedFileTest, SpecialAndEndlessFilesAreRefusedAtOnceAndLeftAsTheyAre)
 {
-    for (const SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        const QString name = QStringLiteral("T%1.FIL").arg(int(kind));
-        const SpecialFileMade special(path(name), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+    forEachSpecialFile(path("T.FIL"), [this](const SpecialFileMade& special) {
         QList<QByteArray> lines{"stale"};
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("readLines on ") + describe(kind));
-            EXPECT_EQ(platform::readLines(path(name), lines), ReadResult::Error);
-        }
-        EXPECT_LT(timer.elapsed(), 1000) << "refused without reading it";
+        const qint64 took = timedOver(special, "readLines",
+                                      [&] { EXPECT_EQ(platform::readLines(path("T.FIL"), lines), ReadResult::Error); });
+        EXPECT_LT(took, 1000) << "refused without reading it";
         EXPECT_TRUE(lines.isEmpty());
         EXPECT_TRUE(special.untouched());
-    }
+    });
+    if (HasFatalFailure()) return;
     // A link to another device and one to nothing.
     ASSERT_EQ(::symlink("/dev/urandom", QFile::encodeName(path("R.FIL")).constData()), 0);
     QList<QByteArray> lines;

@@ -70,8 +70,7 @@ void runOnXServer(const char* filter)
         testing_support::XServer x;
         ASSERT_TRUE(x.start(QSize(c.width, c.height), 170, 260));
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", x.display());
+        QProcessEnvironment env = x.environment();
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert(ChildVariable, QString("%1 %2 %3")
                                       .arg(c.mode == shared::DisplayMode::FullScreen ? "full" : "windowed")

@@ -1,6 +1,9 @@
 #include "support/special_files.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -97,6 +100,27 @@ Watchdog::~Watchdog()
     }
     done_.notify_all();
     thread_.join();
+}
+
+void forEachSpecialFile(const QString& path, const std::function<void(const SpecialFileMade&)>& check)
+{
+    for (const SpecialFile kind : SpecialFiles) {
+        SCOPED_TRACE(describe(kind));
+        QFile::remove(path);
+        const SpecialFileMade special(path, kind);
+        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+        check(special);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+qint64 timedOver(const SpecialFileMade& special, const QString& what, const std::function<void()>& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Watchdog watchdog(what + " over " + describe(special.kind()));
+    step();
+    return timer.elapsed();
 }
 
 }  // namespace testing_support

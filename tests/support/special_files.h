@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +28,7 @@ class SpecialFileMade {
 public:
     SpecialFileMade(const QString& path, SpecialFile kind);
     bool made() const { return made_; }
+    SpecialFile kind() const { return kind_; }
     const QString& problem() const { return problem_; }
     // Still the same entry, as made: the FIFO a FIFO, the link leading to /dev/zero, the sparse
     // file 2 GiB with no block written and its time unchanged; nothing renamed over it.
@@ -55,5 +57,14 @@ private:
     bool finished_ = false;
     std::thread thread_;
 };
+
+// Runs `check` over each kind in turn, made at `path` in place of whatever was there, under a trace
+// naming the kind. A kind the system will not make fails the test; a fatal failure inside `check`
+// ends the loop there.
+void forEachSpecialFile(const QString& path, const std::function<void(const SpecialFileMade&)>& check);
+
+// Runs `step` under a Watchdog that names it "<what> over <the kind>" and gives how long it took,
+// in milliseconds.
+qint64 timedOver(const SpecialFileMade& special, const QString& what, const std::function<void()>& step);
 
 }  // namespace testing_support

@@ -7,9 +7,10 @@
 #include "support/todo_window_controls.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 
 using namespace testing_support::todo_window;
+using testing_support::forEachSpecialFile;
+using testing_support::SpecialFileMade;
 
 namespace {
 
@@ -142,24 +143,15 @@ TEST_F(ToDoBackupTest, RestoreReloadsOnlyWhenTheFileWasRewritten)
 // window shows the restored list.
 TEST_F(ToDoBackupTest, RestoreOverASpecialListNeitherWaitsNorReadsItWhole)
 {
-    for (const testing_support::SpecialFile kind : testing_support::SpecialFiles) {
-        SCOPED_TRACE(describe(kind));
-        QFile::remove(path("TODOActv.FIL"));
-        const testing_support::SpecialFileMade special(path("TODOActv.FIL"), kind);
-        ASSERT_TRUE(special.made()) << special.problem().toStdString();
+    forEachSpecialFile(path("TODOActv.FIL"), [this](const SpecialFileMade& special) {
         dialogs().clear();
         dialogs().expectMessage(platform::OK);  // could not be read
         ToDoWindow& w = open();
         ASSERT_EQ(dialogs().shown().size(), 1);
 
         watchBackupWindow();
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("a restore not made over ") + describe(kind));
-            w.restoreToDoFileFromDisk();
-        }
-        EXPECT_LT(timer.elapsed(), 1000);
+        const qint64 took = timedOver(special, "a restore not made", [&w] { w.restoreToDoFileFromDisk(); });
+        EXPECT_LT(took, 1000);
         EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "");
         EXPECT_TRUE(special.untouched());
         EXPECT_EQ(dialogs().shown().size(), 1);
@@ -168,14 +160,11 @@ TEST_F(ToDoBackupTest, RestoreOverASpecialListNeitherWaitsNorReadsItWhole)
             QFile::remove(path("TODOActv.FIL"));
             writeFile("TODOActv.FIL", toDoFile({{"Restored", "", ""}}));
         });
-        {
-            const testing_support::Watchdog watchdog(QStringLiteral("a restore over ") + describe(kind));
-            w.restoreToDoFileFromDisk();
-        }
+        timedOver(special, "a restore", [&w] { w.restoreToDoFileFromDisk(); });
         EXPECT_EQ(toDoGrid(w)->textAt(1, 1), "Restored");
         w.close();
         settle();
-    }
+    });
 }
 
 TEST_F(ToDoBackupTest, TheBackdropCoversTheWindowAgainAfterEveryRunOfTheBackupWindow)

@@ -14,7 +14,7 @@
 #include <QTest>
 
 using namespace testing_support::todo_window;
-using testing_support::SpecialFile;
+using testing_support::forEachSpecialFile;
 using testing_support::SpecialFileMade;
 
 namespace {
@@ -55,20 +55,12 @@ protected:
 TEST_F(ToDoSpecialFilesTest, ASpecialListOrNamesFileIsToldAtOnceAndNeverSavedOver)
 {
     for (const bool namesFile : {false, true}) {
-        for (const SpecialFile kind : testing_support::SpecialFiles) {
-            const QString file = namesFile ? "TODONAME.FIL" : "TODOActv.FIL";
-            SCOPED_TRACE(testing::Message() << file.toStdString() << " as " << describe(kind));
-            QFile::remove(path(file));
-            const SpecialFileMade special(path(file), kind);
-            ASSERT_TRUE(special.made()) << special.problem().toStdString();
-
+        const QString file = namesFile ? "TODONAME.FIL" : "TODOActv.FIL";
+        SCOPED_TRACE(file.toStdString());
+        forEachSpecialFile(path(file), [&](const SpecialFileMade& special) {
             dialogs().expectMessage(platform::OK);
             qint64 toMessage = 0;
-            {
-                const testing_support::Watchdog watchdog("opening the to-do window over " + file + " as "
-                                                         + describe(kind));
-                toMessage = openUntilFirstMessage();
-            }
+            timedOver(special, "opening the to-do window with " + file, [&] { toMessage = openUntilFirstMessage(); });
             ASSERT_EQ(dialogs().shown().size(), 1);
             EXPECT_EQ(dialogs().lastMessage().text, namesFile ? NamesUnreadable : ListUnreadable);
             EXPECT_GE(toMessage, 0);
@@ -92,8 +84,9 @@ TEST_F(ToDoSpecialFilesTest, ASpecialListOrNamesFileIsToldAtOnceAndNeverSavedOve
             EXPECT_TRUE(special.untouched());
             EXPECT_EQ(dialogs().pendingCount(), 0);
             closeWindow();
-            QFile::remove(path(file));
-        }
+        });
+        if (HasFatalFailure()) return;
+        QFile::remove(path(file));
     }
 }
 
