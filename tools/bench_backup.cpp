@@ -63,7 +63,7 @@ QByteArray fullYear()
     return bytes;
 }
 
-QString livePath() { return platform::ProgramFolder::path(data::PlannerYearFile(Year)); }
+QString livePath() { return platform::ProgramFolder::path(data::plannerYearFile(Year)); }
 
 QByteArray liveBytes()
 {

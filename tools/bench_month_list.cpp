@@ -49,7 +49,7 @@ void storeFullMonth()
                 QString("Entry %1 of day %2, a fairly long text").arg(s + 1).arg(d), data::SlotTextWidth);
         }
         day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-        if (!data::StoreDayRecord(Year, data::DayRecordNumber(d, Month), day)) {
+        if (!data::storeDayRecord(Year, data::dayRecordNumber(d, Month), day)) {
             std::fprintf(stderr, "could not write the year file\n");
             std::exit(1);
         }
@@ -71,14 +71,14 @@ qint64 yardstick(QTableWidget& table)
 {
     QElapsedTimer t;
     t.start();
-    QFile file(platform::ProgramFolder::path(data::PlannerYearFile(Year)));
+    QFile file(platform::ProgramFolder::path(data::plannerYearFile(Year)));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     table.setRowCount(0);
     table.setColumnCount(3);
     table.setRowCount(Days * data::DaySlotCount);
     int row = 0;
     for (int d = 1; d <= Days; ++d) {
-        file.seek(qint64(data::DayRecordNumber(d, Month) - 1) * data::DayRecordLength);
+        file.seek(qint64(data::dayRecordNumber(d, Month) - 1) * data::DayRecordLength);
         const QByteArray bytes = file.read(data::DayRecordLength);
         for (int s = 0; s < data::DaySlotCount; ++s) {
             table.setItem(row, 0, new QTableWidgetItem(s == 0 ? QString::number(d) : QString()));

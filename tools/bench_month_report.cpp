@@ -41,7 +41,7 @@ void storeFullMonth()
                 data::SlotTextWidth);
         }
         day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-        if (!data::StoreDayRecord(Year, data::DayRecordNumber(d, Month), day)) std::fprintf(stderr, "store failed\n");
+        if (!data::storeDayRecord(Year, data::dayRecordNumber(d, Month), day)) std::fprintf(stderr, "store failed\n");
     }
 }
 
@@ -54,7 +54,7 @@ double reportRun(int& pages)
         QList<print::MonthReportRow> rows;
         for (const planner::MonthListRow& r : list.rows) rows.append({r.day, r.time, r.entry});
         print::PageWriter w;
-        print::BuildMonthReport(w, rows, Month, Year, 0);
+        print::buildMonthReport(w, rows, Month, Year, 0);
         pages = w.pageCount();
     }
     return t.nsecsElapsed() / 1e6;
@@ -65,14 +65,14 @@ double baselineRun(double& sink)
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < Builds; ++i) {
-        platform::RecordFile file(platform::ProgramFolder::path(data::PlannerYearFile(Year)), data::DayRecordLength);
+        platform::RecordFile file(platform::ProgramFolder::path(data::plannerYearFile(Year)), data::DayRecordLength);
         if (!file.open()) return 0;
         print::PageWriter w;
         print::applyReportFont(w);
         const QFont font = w.font.font();
         QByteArray bytes;
         for (int d = 1; d <= 31; ++d) {
-            if (file.read(data::DayRecordNumber(d, Month), bytes) != platform::RecordFile::ReadStatus::Read) continue;
+            if (file.read(data::dayRecordNumber(d, Month), bytes) != platform::RecordFile::ReadStatus::Read) continue;
             data::DayRecord day = data::DayRecord::fromBytes(bytes);
             for (int k = 0; k < data::DaySlotCount; ++k) {
                 sink += platform::textWidthTwips(font, planner::dayLabel(d).leftJustified(25));

@@ -122,7 +122,7 @@ int runChild(int argc, char** argv, const std::string& mode, const std::string& 
     today.SlotText[0] = data::DayRecord::fitField("Dentist", data::SlotTextWidth);
     today.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
     const QDate date = QDate::currentDate();
-    if (!data::StoreDayRecord(date.year(), data::DayRecordNumber(date), today)) return 1;
+    if (!data::storeDayRecord(date.year(), data::dayRecordNumber(date), today)) return 1;
     platform::installWidgetServices();
     program_windows::ProgramWindows programWindows;
     shared::SplashShown = true;  // the splash is the start-up's business

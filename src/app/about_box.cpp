@@ -227,7 +227,7 @@ void AboutBox::onLoad()
     letEventsRun();
 }
 
-void AboutBox::onActivate() { shared::ShowNormalPointer(); }
+void AboutBox::onActivate() { shared::showNormalPointer(); }
 
 void AboutBox::onOkClicked() { accept(); }
 

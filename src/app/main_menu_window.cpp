@@ -172,7 +172,7 @@ void MainMenuWindow::onLoad()
         platform::removeStaleSaveTemporaries();
         checkProgramFolderWritable();
     }
-    ShowBusyPointer();
+    shared::showBusyPointer();
     // The help pages are built into the program, so there is no help file to point at.
     const ScopedValue<int> guard(resizeGuard_, LoadRunning);
 
@@ -223,7 +223,7 @@ void MainMenuWindow::onLoad()
     checkTodaysReminder();
     PrintFontUnderline = StoredVariant::fromBoolean(false);
     PrintFontStrikethru = StoredVariant::fromBoolean(false);
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 void MainMenuWindow::checkProgramFolderWritable()
@@ -244,7 +244,7 @@ void MainMenuWindow::setCaptionFromFamilyName()
 void MainMenuWindow::loadStartupState()
 {
     FamilyName.clear();
-    settings::ReadSettingString(settings::FamilyNameRec, FamilyName);
+    settings::readSettingString(settings::FamilyNameRec, FamilyName);
     setCaptionFromFamilyName();
     loadBackdrop();
 }
@@ -260,7 +260,7 @@ void MainMenuWindow::onActivate()
         fullScreenAction->setChecked(CurrentDisplay != DisplayMode::Windowed);
     };
     tickFromState();
-    ShowBusyPointer();
+    shared::showBusyPointer();
     probeDateStyle();
     setCaptionFromFamilyName();
     setStatusText("Main Menu");
@@ -276,7 +276,7 @@ void MainMenuWindow::onActivate()
     }
     QDir::setCurrent(platform::ProgramFolder::root());
     activateWindow();
-    ShowNormalPointer();
+    shared::showNormalPointer();
     tickFromState();
     platform::letPendingEventsRun();
 }
@@ -375,7 +375,7 @@ void MainMenuWindow::useFullScreenDisplay()
     if (fullScreenAction->isChecked()) return;
     smallerScreenAction->setChecked(false);
     fullScreenAction->setChecked(true);
-    holdDisplayModeUnlessStored("No", settings::WriteSettingString(settings::DisplayModeRec, "No"));
+    holdDisplayModeUnlessStored("No", settings::writeSettingString(settings::DisplayModeRec, "No"));
     platform::letPendingEventsRun();
     onLoad();
 }
@@ -385,7 +385,7 @@ void MainMenuWindow::useSmallerScreenDisplay()
     if (smallerScreenAction->isChecked()) return;
     smallerScreenAction->setChecked(true);
     fullScreenAction->setChecked(false);
-    holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
+    holdDisplayModeUnlessStored("Yes", settings::writeSettingString(settings::DisplayModeRec, "Yes"));
     onLoad();
 }
 
@@ -440,7 +440,7 @@ void MainMenuWindow::onResize()
             CurrentDisplay = DisplayMode::FullScreen;
         } else {
             QString mode = heldDisplayMode_;
-            if (mode.isEmpty()) settings::ReadSettingString(settings::DisplayModeRec, mode);
+            if (mode.isEmpty()) settings::readSettingString(settings::DisplayModeRec, mode);
             if (mode == "No") {
                 // Leaving the full-screen display by restoring or minimising switches to the
                 // windowed display at the stored size.
@@ -450,7 +450,7 @@ void MainMenuWindow::onResize()
                     const ScopedValue<int> guard(resizeGuard_, LoadRunning);
                     smallerScreenAction->setChecked(true);
                     fullScreenAction->setChecked(false);
-                    holdDisplayModeUnlessStored("Yes", settings::WriteSettingString(settings::DisplayModeRec, "Yes"));
+                    holdDisplayModeUnlessStored("Yes", settings::writeSettingString(settings::DisplayModeRec, "Yes"));
                     platform::letPendingEventsRun();
                     CurrentDisplay = DisplayMode::Windowed;
                     onLoad();
@@ -503,7 +503,7 @@ void MainMenuWindow::askFamilyName()
 {
     setStatusText("Family Name");
     platform::letPendingEventsRun();
-    EditFamilyName();
+    shared::editFamilyName();
     platform::letPendingEventsRun();
     setCaptionFromFamilyName();
     platform::letPendingEventsRun();
@@ -512,7 +512,7 @@ void MainMenuWindow::askFamilyName()
 
 void MainMenuWindow::exitProgram()
 {
-    ShowNormalPointer();
+    shared::showNormalPointer();
     const int answer = platform::dialogs().message(
         {"Do you wish to Exit Quillory?", "Exit", platform::Buttons::YesNoCancel, platform::Icon::Question, 1});
     if (answer == platform::Yes) {
@@ -520,7 +520,7 @@ void MainMenuWindow::exitProgram()
         // run; a window that stays open (its question cancelled) stops the exit.
         if (!WorkingWindow::closeAll()) return;
         windows::WidgetFrame frame(*this);
-        SaveWindowSettings(frame);
+        shared::saveWindowSettings(frame);
         platform::letPendingEventsRun();
         exiting_ = true;
         reminderTimer->stop();
@@ -528,13 +528,13 @@ void MainMenuWindow::exitProgram()
         return;
     }
     platform::letPendingEventsRun();
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 void MainMenuWindow::onUnload()
 {
     windows::WidgetFrame frame(*this);
-    SaveWindowSettings(frame);
+    shared::saveWindowSettings(frame);
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event)

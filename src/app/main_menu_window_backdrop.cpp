@@ -84,7 +84,7 @@ QColor MainMenuWindow::backColor() const { return clientArea->palette().color(QP
 void MainMenuWindow::loadBackdrop()
 {
     // A failed read leaves the setting as it was.
-    if (!backdropUnsaved_) settings::ReadSettingVariant(settings::BackdropRec, shared::BackdropSetting);
+    if (!backdropUnsaved_) settings::readSettingVariant(settings::BackdropRec, shared::BackdropSetting);
     StoredVariant& setting = shared::BackdropSetting;
     // Neither fallback is written back: the file keeps what it holds until a button saves.
     if (setting.isEmpty() || (setting.isString() && setting.toString().isEmpty()))
@@ -94,7 +94,7 @@ void MainMenuWindow::loadBackdrop()
 
     reshowSetting(*this, *backdropImage);
 
-    settings::ReadSettingString(settings::MainPanelColorRec, shared::CurrentPanelColor);
+    settings::readSettingString(settings::MainPanelColorRec, shared::CurrentPanelColor);
     if (rt::trim(shared::CurrentPanelColor).isEmpty()) shared::CurrentPanelColor = QStringLiteral("Default");
 
     backdropImage->setGeometry(clientArea->rect());
@@ -103,7 +103,7 @@ void MainMenuWindow::loadBackdrop()
 void MainMenuWindow::saveBackdrop()
 {
     if (backdropChoice_ == ChoiceDefault) shared::BackdropSetting = StoredVariant::fromString(QStringLiteral("Def"));
-    backdropUnsaved_ = !settings::WriteSettingVariant(settings::BackdropRec, shared::BackdropSetting);
+    backdropUnsaved_ = !settings::writeSettingVariant(settings::BackdropRec, shared::BackdropSetting);
     if (backdropUnsaved_)
         platform::dialogs().message({"The background could not be saved.\rIt is shown until Quillory is closed.",
                                      "Background Selector", platform::Buttons::OKOnly, platform::Icon::Exclamation});

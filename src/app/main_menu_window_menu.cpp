@@ -94,7 +94,7 @@ void MainMenuWindow::buildMenus()
 
 void MainMenuWindow::onMenuButtonClicked(int index)
 {
-    ShowBusyPointer();
+    shared::showBusyPointer();
     switch (index) {
     case 0: openPlanner(); break;
     case 2: openToDoList(); break;
@@ -103,7 +103,7 @@ void MainMenuWindow::onMenuButtonClicked(int index)
     case 6: openCalendarMaker(); break;
     default: break;
     }
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 void MainMenuWindow::openPlanner()
@@ -115,7 +115,7 @@ void MainMenuWindow::openPlanner()
 
 void MainMenuWindow::openCalendarMaker()
 {
-    ShowBusyPointer();
+    shared::showBusyPointer();
     windows::opener().show(windows::WindowId::CalendarMaker);
 }
 
@@ -134,7 +134,7 @@ void MainMenuWindow::showAbout()
 
 void MainMenuWindow::visitWebSite()
 {
-    ShowNormalPointer();
+    shared::showNormalPointer();
     setStatusText("Launching Web Site");
     platform::browser().open(WebSiteAddress);
     setStatusText("Main Menu");

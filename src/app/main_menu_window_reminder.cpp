@@ -75,9 +75,9 @@ void MainMenuWindow::checkTodaysReminder()
     reminderChecked_ = 1;
     const QDate today = platform::clock().today();
     reminderDateLabel->setText(rt::formatDate(today, DateStyle == "OTHER" ? "d mmmm yyyy" : "mmmm d, yyyy"));
-    reminderRecNo_ = int(data::DayRecordNumber(today));
+    reminderRecNo_ = int(data::dayRecordNumber(today));
     // A year file that cannot be read leaves the day without "Full": no reminder, no message.
-    if (data::ReadDayRecord(today.year(), reminderRecNo_, reminderDay_) != data::DayReadStatus::Read) return;
+    if (data::readDayRecord(today.year(), reminderRecNo_, reminderDay_) != data::DayReadStatus::Read) return;
     if (!reminderDay_.isFull()) return;
     for (const QString& text : reminderDay_.SlotText) {
         if (!rt::rtrim(text).isEmpty()) {

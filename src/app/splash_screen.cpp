@@ -162,8 +162,8 @@ void SplashScreen::runPausesAndClose()
         platform::pointer().set(*pointerForPauses_);
     pointerForPauses_.reset();
     platform::letPendingEventsRun();
-    shared::PauseTwoSeconds();
-    shared::PauseTwoSeconds();
+    shared::pauseTwoSeconds();
+    shared::pauseTwoSeconds();
     platform::letPendingEventsRun();
     done(0);
 }

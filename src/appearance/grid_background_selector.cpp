@@ -152,7 +152,7 @@ bool BackgroundSelector::isOpen() const { return !panel_->isHidden(); }
 
 bool BackgroundSelector::toggle(const QString& setting)
 {
-    shared::ShowBusyPointer();
+    shared::showBusyPointer();
     for (int n = 1; n <= int(thumbnails_.size()); ++n) {
         QLabel* thumbnail = thumbnails_[n - 1];
         thumbnail->setPixmap(loadWallpaperThumbnail(wallpaperName(n), thumbnail->size()));
@@ -163,7 +163,7 @@ bool BackgroundSelector::toggle(const QString& setting)
 
     if (isOpen()) {
         close();
-        shared::ShowNormalPointer();
+        shared::showNormalPointer();
         return false;
     }
 
@@ -179,7 +179,7 @@ bool BackgroundSelector::toggle(const QString& setting)
     panel_->move(host_.selectorPlace(panel_->size()));
     panel_->show();
     panel_->raise();
-    shared::ShowNormalPointer();
+    shared::showNormalPointer();
     return true;
 }
 

@@ -50,7 +50,7 @@ LauncherToolbar toDoLauncher()
     return LauncherToolbar(descriptions);
 }
 
-bool RestoreToolbarLayout(LauncherToolbar& toolbar, const ToolbarLayoutKey& key)
+bool restoreToolbarLayout(LauncherToolbar& toolbar, const ToolbarLayoutKey& key)
 {
     (void)toolbar;
     (void)key;

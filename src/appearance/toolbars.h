@@ -51,7 +51,7 @@ inline constexpr ToolbarLayoutKey ToDoToolbarLayoutKey{"Tessfield", "User1", "To
 
 // Restores a launcher's saved layout. Nothing in the program saves one, so there is never one to
 // find: the toolbar stays as it is and the answer is false.
-bool RestoreToolbarLayout(LauncherToolbar& toolbar, const ToolbarLayoutKey& key);
+bool restoreToolbarLayout(LauncherToolbar& toolbar, const ToolbarLayoutKey& key);
 
 // Gives a working window's status bar its two restore panels, "Click to Restore Top Toolbar" and
 // "Click to Restore Side Toolbars". They lie on the hidden status bar and do nothing; panel 1 is

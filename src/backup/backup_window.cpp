@@ -326,7 +326,7 @@ void BackupWindow::chooseBackup()
         case backup::BackupResult::Complete: setStatus("Backup Complete"); break;
         case backup::BackupResult::Failed: setStatus("Backup Failed"); break;
         }
-        ShowNormalPointer();
+        shared::showNormalPointer();
     }
     progressBar->hide();
 }
@@ -354,7 +354,7 @@ void BackupWindow::chooseRestore()
     case backup::RestoreResult::Refused:
     case backup::RestoreResult::Declined: break;
     }
-    ShowNormalPointer();
+    shared::showNormalPointer();
     progressBar->hide();
 }
 

@@ -110,7 +110,7 @@ public:
     {
         disk_ = 1;
         for (;;) {
-            shared::ShowBusyPointer();
+            shared::showBusyPointer();
             view_.setStatus(status_);
             view_.letEventsRun(true);
             if (!medium().remove(target_, family_.descriptorName)) {
@@ -119,7 +119,7 @@ public:
                 return Step::Ok;
             }
             std::ignore = medium().remove(target_, family_.descriptorName);  // a disk that refused it
-            shared::ShowNormalPointer();
+            shared::showNormalPointer();
             if (!askNewBlankDisk()) return Step::GaveUp;
         }
     }
@@ -199,10 +199,10 @@ private:
     Step retryEmptyDisk(int index)
     {
         for (;;) {
-            shared::ShowNormalPointer();
+            shared::showNormalPointer();
             if (!askNewBlankDisk()) return Step::GaveUp;
             if (sameDiskIn()) continue;
-            shared::ShowBusyPointer();
+            shared::showBusyPointer();
             if (prepareDisk(index)) return Step::Ok;
         }
     }
@@ -238,9 +238,9 @@ private:
             return Step::Failed;
         }
         disk_ = full + 1;
-        shared::PauseTwoSeconds();
+        shared::pauseTwoSeconds();
         view_.letEventsRun(true);
-        shared::ShowNormalPointer();
+        shared::showNormalPointer();
         bool again = false;
         for (;;) {
             const int answer = promptNextBackupDisk(disk_, again);
@@ -250,7 +250,7 @@ private:
             if (!sameDiskIn()) break;
             again = true;
         }
-        shared::ShowBusyPointer();
+        shared::showBusyPointer();
         if (prepareDisk(index)) return Step::Ok;
         return retryEmptyDisk(index);
     }
@@ -384,7 +384,7 @@ BackupResult backupPlannerYear(int year, const QString& target, RunView& view)
     view.setProgressMaximum(YearRecordCount);
     int progress = 0;
     // The live file is opened before the disk is touched: one that cannot be read leaves the disk as it was.
-    const QString livePath = platform::ProgramFolder::path(data::PlannerYearFile(year));
+    const QString livePath = platform::ProgramFolder::path(data::plannerYearFile(year));
     platform::RecordFile live(livePath, YearRecordLength);
     if (!QFileInfo(livePath).isFile() || !live.open()) {
         reportUnreadableLiveFile();
@@ -437,13 +437,13 @@ RestoreResult restorePlannerYear(int year, const QString& target, RunView& view)
     }
     if (!yesToDelete("Quillory")) return RestoreResult::Declined;
 
-    shared::ShowBusyPointer();
+    shared::showBusyPointer();
     view.setStatus("Restoring Quillory Files");
     view.setProgressVisible(true);
     view.letEventsRun(true);
     // The restored year is written beside the live file and takes its place only when complete and
     // read back as written.
-    platform::WholeFileWriter out(platform::ProgramFolder::path(data::PlannerYearFile(year)));
+    platform::WholeFileWriter out(platform::ProgramFolder::path(data::plannerYearFile(year)));
     if (!out.open()) {
         reportRestoreFailure();
         return RestoreResult::Failed;
@@ -552,7 +552,7 @@ RestoreResult restoreToDoFile(const QString& target, RunView& view)
     }
     if (!yesToDelete("To Do")) return RestoreResult::Declined;
 
-    shared::ShowBusyPointer();
+    shared::showBusyPointer();
     view.setStatus("Restoring To Do Files");
     view.letEventsRun(true);
     QList<QByteArray> lines;

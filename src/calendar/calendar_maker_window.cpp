@@ -358,7 +358,7 @@ void CalendarMakerWindow::onLoad()
 
     renderFlag_ = ReloadFromFile;
     loadingFlag_ = ApplyingStoredChoice;
-    const bool last = data::ReadSortTimeChoice(settings::CalendarSortTimeRec) == data::SortTimeOption::Last;
+    const bool last = data::readSortTimeChoice(settings::CalendarSortTimeRec) == data::SortTimeOption::Last;
     sortTimeOptions[last ? 1 : 0]->setChecked(true);
     loadingFlag_ = 0;
 
@@ -376,7 +376,7 @@ void CalendarMakerWindow::onLoad()
 
 void CalendarMakerWindow::onActivate()
 {
-    std::ignore = appearance::RestoreToolbarLayout(launcher_, appearance::CalendarToolbarLayoutKey);
+    std::ignore = appearance::restoreToolbarLayout(launcher_, appearance::CalendarToolbarLayoutKey);
     centreOnMainWindow(*mainPanel, PanelOffsetTop, PanelOffsetLeft);
     appearance::applyBackdropOnActivate(*backdropImage);
     mainPanel->show();
@@ -396,7 +396,7 @@ void CalendarMakerWindow::onActivate()
                         platform::leftTwips(*numbersFrame) + platform::widthTwips(*numbersFrame) + FrameGap,
                         platform::topTwips(*sortTimeFrame));
     platform::letPendingEventsRun();
-    ShowNormalPointer();  // ends the busy pointer the main menu set while this window opened
+    shared::showNormalPointer();  // ends the busy pointer the main menu set while this window opened
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

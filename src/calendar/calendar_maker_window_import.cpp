@@ -152,7 +152,7 @@ bool CalendarMakerWindow::runPlannerChoice(int kindIndex)
 void CalendarMakerWindow::runToDoChoice()
 {
     const calendar::ToDoImportResult result =
-        calendar::ImportToDoItems(monthText_, shownDate_.date(), sortTimeOption());
+        calendar::importToDoItems(monthText_, shownDate_.date(), sortTimeOption());
     using Outcome = calendar::ToDoImportResult::Outcome;
     switch (result.outcome) {
     case Outcome::NoList: return;

@@ -83,11 +83,11 @@ bool CalendarMakerWindow::saveMonthFile()
                                      SaveTitle, platform::Buttons::OKOnly, platform::Icon::Exclamation});
         return false;
     }
-    ShowBusyPointer();
+    shared::showBusyPointer();
     data::MonthData month = monthText_;
     month.font = dataFont();
     const bool written = data::writeMonthFile(monthKey_, month);
-    ShowNormalPointer();
+    shared::showNormalPointer();
     if (!written) {
         reportSaveFailure();
         return false;
@@ -249,7 +249,7 @@ void CalendarMakerWindow::chooseSortTime(int index)
     if (loadingFlag_ == ApplyingStoredChoice) return;
     platform::letPendingEventsRun();
     const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
-    if (!data::WriteSortTimeChoice(settings::CalendarSortTimeRec, option)) {
+    if (!data::writeSortTimeChoice(settings::CalendarSortTimeRec, option)) {
         platform::dialogs().message(
             {"The Sort Time choice could not be saved.\rIt is used until the calendar is closed.", "Sort Time",
              platform::Buttons::OKOnly, platform::Icon::Exclamation});
@@ -260,7 +260,7 @@ void CalendarMakerWindow::sortCellLinesByTime()
 {
     if (importDayIndex_ < 1 || importDayIndex_ > data::MonthDayCount) return;
     platform::letPendingEventsRun();
-    data::SortCalendarLinesByTime(monthText_.text[size_t(importDayIndex_ - 1)], sortTimeOption());
+    data::sortCalendarLinesByTime(monthText_.text[size_t(importDayIndex_ - 1)], sortTimeOption());
 }
 
 void CalendarMakerWindow::sortEntryLinesByTime()
@@ -277,7 +277,7 @@ void CalendarMakerWindow::sortEntryLinesByTime()
         const QString whole = monthLine(importDayIndex_, k + 1);
         lines[size_t(k)] = rt::trim(whole).startsWith(shown) ? whole : shown;
     }
-    data::SortCalendarLinesByTime(lines, sortTimeOption());
+    data::sortCalendarLinesByTime(lines, sortTimeOption());
     monthText_.text[size_t(importDayIndex_ - 1)] = lines;
     for (int k = 0; k < DayLines; ++k) platform::setBoxText(*lineBoxes[size_t(k)], lines[size_t(k)]);
     entriesChanged_ = 1;

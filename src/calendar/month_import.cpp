@@ -63,7 +63,7 @@ Scan scanWithoutTimes(const QString& line, const QString& text)
     if (text.isEmpty()) return Scan::Stop;
     if (line.isEmpty()) return Scan::Store;
     // Only the entry's own timed twin ("10:00 AM Dentist" for "Dentist") gives up its time.
-    const data::TimedEntry split = data::SplitCalendarLine(line);
+    const data::TimedEntry split = data::splitCalendarLine(line);
     if (!split.time.isEmpty() && split.entry == text) return Scan::Store;
     return Scan::NextLine;
 }
@@ -90,7 +90,7 @@ bool mergePlannerDay(DayLines& lines, const data::DayRecord& record, bool withTi
             }
             break;
         }
-        if (stored) data::SortCalendarLinesByTime(lines, option);
+        if (stored) data::sortCalendarLinesByTime(lines, option);
     }
     return found;
 }
@@ -175,20 +175,20 @@ QString trimQuestion(ImportKind kind, const QString& chosenItemText)
 
 // ---- Planner imports -------------------------------------------------------------------------------
 
-PlannerImportResult ImportPlannerDay(data::MonthData& month, const QDate& shownDate, bool withTimes,
+PlannerImportResult importPlannerDay(data::MonthData& month, const QDate& shownDate, bool withTimes,
                                      data::SortTimeOption option)
 {
     PlannerImportResult result;
     const data::MonthData before = month;
     data::DayRecord record;
-    const data::DayReadStatus status = data::ReadDayRecord(shownDate.year(), data::DayRecordNumber(shownDate), record);
+    const data::DayReadStatus status = data::readDayRecord(shownDate.year(), data::dayRecordNumber(shownDate), record);
     mergeRead(result, status, shownDate.year(), dayLines(month, shownDate.day()), record, withTimes, option);
     result.saveMonth = status != data::DayReadStatus::Error && record.isFull();
     noteChangedDays(before, month, result.changedDays);
     return result;
 }
 
-PlannerImportResult ImportPlannerMonth(data::MonthData& month, const QDate& shownDate, bool withTimes,
+PlannerImportResult importPlannerMonth(data::MonthData& month, const QDate& shownDate, bool withTimes,
                                        data::SortTimeOption option)
 {
     PlannerImportResult result;
@@ -197,7 +197,7 @@ PlannerImportResult ImportPlannerMonth(data::MonthData& month, const QDate& show
     data::DayRecordFile yearFile(shownDate.year());
     for (int day = 1; day <= data::MonthDayCount; ++day) {
         data::DayRecord record;
-        const data::DayReadStatus status = yearFile.read(data::DayRecordNumber(day, shownDate.month()), record);
+        const data::DayReadStatus status = yearFile.read(data::dayRecordNumber(day, shownDate.month()), record);
         mergeRead(result, status, shownDate.year(), dayLines(month, day), record, withTimes, option);
     }
     noteChangedDays(before, month, result.changedDays);
@@ -207,13 +207,13 @@ PlannerImportResult ImportPlannerMonth(data::MonthData& month, const QDate& show
 PlannerImportResult runPlannerImport(ImportKind kind, data::MonthData& month, const QDate& shownDate,
                                      data::SortTimeOption option)
 {
-    return importsWholeMonth(kind) ? ImportPlannerMonth(month, shownDate, importsTimes(kind), option)
-                                   : ImportPlannerDay(month, shownDate, importsTimes(kind), option);
+    return importsWholeMonth(kind) ? importPlannerMonth(month, shownDate, importsTimes(kind), option)
+                                   : importPlannerDay(month, shownDate, importsTimes(kind), option);
 }
 
 // ---- To-do import ----------------------------------------------------------------------------------
 
-ToDoImportResult ImportToDoItems(data::MonthData& month, const QDate& shownDate, data::SortTimeOption option)
+ToDoImportResult importToDoItems(data::MonthData& month, const QDate& shownDate, data::SortTimeOption option)
 {
     ToDoImportResult result;
     data::ToDoRows rows;
@@ -257,7 +257,7 @@ ToDoImportResult ImportToDoItems(data::MonthData& month, const QDate& shownDate,
             }
         }
         if (!placed) ++result.dropped;
-        data::SortCalendarLinesByTime(lines, option);
+        data::sortCalendarLinesByTime(lines, option);
     }
     noteChangedDays(before, month, result.changedDays);
     return result;

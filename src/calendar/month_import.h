@@ -95,16 +95,16 @@ struct PlannerImportResult {
 // twin (with times the same text without a time, without times the same text with a time in
 // front) or fills the first empty line; it never overwrites another line, and is dropped when the
 // ten lines hold other text. After each stored line the day is put in time order under `option`.
-PlannerImportResult ImportPlannerDay(data::MonthData& month, const QDate& shownDate, bool withTimes,
+PlannerImportResult importPlannerDay(data::MonthData& month, const QDate& shownDate, bool withTimes,
                                      data::SortTimeOption option);
 
 // The same for days 1 to 31 of the month of `shownDate`, whatever the month's length (a day the
 // month lacks has a record number no date writes, so it imports nothing), reading the year file
 // once.
-PlannerImportResult ImportPlannerMonth(data::MonthData& month, const QDate& shownDate, bool withTimes,
+PlannerImportResult importPlannerMonth(data::MonthData& month, const QDate& shownDate, bool withTimes,
                                        data::SortTimeOption option);
 
-// ImportPlannerDay or ImportPlannerMonth, as the chosen planner import asks (kind 0 to 3).
+// importPlannerDay or importPlannerMonth, as the chosen planner import asks (kind 0 to 3).
 PlannerImportResult runPlannerImport(ImportKind kind, data::MonthData& month, const QDate& shownDate,
                                      data::SortTimeOption option);
 
@@ -131,6 +131,6 @@ struct ToDoImportResult {
 // day, alone or at the end of a longer line ("9:30 AM Dentist" for "Dentist"), is not added again;
 // otherwise it fills the first empty line, and is dropped when the ten lines hold other text. A
 // line is never replaced. The day is put in time order under `option` after every item.
-ToDoImportResult ImportToDoItems(data::MonthData& month, const QDate& shownDate, data::SortTimeOption option);
+ToDoImportResult importToDoItems(data::MonthData& month, const QDate& shownDate, data::SortTimeOption option);
 
 }  // namespace calendar

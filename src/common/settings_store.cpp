@@ -291,32 +291,32 @@ bool SettingsAccess::writeVariant(int record, const StoredVariant& value)
 
 // ---- The six operations ---------------------------------------------------------------------
 
-bool ReadSettingString(const SettingsFile& file, int record, QString& value)
+bool readSettingString(const SettingsFile& file, int record, QString& value)
 {
     return SettingsAccess(file).readString(record, value);
 }
 
-bool WriteSettingString(const SettingsFile& file, int record, const QString& value)
+bool writeSettingString(const SettingsFile& file, int record, const QString& value)
 {
     return SettingsAccess(file).writeString(record, value);
 }
 
-bool ReadSettingInteger(const SettingsFile& file, int record, qint16& value)
+bool readSettingInteger(const SettingsFile& file, int record, qint16& value)
 {
     return SettingsAccess(file).readInteger(record, value);
 }
 
-bool WriteSettingInteger(const SettingsFile& file, int record, qint16 value)
+bool writeSettingInteger(const SettingsFile& file, int record, qint16 value)
 {
     return SettingsAccess(file).writeInteger(record, value);
 }
 
-bool ReadSettingVariant(const SettingsFile& file, int record, StoredVariant& value)
+bool readSettingVariant(const SettingsFile& file, int record, StoredVariant& value)
 {
     return SettingsAccess(file).readVariant(record, value);
 }
 
-bool WriteSettingVariant(const SettingsFile& file, int record, const StoredVariant& value)
+bool writeSettingVariant(const SettingsFile& file, int record, const StoredVariant& value)
 {
     return SettingsAccess(file).writeVariant(record, value);
 }

@@ -124,31 +124,31 @@ private:
 };
 
 // The six operations.
-bool ReadSettingString(const SettingsFile& file, int record, QString& value);
-[[nodiscard]] bool WriteSettingString(const SettingsFile& file, int record, const QString& value);
-bool ReadSettingInteger(const SettingsFile& file, int record, qint16& value);
-[[nodiscard]] bool WriteSettingInteger(const SettingsFile& file, int record, qint16 value);
-bool ReadSettingVariant(const SettingsFile& file, int record, StoredVariant& value);
-[[nodiscard]] bool WriteSettingVariant(const SettingsFile& file, int record, const StoredVariant& value);
+bool readSettingString(const SettingsFile& file, int record, QString& value);
+[[nodiscard]] bool writeSettingString(const SettingsFile& file, int record, const QString& value);
+bool readSettingInteger(const SettingsFile& file, int record, qint16& value);
+[[nodiscard]] bool writeSettingInteger(const SettingsFile& file, int record, qint16 value);
+bool readSettingVariant(const SettingsFile& file, int record, StoredVariant& value);
+[[nodiscard]] bool writeSettingVariant(const SettingsFile& file, int record, const StoredVariant& value);
 
 // The same, by key.
-inline bool ReadSettingString(const SettingKey& k, QString& v) { return ReadSettingString(k.file, k.record, v); }
-[[nodiscard]] inline bool WriteSettingString(const SettingKey& k, const QString& v)
+inline bool readSettingString(const SettingKey& k, QString& v) { return readSettingString(k.file, k.record, v); }
+[[nodiscard]] inline bool writeSettingString(const SettingKey& k, const QString& v)
 {
-    return WriteSettingString(k.file, k.record, v);
+    return writeSettingString(k.file, k.record, v);
 }
-inline bool ReadSettingInteger(const SettingKey& k, qint16& v) { return ReadSettingInteger(k.file, k.record, v); }
-[[nodiscard]] inline bool WriteSettingInteger(const SettingKey& k, qint16 v)
+inline bool readSettingInteger(const SettingKey& k, qint16& v) { return readSettingInteger(k.file, k.record, v); }
+[[nodiscard]] inline bool writeSettingInteger(const SettingKey& k, qint16 v)
 {
-    return WriteSettingInteger(k.file, k.record, v);
+    return writeSettingInteger(k.file, k.record, v);
 }
-inline bool ReadSettingVariant(const SettingKey& k, StoredVariant& v)
+inline bool readSettingVariant(const SettingKey& k, StoredVariant& v)
 {
-    return ReadSettingVariant(k.file, k.record, v);
+    return readSettingVariant(k.file, k.record, v);
 }
-[[nodiscard]] inline bool WriteSettingVariant(const SettingKey& k, const StoredVariant& v)
+[[nodiscard]] inline bool writeSettingVariant(const SettingKey& k, const StoredVariant& v)
 {
-    return WriteSettingVariant(k.file, k.record, v);
+    return writeSettingVariant(k.file, k.record, v);
 }
 
 }  // namespace settings

@@ -9,7 +9,7 @@
 
 namespace shared {
 
-void ResetAll()
+void resetAll()
 {
     DateStyle.clear();
     CurrentDisplay = DisplayMode::FullScreen;
@@ -22,11 +22,11 @@ void ResetAll()
         PrintFontColor = {};
 }
 
-void ShowBusyPointer() { platform::pointer().set(platform::PointerKind::Busy); }
+void showBusyPointer() { platform::pointer().set(platform::PointerKind::Busy); }
 
-void ShowNormalPointer() { platform::pointer().set(platform::PointerKind::Default); }
+void showNormalPointer() { platform::pointer().set(platform::PointerKind::Default); }
 
-void PauseTwoSeconds()
+void pauseTwoSeconds()
 {
     platform::Clock& clock = platform::clock();
     const QDateTime started = clock.now();
@@ -47,10 +47,10 @@ void PauseTwoSeconds()
     }
 }
 
-void EditFamilyName()
+void editFamilyName()
 {
-    settings::ReadSettingString(settings::FamilyNameRec, FamilyName);
-    ShowNormalPointer();
+    settings::readSettingString(settings::FamilyNameRec, FamilyName);
+    showNormalPointer();
     // The name goes into a one-line record of Windows-1252 text, under the rule of the entry boxes;
     // that rule makes every character one QChar, so the cut to 15 below never splits one.
     QString answer = platform::fileText(platform::dialogs().input(
@@ -63,7 +63,7 @@ void EditFamilyName()
         if (deleteIt != platform::Yes) answer = FamilyName;
     }
     if (answer.size() >= 16) answer = answer.left(15);
-    if (!settings::WriteSettingString(settings::FamilyNameRec, answer)) {
+    if (!settings::writeSettingString(settings::FamilyNameRec, answer)) {
         // A name that was not stored would be gone at the next start: keep the one that is.
         platform::dialogs().message(
             {"The family name could not be saved.\rThe name stays as it was. Check that the "
@@ -74,7 +74,7 @@ void EditFamilyName()
     FamilyName = answer;
 }
 
-void SaveWindowSettings(MainWindowFrame& mainWindow)
+void saveWindowSettings(MainWindowFrame& mainWindow)
 {
     const bool maximised = mainWindow.isMaximized();
     CurrentDisplay = maximised ? DisplayMode::FullScreen : DisplayMode::Windowed;

@@ -47,18 +47,18 @@ inline StoredVariant PrintFontName, PrintFontSize, PrintFontBold, PrintFontItali
     PrintFontStrikethru, PrintFontColor;
 
 // Puts every variable back to its starting value (a new run, or a new test).
-void ResetAll();
+void resetAll();
 
 // ---- Shared procedures ----
-void ShowBusyPointer();
-void ShowNormalPointer();
+void showBusyPointer();
+void showNormalPointer();
 // Waits until the clock's second has advanced by two (mod 60): between one and two seconds.
 // Sleeps rather than spins, takes no window events, and never waits on past a missed second.
-void PauseTwoSeconds();
+void pauseTwoSeconds();
 // Asks for the family name and stores it in the family-name record and FamilyName. A name that
 // cannot be stored is told in a message and FamilyName keeps the stored one.
-void EditFamilyName();
-// The main window as SaveWindowSettings sees it: its state and its outer size in twips. The window
+void editFamilyName();
+// The main window as saveWindowSettings sees it: its state and its outer size in twips. The window
 // layer gives the real window this shape, so this module needs no window of its own.
 class MainWindowFrame {
 public:
@@ -71,6 +71,6 @@ public:
 };
 
 // Stores the display mode and, in the windowed display, the main window's size.
-void SaveWindowSettings(MainWindowFrame& mainWindow);
+void saveWindowSettings(MainWindowFrame& mainWindow);
 
 }  // namespace shared

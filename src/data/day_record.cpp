@@ -87,7 +87,7 @@ void selectDate(qint16& year, qint16& recordNumber, const QDate& date)
     int day = 0;
     date.getDate(&y, &month, &day);
     year = rt::saturate16(qint64(y));
-    recordNumber = qint16(date.isValid() ? DayRecordNumber(day, month) : 0);
+    recordNumber = qint16(date.isValid() ? dayRecordNumber(day, month) : 0);
 }
 
 bool inRange(int year, int recordNumber)
@@ -97,7 +97,7 @@ bool inRange(int year, int recordNumber)
 
 }  // namespace
 
-QString PlannerYearFile(int year)
+QString plannerYearFile(int year)
 {
     // A whole number's text is its digits: the same text rt::numberText gives, without its
     // floating-point formatting on every read and write of a day.
@@ -105,7 +105,7 @@ QString PlannerYearFile(int year)
     return (year < 0 ? digits : u' ' + digits) + QStringLiteral(".Cal");
 }
 
-int DayRecordNumber(int day, int month)
+int dayRecordNumber(int day, int month)
 {
     if (day < 1 || day > 31 || month < 1 || month > 12) return 0;
     switch (month) {
@@ -116,13 +116,13 @@ int DayRecordNumber(int day, int month)
     }
 }
 
-int DayRecordNumber(const QDate& date)
+int dayRecordNumber(const QDate& date)
 {
     // One conversion of the date into its parts rather than one for the day and one for the month.
     int day = 0;
     int month = 0;
     date.getDate(nullptr, &month, &day);
-    return date.isValid() ? DayRecordNumber(day, month) : 0;
+    return date.isValid() ? dayRecordNumber(day, month) : 0;
 }
 
 // ---- DayRecord ----------------------------------------------------------------------------
@@ -231,12 +231,12 @@ DayRecord DayRecord::fromBytes(const QByteArray& bytes)
 
 // ---- Year file access ---------------------------------------------------------------------
 
-DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record)
+DayReadStatus readDayRecord(int year, int recordNumber, DayRecord& record)
 {
     return DayRecordFile(year).read(recordNumber, record);
 }
 
-bool StoreDayRecord(int year, int recordNumber, const DayRecord& record)
+bool storeDayRecord(int year, int recordNumber, const DayRecord& record)
 {
     return DayRecordFile(year).write(recordNumber, record);
 }
@@ -248,7 +248,7 @@ DayRecordFile::~DayRecordFile() = default;
 bool DayRecordFile::openFile()
 {
     if (file_) return true;
-    auto file = std::make_unique<platform::RecordFile>(platform::ProgramFolder::path(PlannerYearFile(year_)),
+    auto file = std::make_unique<platform::RecordFile>(platform::ProgramFolder::path(plannerYearFile(year_)),
                                                        DayRecordLength);
     if (!file->open()) return false;
     file_ = std::move(file);
@@ -288,21 +288,21 @@ bool DayRecordFile::write(int recordNumber, const QByteArray& bytes)
 
 // ---- Planner window state -----------------------------------------------------------------
 
-void PlannerDayState::ClearDayEntryArrays()
+void PlannerDayState::clearDayEntryArrays()
 {
-    ClearWorkArray(DayTexts);
-    ClearWorkArray(DayTimes);
+    clearWorkArray(DayTexts);
+    clearWorkArray(DayTimes);
 }
 
-DayReadStatus PlannerDayState::ReadDayForUpdate(const QDate& date)
+DayReadStatus PlannerDayState::readDayForUpdate(const QDate& date)
 {
     QByteArray bytes;
-    const DayReadStatus status = ReadDayBytesForUpdate(date, bytes);
-    DecodeDayForUpdate(status, bytes);
+    const DayReadStatus status = readDayBytesForUpdate(date, bytes);
+    decodeDayForUpdate(status, bytes);
     return status;
 }
 
-DayReadStatus PlannerDayState::ReadDayBytesForUpdate(const QDate& date, QByteArray& bytes)
+DayReadStatus PlannerDayState::readDayBytesForUpdate(const QDate& date, QByteArray& bytes)
 {
     SelDate = date;
     selectDate(SelYear, SelRecNo, date);
@@ -310,7 +310,7 @@ DayReadStatus PlannerDayState::ReadDayBytesForUpdate(const QDate& date, QByteArr
     return DayRecordFile(SelYear).read(SelRecNo, bytes);
 }
 
-void PlannerDayState::DecodeDayForUpdate(DayReadStatus status, const QByteArray& bytes)
+void PlannerDayState::decodeDayForUpdate(DayReadStatus status, const QByteArray& bytes)
 {
     CurDay = status == DayReadStatus::Read ? DayRecord::fromBytes(bytes) : DayRecord();
     if (status == DayReadStatus::Read && CurDay.isFull()) {
@@ -324,20 +324,20 @@ void PlannerDayState::DecodeDayForUpdate(DayReadStatus status, const QByteArray&
             DayTexts[k] = QString();
         }
     } else {
-        ClearDayEntryArrays();
+        clearDayEntryArrays();
     }
 }
 
-bool PlannerDayState::StoreSortedDay(const QDate& date, SortTimeOption option)
+bool PlannerDayState::storeSortedDay(const QDate& date, SortTimeOption option)
 {
-    CurDay = SortDayEntriesByTime(DayTimes, DayTexts, option);
+    CurDay = sortDayEntriesByTime(DayTimes, DayTexts, option);
     if (!date.isValid()) return false;
     selectDate(SelYear, SelRecNo, date);
     if (UpdateFile && UpdateFile->year() == SelYear) return UpdateFile->write(SelRecNo, CurDay);
-    return StoreDayRecord(SelYear, SelRecNo, CurDay);
+    return storeDayRecord(SelYear, SelRecNo, CurDay);
 }
 
-bool PlannerDayState::StoreDayBytes(const QDate& date, const QByteArray& bytes)
+bool PlannerDayState::storeDayBytes(const QDate& date, const QByteArray& bytes)
 {
     if (!date.isValid()) return false;
     selectDate(SelYear, SelRecNo, date);

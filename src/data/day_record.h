@@ -1,7 +1,7 @@
 #pragma once
 // The planner's year files: one random-access file per year, one 900-byte record per date.
-// Every reader and writer of a planner day goes through DayRecordFile (ReadDayRecord and
-// StoreDayRecord are its one-record forms), so the byte layout, the record-number rule and the
+// Every reader and writer of a planner day goes through DayRecordFile (readDayRecord and
+// storeDayRecord are its one-record forms), so the byte layout, the record-number rule and the
 // failure rules live in this one place.
 
 #include <QByteArray>
@@ -30,12 +30,12 @@ inline constexpr const char* DayFullFlag = "Full";
 
 // The bare name of a year's file: the year with the leading blank of a positive number, then
 // ".Cal" (" 2013.Cal"). "2013.Cal" without the blank is some other file.
-QString PlannerYearFile(int year);
+QString plannerYearFile(int year);
 
 // Day d (1-31) of month m (1-12): 10 * d + m for January to September, 320, 360 or 400 plus d for
 // October, November and December. 0 for a day or month out of range (never a record).
-int DayRecordNumber(int day, int month);
-int DayRecordNumber(const QDate& date);
+int dayRecordNumber(int day, int month);
+int dayRecordNumber(const QDate& date);
 
 // One planner day. Each field always holds exactly its width in characters, blank-padded, as
 // the file holds it; index k - 1 is slot k.
@@ -81,10 +81,10 @@ enum class DayReadStatus {
 // Reads record `recordNumber` of the year file of `year` into `record`. Opening creates a
 // missing file with length 0 (the Utilities menu looks at that length). On PastEnd and Error `record` becomes
 // an empty day; a caller about to write must treat Error as "leave this date alone".
-DayReadStatus ReadDayRecord(int year, int recordNumber, DayRecord& record);
+DayReadStatus readDayRecord(int year, int recordNumber, DayRecord& record);
 
 // Reads and writes records of one year file in one opening (a month's walk; the read and the
-// write of one date's update), each by the rules of ReadDayRecord and StoreDayRecord. The file is
+// write of one date's update), each by the rules of readDayRecord and storeDayRecord. The file is
 // opened, created when missing, on the first read or write, and closed with this object.
 class DayRecordFile {
 public:
@@ -110,14 +110,14 @@ private:
 
 // Writes `record` whole as record `recordNumber` of the year file of `year`. Records passed
 // over read as empty days. False when the file cannot be written or the numbers are out of range.
-[[nodiscard]] bool StoreDayRecord(int year, int recordNumber, const DayRecord& record);
+[[nodiscard]] bool storeDayRecord(int year, int recordNumber, const DayRecord& record);
 
 // Sixteen work elements of which 0 to 13 stand for slots 1 to 14. A null text is an element
 // never set and reads as an empty text.
 using DayWorkArray = std::array<QString, 16>;
 
 // Empties every element: each becomes a null text, as a never-set element is.
-inline void ClearWorkArray(DayWorkArray& elements)
+inline void clearWorkArray(DayWorkArray& elements)
 {
     for (QString& element : elements) element.clear();
 }
@@ -137,31 +137,31 @@ struct PlannerDayState {
     DayRecordFile* UpdateFile = nullptr;
 
     // Empties all sixteen elements of DayTexts and then of DayTimes.
-    void ClearDayEntryArrays();
+    void clearDayEntryArrays();
 
     // The read that the recurrence run and the to-do import make of the date they are about to
     // change: sets SelDate, SelYear and SelRecNo, reads the record into CurDay, and fills
     // DayTimes/DayTexts with the slots of a "Full" record (blanks trimmed at both ends) or empties
     // them. LoadedYear/LoadedRecNo are left to the caller. On Error the arrays are emptied too and
     // the caller must not write this date.
-    DayReadStatus ReadDayForUpdate(const QDate& date);
-    // ReadDayForUpdate in its two steps, for a run that settles most dates from the bytes alone:
+    DayReadStatus readDayForUpdate(const QDate& date);
+    // readDayForUpdate in its two steps, for a run that settles most dates from the bytes alone:
     // the read of the record's bytes (setting SelDate, SelYear and SelRecNo; CurDay and the arrays
     // are left as they were), then their decoding into CurDay, DayTimes and DayTexts.
-    DayReadStatus ReadDayBytesForUpdate(const QDate& date, QByteArray& bytes);
-    void DecodeDayForUpdate(DayReadStatus status, const QByteArray& bytes);
+    DayReadStatus readDayBytesForUpdate(const QDate& date, QByteArray& bytes);
+    void decodeDayForUpdate(DayReadStatus status, const QByteArray& bytes);
 
     // Time-sorts DayTimes/DayTexts into CurDay (flag "Full") and writes it at `date`'s record of
     // `date`'s year file, setting SelYear and SelRecNo. The planner window's WriteDayRecord runs
     // this for the date its hidden calendar shows and keeps the counts. True when the record was
     // written; false leaves the file as it was.
-    [[nodiscard]] bool StoreSortedDay(const QDate& date, SortTimeOption option);
+    [[nodiscard]] bool storeSortedDay(const QDate& date, SortTimeOption option);
     // Writes a record's bytes, made before, at `date`'s record, setting SelYear and SelRecNo;
     // CurDay and the arrays are left as they were.
-    [[nodiscard]] bool StoreDayBytes(const QDate& date, const QByteArray& bytes);
+    [[nodiscard]] bool storeDayBytes(const QDate& date, const QByteArray& bytes);
 };
 
-// The update of one date (ReadDayForUpdate, then StoreSortedDay when the day changed) reads and
+// The update of one date (readDayForUpdate, then storeSortedDay when the day changed) reads and
 // writes through one opening of the date's year file, held for the length of this scope. Inside a
 // YearFileHold of the same year the scope uses the held file; otherwise it opens its own, closed
 // when the scope ends. A read or write of another year's file inside the scope opens its own.

@@ -34,7 +34,7 @@ DayRecord recordOf(const QList<TimedEntry>& sorted)
 
 }  // namespace
 
-QString TimeClassPrefix(const QString& time, SortTimeOption option)
+QString timeClassPrefix(const QString& time, SortTimeOption option)
 {
     QString suffix = time.right(2);
     suffix.remove(QLatin1Char(' '));
@@ -52,12 +52,12 @@ QString TimeClassPrefix(const QString& time, SortTimeOption option)
     return option == SortTimeOption::Last ? QStringLiteral("aa") : QString();
 }
 
-QString TimeSortKey(const QString& time, const QString& entry, SortTimeOption option)
+QString timeSortKey(const QString& time, const QString& entry, SortTimeOption option)
 {
-    return TimeClassPrefix(time, option) + rt::trim(time) + QStringLiteral("zzz") + rt::trim(entry);
+    return timeClassPrefix(time, option) + rt::trim(time) + QStringLiteral("zzz") + rt::trim(entry);
 }
 
-int CompareTimeSortKeys(const QString& a, const QString& b)
+int compareTimeSortKeys(const QString& a, const QString& b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
@@ -68,7 +68,7 @@ int CompareTimeSortKeys(const QString& a, const QString& b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-QList<TimedEntry> SortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOption option)
+QList<TimedEntry> sortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOption option)
 {
     // Each pair travels with its key, so what comes back is what went in, whatever "zz" the
     // time or entry holds.
@@ -87,10 +87,10 @@ QList<TimedEntry> SortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOpti
     }
     // A day of one entry has nothing to order, so its key is never built.
     if (keyed.size() > 1) {
-        for (Keyed& k : keyed) k.key = TimeSortKey(k.source->time, k.source->entry, option);
+        for (Keyed& k : keyed) k.key = timeSortKey(k.source->time, k.source->entry, option);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
-        return CompareTimeSortKeys(x.key, y.key) < 0;
+        return compareTimeSortKeys(x.key, y.key) < 0;
     });
 
     QList<TimedEntry> sorted;
@@ -99,14 +99,14 @@ QList<TimedEntry> SortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOpti
     return sorted;
 }
 
-DayRecord TimeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOption option)
+DayRecord timeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOption option)
 {
-    const QList<TimedEntry> sorted = SortEntriesByTime(QList<TimedEntry>(rows.begin(), rows.end()), option);
+    const QList<TimedEntry> sorted = sortEntriesByTime(QList<TimedEntry>(rows.begin(), rows.end()), option);
     for (int r = 0; r < DaySlotCount; ++r) rows[r] = r < sorted.size() ? sorted.at(r) : TimedEntry{};
     return recordOf(sorted);
 }
 
-DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option)
+DayRecord sortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option)
 {
     // A day of one entry (what a recurrence mostly writes) has nothing to order: its entry is only
     // trimmed and moved to the first element.
@@ -123,8 +123,8 @@ DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, S
     if (entries < 2) {
         QList<TimedEntry> sorted;
         if (only >= 0) sorted.append({rt::trim(dayTimes[only]), rt::trim(dayTexts[only])});
-        ClearWorkArray(dayTimes);
-        ClearWorkArray(dayTexts);
+        clearWorkArray(dayTimes);
+        clearWorkArray(dayTexts);
         if (only >= 0) {
             dayTimes[0] = sorted.at(0).time;
             dayTexts[0] = sorted.at(0).entry;
@@ -135,10 +135,10 @@ DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, S
     QList<TimedEntry> pairs;
     pairs.reserve(DaySlotCount);
     for (int r = 0; r < DaySlotCount; ++r) pairs.append({dayTimes[r], dayTexts[r]});
-    const QList<TimedEntry> sorted = SortEntriesByTime(pairs, option);
+    const QList<TimedEntry> sorted = sortEntriesByTime(pairs, option);
 
-    ClearWorkArray(dayTimes);
-    ClearWorkArray(dayTexts);
+    clearWorkArray(dayTimes);
+    clearWorkArray(dayTexts);
     for (int r = 0; r < sorted.size() && r < DaySlotCount; ++r) {
         dayTimes[r] = sorted.at(r).time;
         dayTexts[r] = sorted.at(r).entry;
@@ -148,7 +148,7 @@ DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, S
 
 // ---- Calendar day lines ----------------------------------------------------------------------
 
-TimedEntry SplitCalendarLine(const QString& line)
+TimedEntry splitCalendarLine(const QString& line)
 {
     const bool colon = line.mid(1, 1) == QLatin1String(":") || line.mid(2, 1) == QLatin1String(":");
     if (colon) {
@@ -158,14 +158,14 @@ TimedEntry SplitCalendarLine(const QString& line)
     return {QString(), rt::trim(line)};
 }
 
-void SortCalendarLinesByTime(std::array<QString, CalendarDayLines>& lines, SortTimeOption option)
+void sortCalendarLinesByTime(std::array<QString, CalendarDayLines>& lines, SortTimeOption option)
 {
     QList<TimedEntry> pairs;
     for (const QString& line : lines) {
         if (rt::trim(line).isEmpty()) continue;
-        pairs.append(SplitCalendarLine(line));
+        pairs.append(splitCalendarLine(line));
     }
-    const QList<TimedEntry> sorted = SortEntriesByTime(pairs, option);
+    const QList<TimedEntry> sorted = sortEntriesByTime(pairs, option);
     for (int k = 0; k < CalendarDayLines; ++k) {
         lines[k] = k < sorted.size() ? rt::trim(sorted.at(k).time + QLatin1Char(' ') + sorted.at(k).entry) : QString();
     }
@@ -173,17 +173,17 @@ void SortCalendarLinesByTime(std::array<QString, CalendarDayLines>& lines, SortT
 
 // ---- The stored choice -------------------------------------------------------------------------
 
-SortTimeOption ReadSortTimeChoice(const settings::SettingKey& key)
+SortTimeOption readSortTimeChoice(const settings::SettingKey& key)
 {
     QString text;
-    if (!settings::ReadSettingString(key, text)) return SortTimeOption::First;
+    if (!settings::readSettingString(key, text)) return SortTimeOption::First;
     // The stored number picks an option button by index, with the rounding such an index gets.
     return rt::saturate16(rt::leadingNumber(text)) == 1 ? SortTimeOption::Last : SortTimeOption::First;
 }
 
-bool WriteSortTimeChoice(const settings::SettingKey& key, SortTimeOption option)
+bool writeSortTimeChoice(const settings::SettingKey& key, SortTimeOption option)
 {
-    return settings::WriteSettingString(key,
+    return settings::writeSettingString(key,
                                         option == SortTimeOption::Last ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

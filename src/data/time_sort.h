@@ -26,25 +26,25 @@ struct TimedEntry {
 
 // The class prefix of a time as typed (before trimming): "aa" to "zz", or none for a time with
 // neither AM nor PM and an hour below 10 under First.
-QString TimeClassPrefix(const QString& time, SortTimeOption option);
-QString TimeSortKey(const QString& time, const QString& entry, SortTimeOption option);
+QString timeClassPrefix(const QString& time, SortTimeOption option);
+QString timeSortKey(const QString& time, const QString& entry, SortTimeOption option);
 
 // Key order: ASCII letters compared without regard to case, everything else by character code,
 // a text before any longer text it begins. Deliberately not the locale's collation, which would
 // reorder punctuation and accented letters.
-int CompareTimeSortKeys(const QString& a, const QString& b);
+int compareTimeSortKeys(const QString& a, const QString& b);
 
 // The pairs that are not blank after trimming, trimmed, in key order.
-QList<TimedEntry> SortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOption option);
+QList<TimedEntry> sortEntriesByTime(const QList<TimedEntry>& pairs, SortTimeOption option);
 
 // The day sheet's fourteen rows: sorts them in place (entries first, trimmed, empty rows last)
 // and returns the record they make, flag "Full" even when every row is empty.
-DayRecord TimeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOption option);
+DayRecord timeSortEntries(std::array<TimedEntry, DaySlotCount>& rows, SortTimeOption option);
 
 // The writer's work arrays: elements 0 to 13 are sorted; afterwards the n entries sit in
 // elements 0 to n - 1 and every other element (14 and 15 included) is unset. Returns the record
 // they make, flag "Full".
-DayRecord SortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option);
+DayRecord sortDayEntriesByTime(DayWorkArray& dayTimes, DayWorkArray& dayTexts, SortTimeOption option);
 
 // ---- Calendar day lines ----------------------------------------------------------------------
 
@@ -52,20 +52,20 @@ inline constexpr int CalendarDayLines = 10;
 
 // A line that begins "h:mm AM" or "hh:mm AM" (AM or PM in either case) splits into that time and
 // the rest, trimmed; any other line is an untimed entry, trimmed.
-TimedEntry SplitCalendarLine(const QString& line);
+TimedEntry splitCalendarLine(const QString& line);
 
 // Sorts one day's ten lines in place: the non-empty lines in key order, each rebuilt as time,
 // one blank and entry (trimmed), then empty lines. Serves both the sort after an import and the
 // sort button over the entry boxes.
-void SortCalendarLinesByTime(std::array<QString, CalendarDayLines>& lines, SortTimeOption option);
+void sortCalendarLinesByTime(std::array<QString, CalendarDayLines>& lines, SortTimeOption option);
 
 // ---- The stored choice -------------------------------------------------------------------------
 
 // Reads a "Sort Time" record (settings::PlannerSortTimeRec or settings::CalendarSortTimeRec) as
 // the number its text begins with: 1 is Last; anything else, a missing record or an unreadable
 // file is First.
-SortTimeOption ReadSortTimeChoice(const settings::SettingKey& key);
+SortTimeOption readSortTimeChoice(const settings::SettingKey& key);
 // Stores "0" for First, "1" for Last. False when the settings file cannot be written.
-[[nodiscard]] bool WriteSortTimeChoice(const settings::SettingKey& key, SortTimeOption option);
+[[nodiscard]] bool writeSortTimeChoice(const settings::SettingKey& key, SortTimeOption option);
 
 }  // namespace data

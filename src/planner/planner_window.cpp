@@ -264,7 +264,7 @@ void PlannerWindow::onLoad()
 
     {
         const ScopedValue<int> applying(loadingFlag_, ApplyingStoredChoice, 0);
-        sortTimeOptions[data::ReadSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
+        sortTimeOptions[data::readSortTimeChoice(settings::PlannerSortTimeRec) == data::SortTimeOption::Last ? 1 : 0]
             ->setChecked(true);
     }
     platform::letPendingEventsRun();
@@ -327,7 +327,7 @@ void PlannerWindow::onActivate()
 {
     // No layout is ever saved for the launcher toolbar, which is hidden in this program, so the
     // panel takes the offset for no toolbar.
-    std::ignore = appearance::RestoreToolbarLayout(launcher_, appearance::PlannerToolbarLayoutKey);
+    std::ignore = appearance::restoreToolbarLayout(launcher_, appearance::PlannerToolbarLayoutKey);
     centreOnMainWindow(*mainPanel, 500, 30);
     platform::letPendingEventsRun();
     if (weekStartOption_ == 0) weekStartOption_ = 1;
@@ -342,7 +342,7 @@ void PlannerWindow::onActivate()
     setStatusText(windowTitle());
     datePicker->move(datePickerPanel->width() / 2 - datePicker->width() / 2,
                      datePickerPanel->height() / 2 - datePicker->height() / 2);
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 // ---- Clock and date caption -------------------------------------------------------------------

@@ -300,13 +300,13 @@ void PlannerWindow::showHelp() { platform::help().showTopic(helpTopic()); }
 
 bool PlannerWindow::yearFileHoldsData() const
 {
-    const QFileInfo file(platform::ProgramFolder::path(data::PlannerYearFile(LoadedYear)));
+    const QFileInfo file(platform::ProgramFolder::path(data::plannerYearFile(LoadedYear)));
     return file.isFile() && file.size() > 0;
 }
 
 void PlannerWindow::updateUtilitiesMenu()
 {
-    scratchText_ = data::PlannerYearFile(LoadedYear);
+    scratchText_ = data::plannerYearFile(LoadedYear);
     // The backup is offered only for a year file that holds data; the restore always.
     backupAction->setEnabled(BackupWindowBuilt && yearFileHoldsData());
     restoreAction->setEnabled(BackupWindowBuilt);
@@ -321,7 +321,7 @@ void PlannerWindow::backupYearFileToDisk()
     // empty sheet can be saved over the day's stored entries. A save that failed kept the rows.
     if (answer != 0 && entriesChanged_ == 0) loadDay();
     runActivation();
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 void PlannerWindow::restoreYearFileFromDisk()
@@ -338,7 +338,7 @@ void PlannerWindow::restoreYearFileFromDisk()
     runActivation();
     platform::letPendingEventsRun();
     exitButton->setEnabled(true);
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 // ---- Options menu -----------------------------------------------------------------------------
@@ -375,7 +375,7 @@ void PlannerWindow::chooseSortTime(int index)
     if (!isLoaded() || loadingFlag_ == ApplyingStoredChoice) return;
     platform::letPendingEventsRun();
     const auto option = index == 1 ? data::SortTimeOption::Last : data::SortTimeOption::First;
-    if (!data::WriteSortTimeChoice(settings::PlannerSortTimeRec, option)) {
+    if (!data::writeSortTimeChoice(settings::PlannerSortTimeRec, option)) {
         platform::dialogs().message(
             {"The Sort Time choice could not be saved.\rIt is used until the planner is closed.", "Sort Time",
              platform::Buttons::OKOnly, platform::Icon::Exclamation});

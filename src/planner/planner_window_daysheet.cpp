@@ -148,7 +148,7 @@ void PlannerWindow::timeSortRows()
 {
     std::array<data::TimedEntry, data::DaySlotCount> rows;
     for (int r = 0; r < Rows; ++r) rows[r] = {timeBoxes[r]->text(), entryBoxes[r]->text()};
-    CurDay = data::TimeSortEntries(rows, sortTimeOption());
+    CurDay = data::timeSortEntries(rows, sortTimeOption());
     platform::letPendingEventsRun();
     for (int r = 0; r < Rows; ++r) {
         platform::setBoxText(*timeBoxes[r], rows[r].time);
@@ -166,8 +166,8 @@ void PlannerWindow::loadDay()
     if (datePicker->day() != 0) {
         SelDate = datePicker->value();
         SelYear = qint16(SelDate.year());
-        SelRecNo = qint16(data::DayRecordNumber(SelDate));
-        status = data::ReadDayRecord(SelYear, SelRecNo, CurDay);
+        SelRecNo = qint16(data::dayRecordNumber(SelDate));
+        status = data::readDayRecord(SelYear, SelRecNo, CurDay);
     }
 
     if (status == data::DayReadStatus::Error) {
@@ -211,14 +211,14 @@ void PlannerWindow::loadDay()
 void PlannerWindow::reportReadFailure(int year)
 {
     ask(QStringLiteral("This day could not be read from the year file ")
-            + platform::ProgramFolder::path(data::PlannerYearFile(year))
+            + platform::ProgramFolder::path(data::plannerYearFile(year))
             + QStringLiteral(".\rThe day is not shown, and nothing will be saved to it."),
         QuestionTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
 }
 
 void PlannerWindow::reportSaveFailure(int year)
 {
-    ask(QStringLiteral("The entries could not be saved to the year file") + data::PlannerYearFile(year)
+    ask(QStringLiteral("The entries could not be saved to the year file") + data::plannerYearFile(year)
             + QStringLiteral(".\rThe entries are still on the page; nothing was lost."),
         SaveTitle, platform::Buttons::OKOnly, platform::Icon::Critical);
 }
@@ -229,8 +229,8 @@ bool PlannerWindow::storeShownDay()
     timeSortRows();
     const QDate date = datePicker->value();
     SelYear = qint16(date.year());
-    SelRecNo = qint16(data::DayRecordNumber(date));
-    if (!data::StoreDayRecord(SelYear, SelRecNo, CurDay)) {
+    SelRecNo = qint16(data::dayRecordNumber(date));
+    if (!data::storeDayRecord(SelYear, SelRecNo, CurDay)) {
         reportSaveFailure(SelYear);
         return false;
     }
@@ -243,7 +243,7 @@ bool PlannerWindow::storeLoadedDay()
 {
     if (!dayLoaded_) return false;
     timeSortRows();
-    if (!data::StoreDayRecord(LoadedYear, LoadedRecNo, CurDay)) {
+    if (!data::storeDayRecord(LoadedYear, LoadedRecNo, CurDay)) {
         reportSaveFailure(LoadedYear);
         return false;
     }
@@ -290,7 +290,7 @@ bool PlannerWindow::writeDayRecord() { return writeDayRecord(*this); }
 
 bool PlannerWindow::writeDayRecord(data::PlannerDayState& record)
 {
-    if (!record.StoreSortedDay(dateCursor->value(), sortTimeOption())) return false;
+    if (!record.storeSortedDay(dateCursor->value(), sortTimeOption())) return false;
     countDayWritten();
     return true;
 }

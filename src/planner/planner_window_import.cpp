@@ -88,7 +88,7 @@ void PlannerWindow::importToDoItems(const QStringList& keys)
         }
         importProgressBar->setValue(n);
         lock.letEventsRunNow();
-        PauseTwoSeconds();
+        shared::pauseTwoSeconds();
         lock.letEventsRunNow();
         importProgressPanel->hide();
     }
@@ -111,10 +111,10 @@ PlannerWindow::ImportOutcome PlannerWindow::addImportedItem(data::PlannerDayStat
     // The date's read and its write share one opening of its year file.
     const data::DayUpdateScope update(day, dateCursor->value());
     // A day that cannot be read is left alone: writing it could overwrite entries nobody has seen.
-    if (day.ReadDayForUpdate(dateCursor->value()) == data::DayReadStatus::Error) return ImportOutcome::Failed;
+    if (day.readDayForUpdate(dateCursor->value()) == data::DayReadStatus::Error) return ImportOutcome::Failed;
     if (!rt::trim(day.DayTexts[data::DaySlotCount - 1]).isEmpty()) {
         fullDateCount_ = fullDateCount_ + 1;
-        day.ClearDayEntryArrays();
+        day.clearDayEntryArrays();
         return ImportOutcome::DayFull;
     }
     for (int slot = 0; slot < data::DaySlotCount; ++slot) {

@@ -138,7 +138,7 @@ void PlannerWindow::toggleMonthList()
     if (!list.complete) {
         platform::dialogs().message(
             {QStringLiteral("Not every day of this month could be read from the year file ")
-                 + platform::ProgramFolder::path(data::PlannerYearFile(SelYear))
+                 + platform::ProgramFolder::path(data::plannerYearFile(SelYear))
                  + QStringLiteral(".\rThe list shows the days before the first one that could not be read."),
              QStringLiteral("View Month"), platform::Buttons::OKOnly, platform::Icon::Exclamation});
     }

@@ -136,7 +136,7 @@ void PlannerWindow::buildMonthReport()
     const QDate shownDate = datePicker->value();
     const int month = monthListMonth_ > 0 ? monthListMonth_ : shownDate.month();
     const int year = monthListMonth_ > 0 ? monthListYear_ : shownDate.year();
-    print::BuildMonthReport(printOptions->preview->writer(), rows, month, year, printOptions->noGridLines);
+    print::buildMonthReport(printOptions->preview->writer(), rows, month, year, printOptions->noGridLines);
 }
 
 namespace {
@@ -156,13 +156,13 @@ print::DaySheet daySheetOf(const std::array<QLineEdit*, PlannerWindow::Rows>& ti
 
 void PlannerWindow::buildDayReportOneColumn()
 {
-    print::BuildDayReportOneColumn(printOptions->preview->writer(), daySheetOf(timeBoxes, entryBoxes),
+    print::buildDayReportOneColumn(printOptions->preview->writer(), daySheetOf(timeBoxes, entryBoxes),
                                    datePicker->value());
 }
 
 void PlannerWindow::buildDayReportTwoColumns()
 {
-    print::BuildDayReportTwoColumns(printOptions->preview->writer(), daySheetOf(timeBoxes, entryBoxes),
+    print::buildDayReportTwoColumns(printOptions->preview->writer(), daySheetOf(timeBoxes, entryBoxes),
                                     datePicker->value());
 }
 

@@ -641,7 +641,7 @@ void PlannerWindow::runRecurrence()
             planner::applyAppointment(times, texts, recurrenceAppointmentAction(), sourceTime_, sourceText_)
             == planner::DayChange::Changed;
         emptyDayBytes_ =
-            emptyDayChanges_ ? data::SortDayEntriesByTime(times, texts, sortTimeOption()).toBytes() : QByteArray();
+            emptyDayChanges_ ? data::sortDayEntriesByTime(times, texts, sortTimeOption()).toBytes() : QByteArray();
     }
 
     QDate lastExamined = plan.begin;
@@ -694,10 +694,10 @@ void PlannerWindow::applyRecurrenceToDate()
     // The date's read and its write share one opening of its year file.
     const data::DayUpdateScope update(day, date);
     QByteArray bytes;
-    const data::DayReadStatus status = day.ReadDayBytesForUpdate(date, bytes);
+    const data::DayReadStatus status = day.readDayBytesForUpdate(date, bytes);
     if (status == data::DayReadStatus::Error) {
         // Never written over: a record that could not be read may hold entries.
-        day.ClearDayEntryArrays();
+        day.clearDayEntryArrays();
         ++unwrittenDateCount_;
         return;
     }
@@ -706,18 +706,18 @@ void PlannerWindow::applyRecurrenceToDate()
         day.LoadedRecNo = day.SelRecNo;
         day.LoadedYear = day.SelYear;
         if (!emptyDayChanges_) return;
-        if (day.StoreDayBytes(date, emptyDayBytes_))
+        if (day.storeDayBytes(date, emptyDayBytes_))
             countDayWritten();
         else
             ++unwrittenDateCount_;
         return;
     }
-    day.DecodeDayForUpdate(status, bytes);
+    day.decodeDayForUpdate(status, bytes);
     const planner::DayChange change =
         planner::applyAppointment(day.DayTimes, day.DayTexts, recurrenceAppointmentAction(), sourceTime_, sourceText_);
     if (change == planner::DayChange::Full) {
         ++fullDateCount_;
-        day.ClearDayEntryArrays();
+        day.clearDayEntryArrays();
         return;
     }
     day.LoadedRecNo = day.SelRecNo;

@@ -31,7 +31,7 @@ QString titleStart() { return shared::FamilyName.isEmpty() ? QString() : shared:
 
 QString dayField(const QString& label) { return label.leftJustified(DayFieldWidth, ' '); }
 
-void BuildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int month, int year, int noGridLines)
+void buildMonthReport(PageWriter& w, const QList<MonthReportRow>& rows, int month, int year, int noGridLines)
 {
     const double pfs = reportFontSize();
     const bool lines = noGridLines == 0;
@@ -153,7 +153,7 @@ void printDayHead(PageWriter& w, const QDate& date, std::initializer_list<std::p
 
 }  // namespace
 
-void BuildDayReportOneColumn(PageWriter& w, const DaySheet& sheet, const QDate& date)
+void buildDayReportOneColumn(PageWriter& w, const DaySheet& sheet, const QDate& date)
 {
     const double pw = w.pageWidth();
     printDayHead(w, date, {{"Time", pw / 10}, {"Appointment/Activity", pw / 3}});
@@ -167,7 +167,7 @@ void BuildDayReportOneColumn(PageWriter& w, const DaySheet& sheet, const QDate& 
     w.endDoc();
 }
 
-void BuildDayReportTwoColumns(PageWriter& w, const DaySheet& sheet, const QDate& date)
+void buildDayReportTwoColumns(PageWriter& w, const DaySheet& sheet, const QDate& date)
 {
     const double pw = w.pageWidth();
     printDayHead(w, date,

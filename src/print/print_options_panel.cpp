@@ -190,7 +190,7 @@ void PrintOptionsPanel::loadOptions()
         noAsOfLine = false;
     }
     QString stored;
-    std::ignore = settings::ReadSettingString(host_.guideLinesRecord(), stored);  // unreadable: option 0
+    std::ignore = settings::readSettingString(host_.guideLinesRecord(), stored);  // unreadable: option 0
     const int index = stored.trimmed() == "1" ? 1 : 0;
     // The option's handling ends the load, also when the option is already the one chosen.
     if (guideLineOptions[size_t(index)]->isChecked())
@@ -393,7 +393,7 @@ void PrintOptionsPanel::setGuideLines(int index)
         return;
     }
     // A choice that cannot be stored stays in force for this window.
-    std::ignore = settings::WriteSettingString(host_.guideLinesRecord(), index != 0 ? "1" : "0");
+    std::ignore = settings::writeSettingString(host_.guideLinesRecord(), index != 0 ? "1" : "0");
 }
 
 bool PrintOptionsPanel::handleEscapeKey()

@@ -22,7 +22,7 @@ void printCentred(PageWriter& w, const QString& text, double centre)
 
 QString itemField(const QString& item) { return item.leftJustified(ItemFieldWidth, ' '); }
 
-void PrintAsOfLine(PageWriter& w, bool noAsOfLine)
+void printAsOfLine(PageWriter& w, bool noAsOfLine)
 {
     w.setFontSize(reportFontSize() - 2);
     if (noAsOfLine) {
@@ -32,7 +32,7 @@ void PrintAsOfLine(PageWriter& w, bool noAsOfLine)
     printCentred(w, "As of  " + rt::formatDate(platform::clock().today(), "Long Date"), w.pageWidth() / 2);
 }
 
-void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown)
+void buildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown)
 {
     worksheetShown = 0;
     const double pfs = reportFontSize();
@@ -63,7 +63,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool 
             w.setFontSize(pfs + 2);
             printCentred(w, (shared::FamilyName.isEmpty() ? QString() : shared::FamilyName + " ") + "To Do List",
                          pw / 2);
-            PrintAsOfLine(w, noAsOfLine);
+            printAsOfLine(w, noAsOfLine);
             const double y1 = w.currentY;
             if (lines) {
                 w.drawLine(100, y1, pw - 100, y1);
@@ -117,7 +117,7 @@ void BuildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool 
     platform::pointer().set(platform::PointerKind::Default);
 }
 
-void BuildWorksheetReport(PageWriter& w, int noGridLines, int& lineHeight)
+void buildWorksheetReport(PageWriter& w, int noGridLines, int& lineHeight)
 {
     const double pfs = reportFontSize();
     const bool lines = noGridLines == 0;

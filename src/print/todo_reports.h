@@ -22,14 +22,14 @@ inline constexpr int ToDoReportRows = 500;
 // The to-do list report: title, "As of" line, heads and frame on every page, then one line per
 // row with an item. `noGridLines` 0 draws the frame and rules; `noAsOfLine` leaves the "As of" line
 // empty. Sets `worksheetShown` to 0.
-void BuildToDoListReport(PageWriter& preview, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown);
+void buildToDoListReport(PageWriter& preview, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown);
 // The "As of" line at the current Y, at the report size less 2 (left so for the caller); an empty
 // line when `noAsOfLine`.
-void PrintAsOfLine(PageWriter& preview, bool noAsOfLine);
+void printAsOfLine(PageWriter& preview, bool noAsOfLine);
 
 // The worksheet: one page of empty ruled rows under four heads. Sets `lineHeight`. The page shown
 // is the first; the host writes the font captions and shows its panel before calling.
-void BuildWorksheetReport(PageWriter& preview, int noGridLines, int& lineHeight);
+void buildWorksheetReport(PageWriter& preview, int noGridLines, int& lineHeight);
 
 // The item text in its field of 25 places: a shorter text filled with blanks, a longer one whole.
 QString itemField(const QString& item);

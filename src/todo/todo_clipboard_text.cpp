@@ -37,7 +37,7 @@ void fillTo(QString& line, QString& measured, double stop, const TextWidthTwips&
 
 }  // namespace
 
-QString ToDoClipboardText(const std::vector<GridRowTexts>& rows, const QString& dateCaption,
+QString toDoClipboardText(const std::vector<GridRowTexts>& rows, const QString& dateCaption,
                           const TextWidthTwips& width)
 {
     QString text = QStringLiteral("To Do List\r\n") + dateCaption + QStringLiteral("\r\n\r\n");

@@ -19,7 +19,7 @@ using TextWidthTwips = std::function<double(const QString&)>;
 using GridRowTexts = std::array<QString, 3>;
 
 // `rows` are the grid's rows 1 to 500 in order; `dateCaption` is the date label's text.
-QString ToDoClipboardText(const std::vector<GridRowTexts>& rows, const QString& dateCaption,
+QString toDoClipboardText(const std::vector<GridRowTexts>& rows, const QString& dateCaption,
                           const TextWidthTwips& width);
 
 }  // namespace todo

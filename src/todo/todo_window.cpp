@@ -160,7 +160,7 @@ void ToDoWindow::onActivate()
 {
     // No layout is ever saved for the launcher toolbar, which is hidden in this program, so the
     // panel takes the offset for no toolbar.
-    std::ignore = appearance::RestoreToolbarLayout(launcher_, appearance::ToDoToolbarLayoutKey);
+    std::ignore = appearance::restoreToolbarLayout(launcher_, appearance::ToDoToolbarLayoutKey);
     centreOnMainWindow(*mainPanel, 500, 30);
     placePrintOptions();
     const int width = toDoGrid->widthTwips();
@@ -176,7 +176,7 @@ void ToDoWindow::onActivate()
     if (toDoGrid->text().isEmpty()) switchSaveCommands(false);
     focusButton(barButtons[0]);
     dateLabel->setText("Date: " + rt::formatDate(platform::clock().today(), "Long Date"));
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 // ---- Save questions and closing ---------------------------------------------------------------
@@ -187,9 +187,9 @@ int ToDoWindow::askSaveBeforeExit()
     const int answer = platform::dialogs().message({"Save changes made to To Do Grid before exiting?", Title,
                                                     platform::Buttons::YesNoCancel, platform::Icon::Question});
     if (answer == platform::Yes) {
-        ShowBusyPointer();
+        shared::showBusyPointer();
         std::ignore = saveToDoFile();  // a failure has been told and keeps gridChanged_ at 1
-        ShowNormalPointer();
+        shared::showNormalPointer();
     }
     return answer;
 }
@@ -200,9 +200,9 @@ int ToDoWindow::askSaveOnUnload()
     const int answer = platform::dialogs().message(
         {"Save changes made to To Do Grid before exiting?", Title, platform::Buttons::YesNo, platform::Icon::Question});
     if (answer == platform::Yes) {
-        ShowBusyPointer();
+        shared::showBusyPointer();
         std::ignore = saveToDoFile();  // a failure has been told and keeps gridChanged_ at 1
-        ShowNormalPointer();
+        shared::showNormalPointer();
     }
     return answer;
 }

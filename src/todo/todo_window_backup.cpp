@@ -64,7 +64,7 @@ void ToDoWindow::backupToDoFileToDisk()
     }
     windows::opener().showBackup({windows::BackupRequest::File::ToDoList, windows::BackupRequest::Action::Backup});
     runActivation();
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 void ToDoWindow::restoreToDoFileFromDisk()
@@ -78,5 +78,5 @@ void ToDoWindow::restoreToDoFileFromDisk()
     // return to it, its backdrop picture over the window as it now is.
     runActivation();
     platform::letPendingEventsRun();
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }

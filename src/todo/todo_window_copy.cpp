@@ -19,7 +19,7 @@ void ToDoWindow::copyToClipboard()
     // Built whole first: the clipboard changes in one step, and only then is the copy confirmed.
     // Measured in the printer's current font; without a printer the printer service measures as a PDF page would.
     const auto width = [](const QString& text) { return platform::printer().textWidth(text); };
-    platform::clipboard().setText(todo::ToDoClipboardText(rows, dateLabel->text(), width));
+    platform::clipboard().setText(todo::toDoClipboardText(rows, dateLabel->text(), width));
     platform::dialogs().message({"Data has been copied to the Windows Clipboard.", "Copy Option",
                                  platform::Buttons::OKOnly, platform::Icon::Information});
 }

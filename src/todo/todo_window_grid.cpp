@@ -86,12 +86,12 @@ bool ToDoWindow::saveToDoFile()
              Title, platform::Buttons::OKOnly, platform::Icon::Exclamation});
         return false;
     }
-    ShowBusyPointer();
+    shared::showBusyPointer();
     data::ToDoRows rows{};
     for (int r = 1; r <= data::ToDoRowCount; ++r)
         rows[r - 1] = {toDoGrid->textAt(r, 1), toDoGrid->textAt(r, 2), toDoGrid->textAt(r, 3)};
     const bool written = data::writeToDoFile(rows);
-    ShowNormalPointer();
+    shared::showNormalPointer();
     if (!written) {
         platform::dialogs().message(
             {"The to-do list could not be saved.\rYour changes are still in the grid; the "

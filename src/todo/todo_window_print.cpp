@@ -88,7 +88,7 @@ void ToDoWindow::openWorksheet()
     printOptions->takeEntryBoxStyle(print::PrintOptionsPanel::EntryStyle::BoldItalic);
 
     buildWorksheetReport();
-    ShowNormalPointer();
+    shared::showNormalPointer();
 }
 
 // ---- Reports ----------------------------------------------------------------------------------
@@ -96,7 +96,7 @@ void ToDoWindow::openWorksheet()
 void ToDoWindow::buildToDoListReport()
 {
     GridReader grid(*toDoGrid);
-    print::BuildToDoListReport(printOptions->preview->writer(), grid, printOptions->noGridLines,
+    print::buildToDoListReport(printOptions->preview->writer(), grid, printOptions->noGridLines,
                                printOptions->noAsOfLine, printOptions->worksheetShown);
 }
 
@@ -107,7 +107,7 @@ void ToDoWindow::buildWorksheetReport()
     printOptions->show();
     printOptions->raise();
     platform::letPendingEventsRun();
-    print::BuildWorksheetReport(printOptions->preview->writer(), printOptions->noGridLines, printOptions->lineHeight);
+    print::buildWorksheetReport(printOptions->preview->writer(), printOptions->noGridLines, printOptions->lineHeight);
     printOptions->preview->setShownPage(1);
 }
 

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         about = std::make_unique<AboutBox>();
     }
     void TearDown() override

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         w = std::make_unique<MainMenuWindow>();
     }
     void TearDown() override
@@ -42,7 +42,7 @@ protected:
 
     void storeBackdrop(const StoredVariant& value)
     {
-        ASSERT_TRUE(settings::WriteSettingVariant(settings::BackdropRec, value));
+        ASSERT_TRUE(settings::writeSettingVariant(settings::BackdropRec, value));
     }
     // Record 3 of the backdrop file, or nothing when the file holds no such record.
     QByteArray backdropRecord() const
@@ -125,7 +125,7 @@ TEST_F(BackgroundSelectorTest, PanelColourIsReadUntrimmedOrDefault)
         const char* loaded;
     } cases[] = {{"", "Default"}, {"   ", "Default"}, {"12632256", "12632256"}, {" 255 ", " 255 "}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(settings::WriteSettingString(settings::MainPanelColorRec, c.stored));
+        ASSERT_TRUE(settings::writeSettingString(settings::MainPanelColorRec, c.stored));
         w->loadBackdrop();
         EXPECT_EQ(shared::CurrentPanelColor, c.loaded) << '"' << c.stored << '"';
     }

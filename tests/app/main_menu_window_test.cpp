@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::SplashShown = true;  // the splash has its own tests
         programWindows_.emplace();
     }
@@ -80,9 +80,9 @@ protected:
     }
     void storeDisplay(const QString& mode, qint16 height, qint16 width)
     {
-        ASSERT_TRUE(settings::WriteSettingString(settings::DisplayModeRec, mode));
-        ASSERT_TRUE(settings::WriteSettingInteger(settings::WinHeightRec, height));
-        ASSERT_TRUE(settings::WriteSettingInteger(settings::WinWidthRec, width));
+        ASSERT_TRUE(settings::writeSettingString(settings::DisplayModeRec, mode));
+        ASSERT_TRUE(settings::writeSettingInteger(settings::WinHeightRec, height));
+        ASSERT_TRUE(settings::writeSettingInteger(settings::WinWidthRec, width));
     }
     void saveToday(const QString& time, const QString& text, int slot = 0)
     {
@@ -94,7 +94,7 @@ protected:
         day.SlotTime[slot] = data::DayRecord::fitField(time, data::SlotTimeWidth);
         day.SlotText[slot] = data::DayRecord::fitField(text, data::SlotTextWidth);
         day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-        ASSERT_TRUE(data::StoreDayRecord(2026, data::DayRecordNumber(QDate(2026, 12, 12)), day));
+        ASSERT_TRUE(data::storeDayRecord(2026, data::dayRecordNumber(QDate(2026, 12, 12)), day));
     }
 
     std::unique_ptr<MainMenuWindow> window;
@@ -139,7 +139,7 @@ TEST_F(MainMenuWindowTest, WindowedDisplayRaisesTheStoredSizeAndCentres)
 
 TEST_F(MainMenuWindowTest, FamilyNameShowsInTheCaption)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
+    ASSERT_TRUE(settings::writeSettingString(settings::FamilyNameRec, "Lee"));
     MainMenuWindow& w = start();
     EXPECT_EQ(w.windowTitle(), "Lee Quillory");
 
@@ -153,7 +153,7 @@ TEST_F(MainMenuWindowTest, FamilyNameShowsInTheCaption)
 
 TEST_F(MainMenuWindowTest, AFamilyNameThatCannotBeSavedLeavesTheCaptionAsItWas)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
+    ASSERT_TRUE(settings::writeSettingString(settings::FamilyNameRec, "Lee"));
     MainMenuWindow& w = start();
     dialogs().expectInput("Jones");
     dialogs().expectMessage(platform::OK);
@@ -348,8 +348,8 @@ TEST_F(MainMenuWindowTest, DefaultScreenSizeDependsOnTheScreen)
         w.useDefaultScreenSize();
         settle();
         qint16 h = 0, wd = 0;
-        settings::ReadSettingInteger(settings::WinHeightRec, h);
-        settings::ReadSettingInteger(settings::WinWidthRec, wd);
+        settings::readSettingInteger(settings::WinHeightRec, h);
+        settings::readSettingInteger(settings::WinWidthRec, wd);
         EXPECT_EQ(h, c.height);
         EXPECT_EQ(wd, c.width);
         EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
@@ -412,8 +412,8 @@ TEST_F(MainMenuWindowTest, ExitAnswers)
     w.exitProgram();
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(5), stringRecord("Yes"));
     qint16 h = 0, wd = 0;
-    settings::ReadSettingInteger(settings::WinHeightRec, h);
-    settings::ReadSettingInteger(settings::WinWidthRec, wd);
+    settings::readSettingInteger(settings::WinHeightRec, h);
+    settings::readSettingInteger(settings::WinWidthRec, wd);
     EXPECT_EQ(h, platform::heightTwips(w));
     EXPECT_EQ(wd, platform::widthTwips(w));
 }
@@ -426,7 +426,7 @@ TEST_F(MainMenuWindowTest, ExitMaximisedStoresFullScreenAndKeepsTheSize)
     w.exitProgram();
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(4), stringRecord("No"));
     qint16 h = 0;
-    settings::ReadSettingInteger(settings::WinHeightRec, h);
+    settings::readSettingInteger(settings::WinHeightRec, h);
     EXPECT_EQ(h, 9500);
 }
 
@@ -562,7 +562,7 @@ TEST_F(MainMenuWindowTest, MaximisingRemembersTheWindowedSizeButNotTheMode)
     EXPECT_TRUE(fullScreenAction(w)->isChecked());
     EXPECT_EQ(record("GColor3.Fil", 35, 20), mode);  // still "Yes" until the program ends
     qint16 h = 0;
-    settings::ReadSettingInteger(settings::WinHeightRec, h);
+    settings::readSettingInteger(settings::WinHeightRec, h);
     EXPECT_EQ(h, shared::WinHeight);
 }
 
@@ -592,7 +592,7 @@ TEST_F(MainMenuWindowTest, WindowedSizeRoundTripsThroughRuns)
         storeDisplay("Yes", c.height, c.width);
         for (int run = 1; run <= 3; ++run) {
             SCOPED_TRACE(testing::Message() << c.height << " x " << c.width << ", run " << run);
-            shared::ResetAll();
+            shared::resetAll();
             shared::SplashShown = true;
             MainMenuWindow& w = start();
             ASSERT_NE(w.frameGeometry().size(), w.geometry().size());  // framed
@@ -601,8 +601,8 @@ TEST_F(MainMenuWindowTest, WindowedSizeRoundTripsThroughRuns)
             dialogs().expectMessage(platform::Yes);
             w.exitProgram();
             qint16 h = 0, wd = 0;
-            settings::ReadSettingInteger(settings::WinHeightRec, h);
-            settings::ReadSettingInteger(settings::WinWidthRec, wd);
+            settings::readSettingInteger(settings::WinHeightRec, h);
+            settings::readSettingInteger(settings::WinWidthRec, wd);
             EXPECT_EQ(h, c.height);
             EXPECT_EQ(wd, c.width);
             window.reset();
@@ -693,7 +693,7 @@ TEST_F(MainMenuWindowTest, NoReminderWithoutAnEntryText)
         const char* text;
     } cases[] = {{"", ""}, {"9:00 AM", ""}, {"", "   "}};
     for (const auto& c : cases) {
-        shared::ResetAll();
+        shared::resetAll();
         shared::SplashShown = true;
         saveToday(c.time, c.text);
         MainMenuWindow& w = start();
@@ -897,7 +897,7 @@ TEST_F(MainMenuWindowTest, WorkingWindowClosedMinimisedHandsBackItsRestoredPosit
 
 TEST_F(MainMenuWindowTest, WorkingWindowsAreMaximisedInTheFullScreenDisplay)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Lee"));
+    ASSERT_TRUE(settings::writeSettingString(settings::FamilyNameRec, "Lee"));
     MainMenuWindow& w = start();
     plannerAction(w)->trigger();
     settle();

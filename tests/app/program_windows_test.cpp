@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::SplashShown = true;  // the splash has its own tests
     }
 };

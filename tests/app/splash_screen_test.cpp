@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
     }
     // Fails the test rather than hanging when the splash does not close by itself.
     static void watchdog(SplashScreen& splash)

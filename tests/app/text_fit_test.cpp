@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::SplashShown = true;
         programWindows_.emplace();
     }

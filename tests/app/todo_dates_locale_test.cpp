@@ -72,7 +72,7 @@ protected:
         ProgramTest::SetUp();
         // The locale the environment gives, not the fixture's.
         QLocale::setDefault(QLocale::system());
-        shared::ResetAll();
+        shared::resetAll();
         shared::SplashShown = true;
         programWindows_.emplace();
     }
@@ -101,7 +101,7 @@ QStringList storedTexts(const QDate& date)
 {
     data::DayRecord record;
     QStringList texts;
-    if (data::ReadDayRecord(date.year(), data::DayRecordNumber(date), record) != data::DayReadStatus::Read
+    if (data::readDayRecord(date.year(), data::dayRecordNumber(date), record) != data::DayReadStatus::Read
         || !record.isFull())
         return texts;
     for (const QString& t : record.SlotText)
@@ -155,7 +155,7 @@ TEST_F(ToDoDatesLocaleChild, DISABLED_SortSaveAndImportInTheEnvironmentsLocale)
     // The calendar maker's import of December 2026.
     data::MonthData month;
     const calendar::ToDoImportResult imported =
-        calendar::ImportToDoItems(month, QDate(2026, 12, 1), data::SortTimeOption::First);
+        calendar::importToDoItems(month, QDate(2026, 12, 1), data::SortTimeOption::First);
     EXPECT_EQ(imported.outcome, calendar::ToDoImportResult::Outcome::Imported);
     EXPECT_EQ(imported.itemsFound, 2);
     EXPECT_EQ(month.text[0][0], "Gamma");

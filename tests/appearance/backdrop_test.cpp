@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
     }
     void TearDown() override
     {

@@ -105,12 +105,12 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::CurrentPanelColor = "Default";
     }
     void writeRecord(const settings::SettingKey& key, const QString& value)
     {
-        ASSERT_TRUE(settings::WriteSettingString(key, value));
+        ASSERT_TRUE(settings::writeSettingString(key, value));
     }
 };
 
@@ -310,7 +310,7 @@ TEST_F(WindowColorsTest, PanelColourForAllWindows)
     EXPECT_EQ(box.defaultButton, 2);
 
     // A neighbouring setting stays as it was.
-    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerTextColorRec, "255"));
+    ASSERT_TRUE(settings::writeSettingString(settings::PlannerTextColorRec, "255"));
     dialogs().expectMessage(platform::Yes);
     EXPECT_EQ(appearance::savePanelColorForAll("32768"), platform::Yes);
     for (const settings::SettingKey& key : records)

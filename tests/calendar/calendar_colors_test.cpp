@@ -43,7 +43,7 @@ TEST_F(CalendarColorsTest, RecordGivesThePanelThePageSurroundAndThePicker)
         SCOPED_TRACE(c.value ? c.value : "none");
         QFile::remove(path("GColor3.Fil"));
         if (c.value) {
-            ASSERT_TRUE(settings::WriteSettingString(settings::CalendarPanelColorRec, c.value));
+            ASSERT_TRUE(settings::writeSettingString(settings::CalendarPanelColorRec, c.value));
         }
         CalendarMakerWindow& w = open();
         EXPECT_EQ(ColorTarget::back(mainPanel(w)).number(), c.panel);

@@ -81,10 +81,10 @@ TEST_F(CalendarTest, SortTimeChoiceIsReadWithoutWritingAndStoredWhenChosen)
 {
     auto stored = [] {
         QString value;
-        settings::ReadSettingString(settings::CalendarSortTimeRec, value);
+        settings::readSettingString(settings::CalendarSortTimeRec, value);
         return value;
     };
-    ASSERT_TRUE(settings::WriteSettingString(settings::CalendarSortTimeRec, "1"));
+    ASSERT_TRUE(settings::writeSettingString(settings::CalendarSortTimeRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
     CalendarMakerWindow& c = open();
     EXPECT_TRUE(sortTimeOptions(c, 1)->isChecked());

@@ -20,12 +20,12 @@ using testing_support::plannerDay;
 
 void storeDay(int year, int recordNumber, const Entries& entries)
 {
-    ASSERT_TRUE(data::StoreDayRecord(year, recordNumber, plannerDay(entries)));
+    ASSERT_TRUE(data::storeDayRecord(year, recordNumber, plannerDay(entries)));
 }
 
 void storeDay(const QDate& date, const Entries& entries)
 {
-    storeDay(date.year(), data::DayRecordNumber(date), entries);
+    storeDay(date.year(), data::dayRecordNumber(date), entries);
 }
 
 // The non-empty lines of a day, in line order; the lines after them must be empty.
@@ -110,7 +110,7 @@ TEST_F(ImportTest, AnEntryReplacesOnlyItsOwnTwinAndTheOtherKindTurnsItBack)
     data::MonthData month;
     setDay(month, 12, {"Dentist", "Lunch"});
 
-    calendar::PlannerImportResult r = calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
+    calendar::PlannerImportResult r = calendar::importPlannerDay(month, Shown, true, SortTimeOption::First);
     EXPECT_TRUE(r.found);
     EXPECT_TRUE(r.saveMonth);
     EXPECT_EQ(r.changedDays, QList<int>{12});
@@ -118,19 +118,19 @@ TEST_F(ImportTest, AnEntryReplacesOnlyItsOwnTwinAndTheOtherKindTurnsItBack)
     // user's own line and stays.
     EXPECT_EQ(dayLines(month, 12), QStringList({"10:00 AM Dentist", "12:00 PM Team Lunch", "Lunch"}));
 
-    r = calendar::ImportPlannerDay(month, Shown, false, SortTimeOption::First);
+    r = calendar::importPlannerDay(month, Shown, false, SortTimeOption::First);
     EXPECT_TRUE(r.found);
     EXPECT_EQ(dayLines(month, 12), QStringList({"Dentist", "Lunch", "Team Lunch"}));
 
     // A twin below a gap the user left is still found before the gap is filled.
     setDay(month, 12, {"Meeting", "", "Dentist"});
-    calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
+    calendar::importPlannerDay(month, Shown, true, SortTimeOption::First);
     EXPECT_EQ(dayLines(month, 12), QStringList({"10:00 AM Dentist", "12:00 PM Team Lunch", "Meeting"}));
 
     // Decided change (narrowed merge rule): without times a line that merely ends with the entry
     // is not its twin either.
     setDay(month, 12, {"Call Dentist"});
-    calendar::ImportPlannerDay(month, Shown, false, SortTimeOption::First);
+    calendar::importPlannerDay(month, Shown, false, SortTimeOption::First);
     EXPECT_EQ(dayLines(month, 12), QStringList({"Call Dentist", "Dentist", "Team Lunch"}));
 }
 
@@ -140,10 +140,10 @@ TEST_F(ImportTest, ImportingTwiceStoresNothingNewButCountsAsFound)
     for (bool withTimes : {true, false}) {
         SCOPED_TRACE(withTimes);
         data::MonthData month;
-        calendar::ImportPlannerDay(month, Shown, withTimes, SortTimeOption::First);
+        calendar::importPlannerDay(month, Shown, withTimes, SortTimeOption::First);
         const data::MonthData once = month;
         const calendar::PlannerImportResult again =
-            calendar::ImportPlannerDay(month, Shown, withTimes, SortTimeOption::First);
+            calendar::importPlannerDay(month, Shown, withTimes, SortTimeOption::First);
         EXPECT_TRUE(again.found);
         EXPECT_TRUE(again.saveMonth);
         EXPECT_TRUE(again.changedDays.isEmpty());
@@ -159,7 +159,7 @@ TEST_F(ImportTest, OnlyTheFirstTenSlotsComeAndOnlyIntoFreeLines)
     storeDay(Shown, twelve);
 
     data::MonthData month;
-    calendar::PlannerImportResult r = calendar::ImportPlannerDay(month, Shown, false, SortTimeOption::First);
+    calendar::PlannerImportResult r = calendar::importPlannerDay(month, Shown, false, SortTimeOption::First);
     QStringList expected;
     for (int i = 1; i <= 10; ++i) expected << QString("Entry %1").arg(i, 2, 10, QChar('0'));
     EXPECT_EQ(dayLines(month, 12), expected);
@@ -179,7 +179,7 @@ TEST_F(ImportTest, OnlyTheFirstTenSlotsComeAndOnlyIntoFreeLines)
                      {"", "Twelfth"}});
     for (bool withTimes : {true, false}) {
         data::MonthData roomy;
-        calendar::ImportPlannerDay(roomy, Shown, withTimes, SortTimeOption::First);
+        calendar::importPlannerDay(roomy, Shown, withTimes, SortTimeOption::First);
         EXPECT_EQ(dayLines(roomy, 12), QStringList({"A", "B", "C", "D", "E"})) << withTimes;
     }
 
@@ -187,7 +187,7 @@ TEST_F(ImportTest, OnlyTheFirstTenSlotsComeAndOnlyIntoFreeLines)
     for (int i = 0; i < 10; ++i) unrelated << QString("Mine %1").arg(i);
     for (bool withTimes : {true, false}) {
         setDay(month, 12, unrelated);
-        r = calendar::ImportPlannerDay(month, Shown, withTimes, SortTimeOption::First);
+        r = calendar::importPlannerDay(month, Shown, withTimes, SortTimeOption::First);
         EXPECT_FALSE(r.found) << withTimes;
         EXPECT_TRUE(r.changedDays.isEmpty()) << withTimes;
         EXPECT_EQ(dayLines(month, 12), unrelated) << withTimes;
@@ -201,11 +201,11 @@ TEST_F(ImportTest, ABlankSavedDayIsFoundOnlyOnAnEmptyCalendarDay)
         SCOPED_TRACE(withTimes);
         data::MonthData month;
         // An empty line equals a blank entry.
-        EXPECT_TRUE(calendar::ImportPlannerDay(month, Shown, withTimes, SortTimeOption::First).found);
+        EXPECT_TRUE(calendar::importPlannerDay(month, Shown, withTimes, SortTimeOption::First).found);
         EXPECT_TRUE(dayLines(month, 12).isEmpty());
         setDay(month, 12, {"Something"});
         const calendar::PlannerImportResult r =
-            calendar::ImportPlannerDay(month, Shown, withTimes, SortTimeOption::First);
+            calendar::importPlannerDay(month, Shown, withTimes, SortTimeOption::First);
         EXPECT_FALSE(r.found);
         EXPECT_TRUE(r.saveMonth);
         EXPECT_EQ(dayLines(month, 12), QStringList{"Something"});
@@ -220,7 +220,7 @@ TEST_F(ImportTest, TimedLinesFollowTheSortTimeChoice)
           std::pair{SortTimeOption::Last, QStringList({"Call", "Lunch", "9:30 AM Meeting", "2:00 PM Review"})}}) {
         data::MonthData month;
         setDay(month, 12, {"Call"});
-        calendar::ImportPlannerDay(month, Shown, true, option);
+        calendar::importPlannerDay(month, Shown, true, option);
         EXPECT_EQ(dayLines(month, 12), expected);
     }
 }
@@ -230,12 +230,12 @@ TEST_F(ImportTest, ADayWithoutASavedPlannerDayImportsNothingAndIsNotSaved)
     data::MonthData month;
     setDay(month, 12, {"Kept"});
     // No year file at all, then a file without this day.
-    calendar::PlannerImportResult r = calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
+    calendar::PlannerImportResult r = calendar::importPlannerDay(month, Shown, true, SortTimeOption::First);
     EXPECT_FALSE(r.found);
     EXPECT_FALSE(r.saveMonth);
     EXPECT_FALSE(r.readFailed);
     storeDay(Shown.addDays(1), {{"", "Tomorrow"}});
-    r = calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
+    r = calendar::importPlannerDay(month, Shown, true, SortTimeOption::First);
     EXPECT_FALSE(r.found);
     EXPECT_FALSE(r.saveMonth);
     EXPECT_EQ(dayLines(month, 12), QStringList{"Kept"});
@@ -246,7 +246,7 @@ TEST_F(ImportTest, AYearFileThatCannotBeReadIsToldAndChangesNothing)
     storeDay(Shown, {{"", "Dentist"}});
     data::MonthData month;
     FileFaults::failNext(FileFaults::Read);
-    calendar::PlannerImportResult r = calendar::ImportPlannerDay(month, Shown, true, SortTimeOption::First);
+    calendar::PlannerImportResult r = calendar::importPlannerDay(month, Shown, true, SortTimeOption::First);
     EXPECT_TRUE(r.readFailed);
     EXPECT_EQ(r.readFailedYear, 2026);
     EXPECT_FALSE(r.found);
@@ -267,7 +267,7 @@ TEST_F(ImportTest, LateMonthsReadTheirOwnRecordNumbers)
         storeDay(2026, base + 5, {{"8:00 AM", text}});
         data::MonthData lines;
         const calendar::PlannerImportResult r =
-            calendar::ImportPlannerDay(lines, QDate(2026, month, 5), true, SortTimeOption::First);
+            calendar::importPlannerDay(lines, QDate(2026, month, 5), true, SortTimeOption::First);
         EXPECT_TRUE(r.found) << month;
         EXPECT_EQ(dayLines(lines, 5), QStringList{QString("8:00 AM ") + text}) << month;
     }
@@ -286,7 +286,7 @@ TEST_F(ImportTest, AMonthImportTakesEveryDayInTimeOrderAndNothingForDaysTheMonth
     setDay(month, 30, {"Left from before"});
 
     const QDate feb(2026, 2, 10);
-    calendar::PlannerImportResult r = calendar::ImportPlannerMonth(month, feb, true, SortTimeOption::First);
+    calendar::PlannerImportResult r = calendar::importPlannerMonth(month, feb, true, SortTimeOption::First);
     EXPECT_TRUE(r.found);
     EXPECT_TRUE(r.saveMonth);
     EXPECT_EQ(r.changedDays, QList<int>({1, 28}));
@@ -298,7 +298,7 @@ TEST_F(ImportTest, AMonthImportTakesEveryDayInTimeOrderAndNothingForDaysTheMonth
 
     // A month without saved days finds nothing, yet is saved (with the chooser's size).
     data::MonthData empty;
-    r = calendar::ImportPlannerMonth(empty, QDate(2026, 4, 1), false, SortTimeOption::First);
+    r = calendar::importPlannerMonth(empty, QDate(2026, 4, 1), false, SortTimeOption::First);
     EXPECT_FALSE(r.found);
     EXPECT_TRUE(r.saveMonth);
     EXPECT_TRUE(r.changedDays.isEmpty());
@@ -339,7 +339,7 @@ TEST_F(ImportTest, ToDoItemsOfTheShownMonthLandOnTheirDaysInEitherDateStyle)
     data::MonthData month;
     setDay(month, 3, {"9:30 AM Dentist"});
 
-    const calendar::ToDoImportResult r = calendar::ImportToDoItems(month, Shown, SortTimeOption::First);
+    const calendar::ToDoImportResult r = calendar::importToDoItems(month, Shown, SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::Imported);
     EXPECT_EQ(r.itemsFound, 5);
     EXPECT_EQ(r.linesStored, 4);
@@ -360,7 +360,7 @@ TEST_F(ImportTest, AnItemAlreadyOnItsDayOrWithoutRoomIsNotAdded)
     for (int i = 0; i < 10; ++i) full << QString("Busy %1").arg(i);
     setDay(month, 4, full);
 
-    const calendar::ToDoImportResult r = calendar::ImportToDoItems(month, Shown, SortTimeOption::First);
+    const calendar::ToDoImportResult r = calendar::importToDoItems(month, Shown, SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::Imported);
     EXPECT_EQ(r.alreadyThere, 1);
     EXPECT_EQ(r.dropped, 1);
@@ -379,21 +379,21 @@ TEST_F(ImportTest, NoItemsForTheMonthOrNoListChangeNothing)
     const data::MonthData before = month;
 
     // No to-do list saved yet ends the import untold, then a list with nothing in December.
-    calendar::ToDoImportResult r = calendar::ImportToDoItems(month, Shown, SortTimeOption::First);
+    calendar::ToDoImportResult r = calendar::importToDoItems(month, Shown, SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::NoList);
     writeToDo({{"Next year", "Sunday - Jan 3, 27", {}}});
-    r = calendar::ImportToDoItems(month, Shown, SortTimeOption::First);
+    r = calendar::importToDoItems(month, Shown, SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::NoItems);
     EXPECT_EQ(r.itemsFound, 0);
     EXPECT_EQ(month.text, before.text);
 
     FileFaults::failNext(FileFaults::Read);
-    r = calendar::ImportToDoItems(month, QDate(2027, 1, 1), SortTimeOption::First);
+    r = calendar::importToDoItems(month, QDate(2027, 1, 1), SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::ReadFailed);
     EXPECT_EQ(month.text, before.text);
 
     // The shown month decides: January 2027 takes the item.
-    r = calendar::ImportToDoItems(month, QDate(2027, 1, 20), SortTimeOption::First);
+    r = calendar::importToDoItems(month, QDate(2027, 1, 20), SortTimeOption::First);
     EXPECT_EQ(r.outcome, calendar::ToDoImportResult::Outcome::Imported);
     EXPECT_EQ(dayLines(month, 3), QStringList{"Next year"});
 }

@@ -34,21 +34,21 @@ protected:
 
 TEST_F(SettingsStoreTest, ValuesAreStoredInTheirRecordLayouts)
 {
-    ASSERT_TRUE(WriteSettingInteger(WinHeightRec, 9000));
+    ASSERT_TRUE(writeSettingInteger(WinHeightRec, 9000));
     QByteArray gcolor3 = fileBytes("GColor3.Fil");
     ASSERT_GE(gcolor3.size(), 702);
     EXPECT_EQ(gcolor3.mid(700, 2), hex("2823"));
     EXPECT_EQ(gcolor3.left(700), zeros(700));
 
-    ASSERT_TRUE(WriteSettingString(PlannerPanelColorRec, "Default"));
+    ASSERT_TRUE(writeSettingString(PlannerPanelColorRec, "Default"));
     EXPECT_EQ(fileBytes("GColor2.Fil"), zeros(380) + hex("0700") + "Default" + zeros(11));
 
-    ASSERT_TRUE(WriteSettingVariant(BackdropRec, StoredVariant::fromString("WP12")));
+    ASSERT_TRUE(writeSettingVariant(BackdropRec, StoredVariant::fromString("WP12")));
     EXPECT_EQ(fileBytes("GKOLV1.Fil"), zeros(20) + hex("08000400") + "WP12" + zeros(2));
-    ASSERT_TRUE(WriteSettingVariant(BackdropRec, StoredVariant::fromLong(16711680)));
+    ASSERT_TRUE(writeSettingVariant(BackdropRec, StoredVariant::fromLong(16711680)));
     EXPECT_EQ(fileBytes("GKOLV1.Fil"), zeros(20) + hex("03000000FF00") + zeros(4));
 
-    ASSERT_TRUE(WriteSettingString(FamilyNameRec, "Smith"));
+    ASSERT_TRUE(writeSettingString(FamilyNameRec, "Smith"));
     EXPECT_EQ(fileBytes("KOLVNAME.FIL"), hex("0500") + "Smith" + zeros(33));
 }
 
@@ -56,26 +56,26 @@ TEST_F(SettingsStoreTest, NeverWrittenRecordsReadAsTheEmptyValueOfTheirKind)
 {
     // The first access creates the file, empty.
     QString mode = "Yes";
-    EXPECT_TRUE(ReadSettingString(DisplayModeRec, mode));
+    EXPECT_TRUE(readSettingString(DisplayModeRec, mode));
     EXPECT_EQ(mode, "");
     EXPECT_TRUE(fileExists("GColor3.Fil"));
     EXPECT_EQ(fileBytes("GColor3.Fil"), QByteArray());
 
     qint16 height = 77;
-    EXPECT_TRUE(ReadSettingInteger(WinHeightRec, height));
+    EXPECT_TRUE(readSettingInteger(WinHeightRec, height));
     EXPECT_EQ(height, 0);
     StoredVariant backdrop = StoredVariant::fromLong(5);
-    EXPECT_TRUE(ReadSettingVariant(BackdropRec, backdrop));
+    EXPECT_TRUE(readSettingVariant(BackdropRec, backdrop));
     EXPECT_TRUE(backdrop.isEmpty());
 
     // A record passed over by a later write lies in zeros inside the file.
-    ASSERT_TRUE(WriteSettingInteger(WinHeightRec, 9000));
+    ASSERT_TRUE(writeSettingInteger(WinHeightRec, 9000));
     mode = "Yes";
-    EXPECT_TRUE(ReadSettingString(DisplayModeRec, mode));
+    EXPECT_TRUE(readSettingString(DisplayModeRec, mode));
     EXPECT_EQ(mode, "");
-    ASSERT_TRUE(WriteSettingVariant(GKOLV1, 9, StoredVariant::fromInteger(1)));
+    ASSERT_TRUE(writeSettingVariant(GKOLV1, 9, StoredVariant::fromInteger(1)));
     backdrop = StoredVariant::fromLong(5);
-    EXPECT_TRUE(ReadSettingVariant(BackdropRec, backdrop));
+    EXPECT_TRUE(readSettingVariant(BackdropRec, backdrop));
     EXPECT_TRUE(backdrop.isEmpty());
 
     QDir dir(folder());
@@ -85,17 +85,17 @@ TEST_F(SettingsStoreTest, NeverWrittenRecordsReadAsTheEmptyValueOfTheirKind)
 TEST_F(SettingsStoreTest, EachKindReadsBackWhatWasWritten)
 {
     QString text;
-    ASSERT_TRUE(WriteSettingString(GColor1, 49, "12632256"));
-    ASSERT_TRUE(ReadSettingString(GColor1, 49, text));
+    ASSERT_TRUE(writeSettingString(GColor1, 49, "12632256"));
+    ASSERT_TRUE(readSettingString(GColor1, 49, text));
     EXPECT_EQ(text, "12632256");
-    ASSERT_TRUE(WriteSettingString(GColor1, 49, "Def"));  // shorter over longer
-    ASSERT_TRUE(ReadSettingString(GColor1, 49, text));
+    ASSERT_TRUE(writeSettingString(GColor1, 49, "Def"));  // shorter over longer
+    ASSERT_TRUE(readSettingString(GColor1, 49, text));
     EXPECT_EQ(text, "Def");
 
     qint16 number = 0;
     for (qint16 v : {qint16(-32768), qint16(-1), qint16(12000), qint16(32767)}) {
-        ASSERT_TRUE(WriteSettingInteger(SWR2, 16, v));
-        ASSERT_TRUE(ReadSettingInteger(SWR2, 16, number));
+        ASSERT_TRUE(writeSettingInteger(SWR2, 16, v));
+        ASSERT_TRUE(readSettingInteger(SWR2, 16, number));
         EXPECT_EQ(number, v);
     }
 
@@ -112,8 +112,8 @@ TEST_F(SettingsStoreTest, EachKindReadsBackWhatWasWritten)
     };
     for (const StoredVariant& v : variants) {
         StoredVariant back = StoredVariant::fromString("stale");
-        ASSERT_TRUE(WriteSettingVariant(ToDoPrintFontNameRec, v)) << v.toString().toStdString();
-        ASSERT_TRUE(ReadSettingVariant(ToDoPrintFontNameRec, back)) << v.toString().toStdString();
+        ASSERT_TRUE(writeSettingVariant(ToDoPrintFontNameRec, v)) << v.toString().toStdString();
+        ASSERT_TRUE(readSettingVariant(ToDoPrintFontNameRec, back)) << v.toString().toStdString();
         EXPECT_EQ(back, v) << v.toString().toStdString();
     }
 }
@@ -155,23 +155,23 @@ TEST_F(SettingsStoreTest, AFontSizeOfAnyNumericKindReadsAsThatNumber)
     for (const Case& c : cases) {
         plant(GColor4, 17, hex(c.bytes));
         StoredVariant size;
-        ASSERT_TRUE(ReadSettingVariant(ToDoPrintFontSizeRec, size)) << c.bytes;
+        ASSERT_TRUE(readSettingVariant(ToDoPrintFontSizeRec, size)) << c.bytes;
         EXPECT_TRUE(size.isNumber()) << c.bytes;
         EXPECT_EQ(size.toNumber(), c.number) << c.bytes;
     }
 
     plant(GColor4, 17, hex("08000200") + "14");
     StoredVariant text;
-    ASSERT_TRUE(ReadSettingVariant(ToDoPrintFontSizeRec, text));
+    ASSERT_TRUE(readSettingVariant(ToDoPrintFontSizeRec, text));
     EXPECT_TRUE(text.isString());
     EXPECT_EQ(text.toNumber(), 14);
 }
 
 TEST_F(SettingsStoreTest, AValueTooLongForItsRecordIsNotWritten)
 {
-    ASSERT_TRUE(WriteSettingVariant(ToDoPrintFontNameRec, StoredVariant::fromString("Arial")));
-    ASSERT_TRUE(WriteSettingString(ToDoPanelColorRec, "Default"));
-    ASSERT_TRUE(WriteSettingVariant(BackdropRec, StoredVariant::fromString("Def")));
+    ASSERT_TRUE(writeSettingVariant(ToDoPrintFontNameRec, StoredVariant::fromString("Arial")));
+    ASSERT_TRUE(writeSettingString(ToDoPanelColorRec, "Default"));
+    ASSERT_TRUE(writeSettingVariant(BackdropRec, StoredVariant::fromString("Def")));
     const QByteArray gcolor4 = fileBytes("GColor4.Fil");
     const QByteArray gcolor1 = fileBytes("GColor1.Fil");
     const QByteArray gkolv1 = fileBytes("GKOLV1.Fil");
@@ -189,9 +189,9 @@ TEST_F(SettingsStoreTest, AValueTooLongForItsRecordIsNotWritten)
     for (const Case& c : cases) {
         const QString tooLong(c.fitting + 1, QLatin1Char('n'));
         if (c.tagged)
-            EXPECT_FALSE(WriteSettingVariant(c.key, StoredVariant::fromString(tooLong))) << c.key.file.name;
+            EXPECT_FALSE(writeSettingVariant(c.key, StoredVariant::fromString(tooLong))) << c.key.file.name;
         else
-            EXPECT_FALSE(WriteSettingString(c.key, tooLong)) << c.key.file.name;
+            EXPECT_FALSE(writeSettingString(c.key, tooLong)) << c.key.file.name;
     }
     EXPECT_EQ(fileBytes("GColor4.Fil"), gcolor4);
     EXPECT_EQ(fileBytes("GColor1.Fil"), gcolor1);
@@ -204,12 +204,12 @@ TEST_F(SettingsStoreTest, AValueTooLongForItsRecordIsNotWritten)
         StoredVariant v;
         QString s;
         if (c.tagged) {
-            ASSERT_TRUE(WriteSettingVariant(c.key, StoredVariant::fromString(fits))) << c.key.file.name;
-            ASSERT_TRUE(ReadSettingVariant(c.key, v));
+            ASSERT_TRUE(writeSettingVariant(c.key, StoredVariant::fromString(fits))) << c.key.file.name;
+            ASSERT_TRUE(readSettingVariant(c.key, v));
             EXPECT_EQ(v.toString().size(), c.fitting);
         } else {
-            ASSERT_TRUE(WriteSettingString(c.key, fits)) << c.key.file.name;
-            ASSERT_TRUE(ReadSettingString(c.key, s));
+            ASSERT_TRUE(writeSettingString(c.key, fits)) << c.key.file.name;
+            ASSERT_TRUE(readSettingString(c.key, s));
             EXPECT_EQ(s.size(), c.fitting);
         }
     }
@@ -240,11 +240,11 @@ TEST_F(SettingsStoreTest, AValueThatDoesNotFitItsRecordFailsToReadAndKeepsTheDef
         writeFile(c.file.name, c.bytes);
         if (c.variant) {
             StoredVariant value = StoredVariant::fromString("kept");
-            EXPECT_FALSE(ReadSettingVariant(c.file, 1, value)) << c.what;
+            EXPECT_FALSE(readSettingVariant(c.file, 1, value)) << c.what;
             EXPECT_EQ(value, StoredVariant::fromString("kept")) << c.what;
         } else {
             QString value = "kept";
-            EXPECT_FALSE(ReadSettingString(c.file, 1, value)) << c.what;
+            EXPECT_FALSE(readSettingString(c.file, 1, value)) << c.what;
             EXPECT_EQ(value, "kept") << c.what;
         }
         EXPECT_EQ(fileBytes(c.file.name), c.bytes) << c.what << ": a read changed the file";
@@ -253,7 +253,7 @@ TEST_F(SettingsStoreTest, AValueThatDoesNotFitItsRecordFailsToReadAndKeepsTheDef
     // An Integer cut to one byte by the end of the file is no Integer either.
     writeFile("SWR2.fil", zeros(20 * 13) + hex("01"));
     qint16 option = 5;
-    EXPECT_FALSE(ReadSettingInteger(CalMonthsOptRec, option));
+    EXPECT_FALSE(readSettingInteger(CalMonthsOptRec, option));
     EXPECT_EQ(option, 5);
 }
 
@@ -297,16 +297,16 @@ TEST_F(SettingsStoreTest, RandomBytesNeverCrashAReadOrChangeTheFile)
 
 TEST_F(SettingsStoreTest, ASettingsFileThatCannotBeWrittenIsReadButNotWritten)
 {
-    ASSERT_TRUE(WriteSettingString(DisplayModeRec, "Yes"));
+    ASSERT_TRUE(writeSettingString(DisplayModeRec, "Yes"));
     const QByteArray before = fileBytes("GColor3.Fil");
     // Every opening of the file finds it read-only.
     platform::FileFaults::failNext(platform::FileFaults::OpenForWriting, 100);
     QString mode;
-    EXPECT_TRUE(ReadSettingString(DisplayModeRec, mode));
+    EXPECT_TRUE(readSettingString(DisplayModeRec, mode));
     EXPECT_EQ(mode, "Yes");
-    EXPECT_FALSE(WriteSettingString(DisplayModeRec, "No"));
-    EXPECT_FALSE(WriteSettingInteger(WinHeightRec, 9000));
-    EXPECT_FALSE(WriteSettingVariant(BackdropRec, StoredVariant::fromLong(5)));
+    EXPECT_FALSE(writeSettingString(DisplayModeRec, "No"));
+    EXPECT_FALSE(writeSettingInteger(WinHeightRec, 9000));
+    EXPECT_FALSE(writeSettingVariant(BackdropRec, StoredVariant::fromLong(5)));
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
     EXPECT_FALSE(fileExists("GKOLV1.Fil")) << "a missing file is not created";
 
@@ -320,9 +320,9 @@ TEST_F(SettingsStoreTest, ASettingsFileThatCannotBeWrittenIsReadButNotWritten)
         EXPECT_TRUE(file.writeString(DisplayModeRec.record, "No"));
     }
     qint16 height = 0, width = 0;
-    EXPECT_TRUE(ReadSettingInteger(WinHeightRec, height));
-    EXPECT_TRUE(ReadSettingInteger(WinWidthRec, width));
-    EXPECT_TRUE(ReadSettingString(DisplayModeRec, mode));
+    EXPECT_TRUE(readSettingInteger(WinHeightRec, height));
+    EXPECT_TRUE(readSettingInteger(WinWidthRec, width));
+    EXPECT_TRUE(readSettingString(DisplayModeRec, mode));
     EXPECT_EQ(height, 9100);
     EXPECT_EQ(width, 0);
     EXPECT_EQ(mode, "No");
@@ -331,16 +331,16 @@ TEST_F(SettingsStoreTest, ASettingsFileThatCannotBeWrittenIsReadButNotWritten)
 TEST_F(SettingsStoreTest, BadRecordNumbersAndAnUnopenableFileFailQuietly)
 {
     QString text = "kept";
-    EXPECT_FALSE(ReadSettingString(GColor1, 0, text));
-    EXPECT_FALSE(WriteSettingString(GColor1, -1, "x"));
+    EXPECT_FALSE(readSettingString(GColor1, 0, text));
+    EXPECT_FALSE(writeSettingString(GColor1, -1, "x"));
     EXPECT_EQ(text, "kept");
 
     // A folder where the file should be: it can be neither opened nor created.
     ASSERT_TRUE(QDir(folder()).mkdir("GColor3.Fil"));
-    EXPECT_FALSE(ReadSettingString(DisplayModeRec, text));
-    EXPECT_FALSE(WriteSettingString(DisplayModeRec, "No"));
+    EXPECT_FALSE(readSettingString(DisplayModeRec, text));
+    EXPECT_FALSE(writeSettingString(DisplayModeRec, "No"));
     StoredVariant value = StoredVariant::fromLong(1);
-    EXPECT_FALSE(ReadSettingVariant(GColor3, 1, value));
+    EXPECT_FALSE(readSettingVariant(GColor3, 1, value));
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(value, StoredVariant::fromLong(1));
 }

@@ -8,7 +8,7 @@ using testing_support::ProgramTest;
 
 namespace {
 
-// A main window reduced to what SaveWindowSettings sees of it.
+// A main window reduced to what saveWindowSettings sees of it.
 struct FakeFrame : shared::MainWindowFrame {
     bool maximised = false;
     int height = 0;
@@ -25,17 +25,17 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
     }
     QByteArray record(const QString& file, int n, int length) { return fileBytes(file).mid((n - 1) * length, length); }
 };
 
 TEST_F(SharedTest, PointerProceduresSetTheApplicationPointerAbsolutely)
 {
-    shared::ShowBusyPointer();
-    shared::ShowBusyPointer();
+    shared::showBusyPointer();
+    shared::showBusyPointer();
     EXPECT_EQ(pointer().current(), platform::PointerKind::Busy);
-    shared::ShowNormalPointer();
+    shared::showNormalPointer();
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
 }
 
@@ -47,7 +47,7 @@ TEST_F(SharedTest, PauseEndsTwoSecondsOnModuloTheMinute)
     } cases[] = {{30, 32}, {58, 0}, {59, 1}, {0, 2}};
     for (const auto& c : cases) {
         clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 5, c.start)));
-        shared::PauseTwoSeconds();
+        shared::pauseTwoSeconds();
         EXPECT_EQ(clock().now().time().second(), c.end) << "started at " << c.start;
     }
 }
@@ -56,7 +56,7 @@ TEST_F(SharedTest, PauseMidSecondEndsAtTheSecondBoundary)
 {
     clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 5, 30, 900)));
     const qint64 before = clock().sleptMs();
-    shared::PauseTwoSeconds();
+    shared::pauseTwoSeconds();
     EXPECT_EQ(clock().now().time().second(), 32);
     EXPECT_LE(clock().sleptMs() - before, 1200);  // between one and two seconds, not a minute
 }
@@ -85,7 +85,7 @@ TEST_F(SharedTest, PauseWaitsForTheSecondWithoutPolling)
         CountingClock* clock = counting.get();
         clock->t = QDateTime(QDate(2026, 12, 12), start);
         auto previous = platform::install(std::unique_ptr<platform::Clock>(std::move(counting)));
-        shared::PauseTwoSeconds();
+        shared::pauseTwoSeconds();
         const QDateTime end = QDateTime(QDate(2026, 12, 12), start).addSecs(2);
         EXPECT_EQ(clock->t, QDateTime(end.date(), QTime(end.time().hour(), end.time().minute(), end.time().second())));
         EXPECT_LE(clock->reads, 4);
@@ -111,7 +111,7 @@ TEST_F(SharedTest, PauseThatMissesItsSecondStillEnds)
     auto jumping = std::make_unique<JumpingClock>();
     JumpingClock* clock = jumping.get();
     auto previous = platform::install(std::unique_ptr<platform::Clock>(std::move(jumping)));
-    shared::PauseTwoSeconds();
+    shared::pauseTwoSeconds();
     EXPECT_EQ(clock->sleeps, 1);
     platform::install(std::move(previous));
 }
@@ -119,7 +119,7 @@ TEST_F(SharedTest, PauseThatMissesItsSecondStillEnds)
 TEST_F(SharedTest, FamilyNameIsStoredAndCutToFifteenCharacters)
 {
     dialogs().expectInput("Abcdefghijklmnopqrst");
-    shared::EditFamilyName();
+    shared::editFamilyName();
     EXPECT_EQ(shared::FamilyName, "Abcdefghijklmno");
     EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(17), QByteArray("\x0f\x00", 2) + "Abcdefghijklmno");
 
@@ -151,12 +151,12 @@ TEST_F(SharedTest, FamilyNameKeepsTheEntryBoxRuleAndIsCutOnWholeCharacters)
         SCOPED_TRACE(c.name.toStdString());
         dialogs().clear();
         dialogs().expectInput(c.typed);
-        shared::EditFamilyName();
+        shared::editFamilyName();
         EXPECT_EQ(shared::FamilyName, c.name);
         EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(2 + c.bytes.size()),
                   QByteArray(1, char(c.bytes.size())) + '\0' + c.bytes);
         QString stored;
-        ASSERT_TRUE(settings::ReadSettingString(settings::FamilyNameRec, stored));
+        ASSERT_TRUE(settings::readSettingString(settings::FamilyNameRec, stored));
         EXPECT_EQ(stored, c.name);
     }
 }
@@ -168,15 +168,15 @@ TEST_F(SharedTest, FamilyNameCancelAsksBeforeDeleting)
         QString stored;
     };
     for (const Case& c : {Case{platform::No, "Smith"}, Case{platform::Yes, ""}}) {
-        ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Smith"));
+        ASSERT_TRUE(settings::writeSettingString(settings::FamilyNameRec, "Smith"));
         dialogs().clear();
         dialogs().expectInput("");  // Cancel gives the empty string
         dialogs().expectMessage(c.answer);
-        shared::EditFamilyName();
+        shared::editFamilyName();
 
         EXPECT_EQ(shared::FamilyName, c.stored);
         QString stored = "unread";
-        ASSERT_TRUE(settings::ReadSettingString(settings::FamilyNameRec, stored));
+        ASSERT_TRUE(settings::readSettingString(settings::FamilyNameRec, stored));
         EXPECT_EQ(stored, c.stored);
         ASSERT_EQ(dialogs().shown().size(), 2);
         EXPECT_EQ(dialogs().shown()[0].input.preset, "Smith");
@@ -197,7 +197,7 @@ TEST_F(SharedTest, AFamilyNameThatCannotBeSavedIsToldAndTheOldOneStays)
     };
     // A new name, and the old one deleted.
     for (const Case& c : {Case{"Jones", 0}, Case{"", platform::Yes}}) {
-        ASSERT_TRUE(settings::WriteSettingString(settings::FamilyNameRec, "Smith"));
+        ASSERT_TRUE(settings::writeSettingString(settings::FamilyNameRec, "Smith"));
         const QByteArray stored = fileBytes("KOLVNAME.FIL");
         shared::FamilyName = "Smith";
         dialogs().clear();
@@ -205,7 +205,7 @@ TEST_F(SharedTest, AFamilyNameThatCannotBeSavedIsToldAndTheOldOneStays)
         if (c.deleteAnswer) dialogs().expectMessage(c.deleteAnswer);
         dialogs().expectMessage(platform::OK);
         platform::FileFaults::failNext(platform::FileFaults::Write);
-        shared::EditFamilyName();
+        shared::editFamilyName();
 
         EXPECT_EQ(shared::FamilyName, "Smith");
         EXPECT_EQ(fileBytes("KOLVNAME.FIL"), stored);
@@ -223,7 +223,7 @@ TEST_F(SharedTest, AFamilyNameThatCannotBeSavedIsToldAndTheOldOneStays)
 TEST_F(SharedTest, EmptyFamilyNameWithNoOldNameIsStoredWithoutAQuestion)
 {
     dialogs().expectInput("");
-    shared::EditFamilyName();
+    shared::editFamilyName();
     EXPECT_EQ(shared::FamilyName, "");
     EXPECT_EQ(record("KOLVNAME.FIL", 1, 40).left(2), QByteArray("\0\0", 2));
 }
@@ -235,7 +235,7 @@ TEST_F(SharedTest, SaveWindowSettingsWindowedStoresModeAndSize)
     window.width = 14000;
     shared::WinHeight = 10000;
     shared::WinWidth = 14000;
-    shared::SaveWindowSettings(window);
+    shared::saveWindowSettings(window);
 
     EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::Windowed);
     const QByteArray file = fileBytes("GColor3.Fil");
@@ -249,7 +249,7 @@ TEST_F(SharedTest, SaveWindowSettingsRaisesASmallWindowToTheMinimum)
     FakeFrame window;
     window.height = 3000;
     window.width = 3000;
-    shared::SaveWindowSettings(window);  // WinHeight and WinWidth are still 0
+    shared::saveWindowSettings(window);  // WinHeight and WinWidth are still 0
 
     EXPECT_EQ(shared::WinHeight, 9000);
     EXPECT_EQ(shared::WinWidth, 12000);
@@ -258,18 +258,18 @@ TEST_F(SharedTest, SaveWindowSettingsRaisesASmallWindowToTheMinimum)
 
 TEST_F(SharedTest, SaveWindowSettingsMaximisedLeavesTheStoredSize)
 {
-    ASSERT_TRUE(settings::WriteSettingInteger(settings::WinHeightRec, 9500));
-    ASSERT_TRUE(settings::WriteSettingInteger(settings::WinWidthRec, 12500));
+    ASSERT_TRUE(settings::writeSettingInteger(settings::WinHeightRec, 9500));
+    ASSERT_TRUE(settings::writeSettingInteger(settings::WinWidthRec, 12500));
     FakeFrame window;
     window.maximised = true;
-    shared::SaveWindowSettings(window);
+    shared::saveWindowSettings(window);
 
     EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::FullScreen);
     const QByteArray file = fileBytes("GColor3.Fil");
     EXPECT_EQ(file.mid(34 * 20, 4), QByteArray("\x02\x00No", 4));
     qint16 h = 0, w = 0;
-    settings::ReadSettingInteger(settings::WinHeightRec, h);
-    settings::ReadSettingInteger(settings::WinWidthRec, w);
+    settings::readSettingInteger(settings::WinHeightRec, h);
+    settings::readSettingInteger(settings::WinWidthRec, w);
     EXPECT_EQ(h, 9500);
     EXPECT_EQ(w, 12500);
 }
@@ -280,7 +280,7 @@ TEST_F(SharedTest, SaveWindowSettingsSaturatesAHugeWindow)
     window.height = window.width = 45000;  // beyond 16 bits
     shared::WinHeight = 9000;
     shared::WinWidth = 12000;
-    shared::SaveWindowSettings(window);
+    shared::saveWindowSettings(window);
     EXPECT_EQ(shared::WinHeight, 32767);
     EXPECT_EQ(shared::WinWidth, 32767);
 }
@@ -289,7 +289,7 @@ TEST_F(SharedTest, SaveWindowSettingsSaturatesAHugeWindow)
 
 namespace {
 
-// What one run (or one test) left behind is gone after ResetAll: the next starts as a fresh program.
+// What one run (or one test) left behind is gone after resetAll: the next starts as a fresh program.
 TEST_F(SharedTest, ResetAllPutsEveryProgramWideValueBack)
 {
     using settings::StoredVariant;
@@ -306,7 +306,7 @@ TEST_F(SharedTest, ResetAllPutsEveryProgramWideValueBack)
                                 &shared::PrintFontColor})
         *font = StoredVariant::fromString("x");
 
-    shared::ResetAll();
+    shared::resetAll();
 
     EXPECT_TRUE(shared::DateStyle.isEmpty());
     EXPECT_EQ(shared::CurrentDisplay, shared::DisplayMode::FullScreen);

@@ -46,8 +46,8 @@ TEST(DayRecordNumber, FollowsTheDayThenMonthRule)
         {0, 1, 0},    {32, 1, 0},    {1, 0, 0},     {1, 13, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(data::DayRecordNumber(c.day, c.month), c.number) << c.day << "/" << c.month;
-    EXPECT_EQ(data::DayRecordNumber(QDate()), 0);
+        EXPECT_EQ(data::dayRecordNumber(c.day, c.month), c.number) << c.day << "/" << c.month;
+    EXPECT_EQ(data::dayRecordNumber(QDate()), 0);
 }
 
 TEST(DayRecordNumber, EveryDateHasItsOwnNumberAndSixtyFiveAreNeverUsed)
@@ -56,7 +56,7 @@ TEST(DayRecordNumber, EveryDateHasItsOwnNumberAndSixtyFiveAreNeverUsed)
     for (int year : {2024, 2025}) {
         std::set<int> ofYear;
         for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
-            const int n = data::DayRecordNumber(d);
+            const int n = data::dayRecordNumber(d);
             ASSERT_GE(n, 1);
             ASSERT_LE(n, data::HighestDayRecordNumber);
             ofYear.insert(n);
@@ -85,7 +85,7 @@ class DayRecordFile : public ProgramTest {
 protected:
     QByteArray recordAt(int year, int n)
     {
-        return fileBytes(data::PlannerYearFile(year)).mid((n - 1) * data::DayRecordLength, data::DayRecordLength);
+        return fileBytes(data::plannerYearFile(year)).mid((n - 1) * data::DayRecordLength, data::DayRecordLength);
     }
     static void setRow(PlannerDayState& s, int r, const QString& time, const QString& text)
     {
@@ -105,9 +105,9 @@ TEST_F(DayRecordFile, AnUpdateReadsAndWritesItsDateThroughOneOpening)
         PlannerDayState s;
         const data::DayUpdateScope update(s, date);
         FileFaults::failNext(FileFaults::OpenForWriting, 1, 1);
-        ASSERT_EQ(s.ReadDayForUpdate(date), DayReadStatus::Read);
+        ASSERT_EQ(s.readDayForUpdate(date), DayReadStatus::Read);
         setRow(s, 1, "", "Lunch");
-        EXPECT_TRUE(s.StoreSortedDay(date, SortTimeOption::First));
+        EXPECT_TRUE(s.storeSortedDay(date, SortTimeOption::First));
         FileFaults::disarm();
     }
     EXPECT_TRUE(recordAt(2026, 11).contains("Lunch"));
@@ -118,9 +118,9 @@ TEST_F(DayRecordFile, AnUpdateReadsAndWritesItsDateThroughOneOpening)
         PlannerDayState s;
         const data::DayUpdateScope update(s, date);
         FileFaults::failNext(FileFaults::OpenForWriting);
-        ASSERT_EQ(s.ReadDayForUpdate(date), DayReadStatus::Read);
+        ASSERT_EQ(s.readDayForUpdate(date), DayReadStatus::Read);
         setRow(s, 2, "", "Tea");
-        EXPECT_FALSE(s.StoreSortedDay(date, SortTimeOption::First));
+        EXPECT_FALSE(s.storeSortedDay(date, SortTimeOption::First));
         EXPECT_EQ(fileBytes(" 2026.Cal"), before);
     }
 
@@ -130,7 +130,7 @@ TEST_F(DayRecordFile, AnUpdateReadsAndWritesItsDateThroughOneOpening)
     {
         const data::DayUpdateScope update(s, date);
         setRow(s, 0, "", "Next year");
-        ASSERT_TRUE(s.StoreSortedDay(QDate(2027, 1, 1), SortTimeOption::First));
+        ASSERT_TRUE(s.storeSortedDay(QDate(2027, 1, 1), SortTimeOption::First));
     }
     EXPECT_EQ(s.UpdateFile, nullptr);
     EXPECT_TRUE(recordAt(2027, 11).contains("Next year"));
@@ -139,21 +139,21 @@ TEST_F(DayRecordFile, AnUpdateReadsAndWritesItsDateThroughOneOpening)
 
 TEST_F(DayRecordFile, YearFileNameBeginsWithABlankAndIsFoundWhateverItsCase)
 {
-    EXPECT_EQ(data::PlannerYearFile(2013), QStringLiteral(" 2013.Cal"));
+    EXPECT_EQ(data::plannerYearFile(2013), QStringLiteral(" 2013.Cal"));
 
     // A file without the blank is another file and is never read.
     writeFile("2013.Cal", fullRecordBytes({{"9:00 AM", "Stray"}}));
     DayRecord rec;
-    EXPECT_EQ(data::ReadDayRecord(2013, 11, rec), DayReadStatus::PastEnd);
+    EXPECT_EQ(data::readDayRecord(2013, 11, rec), DayReadStatus::PastEnd);
     EXPECT_FALSE(rec.isFull());
     EXPECT_TRUE(fileExists(" 2013.Cal"));  // the first read leaves an empty file behind
     EXPECT_EQ(fileBytes(" 2013.Cal").size(), 0);
 
     // Another spelling of the right name is the same file, for reading and for writing.
     writeFile(" 2014.CAL", fullRecordBytes({{"9:00 AM", "Found"}}));
-    ASSERT_EQ(data::ReadDayRecord(2014, 1, rec), DayReadStatus::Read);
+    ASSERT_EQ(data::readDayRecord(2014, 1, rec), DayReadStatus::Read);
     EXPECT_EQ(rec.SlotText[0].trimmed(), QStringLiteral("Found"));
-    EXPECT_TRUE(data::StoreDayRecord(2014, 2, rec));
+    EXPECT_TRUE(data::storeDayRecord(2014, 2, rec));
     EXPECT_FALSE(QDir(folder()).entryList(QDir::Files).contains(QStringLiteral(" 2014.Cal")));
     EXPECT_EQ(fileBytes(" 2014.CAL").size(), 2 * data::DayRecordLength);
 }
@@ -179,7 +179,7 @@ TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
         setRow(s, 9, "12:00 PM", "Review");
         s.DayTimes[15] = "stale";
 
-        ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 3, 5), c.option));
+        ASSERT_TRUE(s.storeSortedDay(QDate(2026, 3, 5), c.option));
         EXPECT_EQ(s.SelYear, 2026);
         EXPECT_EQ(s.SelRecNo, 53);
         EXPECT_EQ(fileBytes(" 2026.Cal").size(), 53 * data::DayRecordLength);
@@ -196,7 +196,7 @@ TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
         }
 
         DayRecord back;
-        ASSERT_EQ(data::ReadDayRecord(2026, 53, back), DayReadStatus::Read);
+        ASSERT_EQ(data::readDayRecord(2026, 53, back), DayReadStatus::Read);
         EXPECT_EQ(back.toBytes(), s.CurDay.toBytes());
     }
 }
@@ -204,11 +204,11 @@ TEST_F(DayRecordFile, SavedDayHoldsItsEntriesInTimeOrderAtItsOffset)
 TEST_F(DayRecordFile, BlankDayIsStoredAsFourteenBlankSlotsMarkedFull)
 {
     PlannerDayState s;
-    ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 12, 12), SortTimeOption::First));
+    ASSERT_TRUE(s.storeSortedDay(QDate(2026, 12, 12), SortTimeOption::First));
     EXPECT_EQ(recordAt(2026, 412), fullRecordBytes({}));
 
     DayRecord back;
-    ASSERT_EQ(data::ReadDayRecord(2026, 412, back), DayReadStatus::Read);
+    ASSERT_EQ(data::readDayRecord(2026, 412, back), DayReadStatus::Read);
     EXPECT_TRUE(back.isFull());
 }
 
@@ -216,22 +216,22 @@ TEST_F(DayRecordFile, RecordsNeverWrittenReadAsEmptyDays)
 {
     DayRecord rec;
     rec.DayFlag = "Full";
-    ASSERT_TRUE(data::StoreDayRecord(2027, 431, rec));
+    ASSERT_TRUE(data::storeDayRecord(2027, 431, rec));
     EXPECT_EQ(fileBytes(" 2027.Cal").size(), 431 * data::DayRecordLength);
 
     for (int n : {11, 292, 430}) {
         DayRecord gap;
-        EXPECT_EQ(data::ReadDayRecord(2027, n, gap), DayReadStatus::Read) << n;
+        EXPECT_EQ(data::readDayRecord(2027, n, gap), DayReadStatus::Read) << n;
         EXPECT_FALSE(gap.isFull()) << n;
     }
     DayRecord last;
-    ASSERT_EQ(data::ReadDayRecord(2027, 431, last), DayReadStatus::Read);
+    ASSERT_EQ(data::readDayRecord(2027, 431, last), DayReadStatus::Read);
     EXPECT_TRUE(last.isFull());
 
     // Past the end of a short file.
-    ASSERT_TRUE(data::StoreDayRecord(2028, 11, last));
+    ASSERT_TRUE(data::storeDayRecord(2028, 11, last));
     DayRecord past = last;
-    EXPECT_EQ(data::ReadDayRecord(2028, 12, past), DayReadStatus::PastEnd);
+    EXPECT_EQ(data::readDayRecord(2028, 12, past), DayReadStatus::PastEnd);
     EXPECT_FALSE(past.isFull());
 }
 
@@ -243,7 +243,7 @@ TEST_F(DayRecordFile, FieldsAreCutAtTheirWidthAndStoredAsWindows1252)
     setRow(s, 0, "10:00:00 AM", longText);
     setRow(s, 1, "11:00 AM", QString::fromUtf8("Caf\u00e9 \u2013 \u65e5\u672c \U0001F600!"));
     setRow(s, 2, "11:30 AM", "After");
-    ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 1, 1), SortTimeOption::First));
+    ASSERT_TRUE(s.storeSortedDay(QDate(2026, 1, 1), SortTimeOption::First));
 
     EXPECT_EQ(recordAt(2026, 11),
               fullRecordBytes({{"10:00:00 A", longText.left(50).toLatin1()},
@@ -258,22 +258,22 @@ TEST_F(DayRecordFile, UnreadableYearFileIsAnErrorNotAnEmptyDay)
     ASSERT_TRUE(QDir(folder()).mkdir(" 2026.Cal"));  // cannot be opened as a file
 
     DayRecord rec;
-    EXPECT_EQ(data::ReadDayRecord(2026, 11, rec), DayReadStatus::Error);
+    EXPECT_EQ(data::readDayRecord(2026, 11, rec), DayReadStatus::Error);
     EXPECT_FALSE(rec.isFull());
 
     PlannerDayState s;
     s.DayTexts[0] = "left from the day before";
-    EXPECT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Error);
+    EXPECT_EQ(s.readDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Error);
     EXPECT_TRUE(s.DayTexts[0].isNull()) << "nothing of another day may be carried into a write";
     s.DayTexts[0] = "Entry";
-    EXPECT_FALSE(s.StoreSortedDay(QDate(2026, 1, 1), SortTimeOption::First));
+    EXPECT_FALSE(s.storeSortedDay(QDate(2026, 1, 1), SortTimeOption::First));
 
     // Numbers out of range are refused both ways.
     for (int n : {0, -1, 432}) {
-        EXPECT_EQ(data::ReadDayRecord(2025, n, rec), DayReadStatus::Error) << n;
-        EXPECT_FALSE(data::StoreDayRecord(2025, n, rec)) << n;
+        EXPECT_EQ(data::readDayRecord(2025, n, rec), DayReadStatus::Error) << n;
+        EXPECT_FALSE(data::storeDayRecord(2025, n, rec)) << n;
     }
-    EXPECT_FALSE(s.StoreSortedDay(QDate(), SortTimeOption::First));
+    EXPECT_FALSE(s.storeSortedDay(QDate(), SortTimeOption::First));
     EXPECT_FALSE(fileExists(" 2025.Cal"));
 }
 
@@ -287,7 +287,7 @@ TEST_F(DayRecordFile, ReadForUpdateFillsTheWorkArraysOnlyFromAFullDay)
     PlannerDayState s;
     s.LoadedYear = 1999;
     writeFile(" 2026.Cal", before + full);  // record 11: 1 January
-    ASSERT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
+    ASSERT_EQ(s.readDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
     EXPECT_EQ(s.SelDate, QDate(2026, 1, 1));
     EXPECT_EQ(s.SelYear, 2026);
     EXPECT_EQ(s.SelRecNo, 11);
@@ -306,7 +306,7 @@ TEST_F(DayRecordFile, ReadForUpdateFillsTheWorkArraysOnlyFromAFullDay)
     };
     for (const auto& c : empties) {
         writeFile(" 2026.Cal", c.file);
-        EXPECT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), c.status);
+        EXPECT_EQ(s.readDayForUpdate(QDate(2026, 1, 1)), c.status);
         EXPECT_FALSE(s.CurDay.isFull());
         for (int r = 0; r < 16; ++r) EXPECT_TRUE(s.DayTimes[r].isNull() && s.DayTexts[r].isNull()) << r;
     }
@@ -320,7 +320,7 @@ TEST_F(DayRecordFile, TruncatedFileKeepsTheFieldsItStillHolds)
     for (int length : {1, 15, 139, 200, 845, 849, 850, 899}) {
         writeFile(" 2026.Cal", whole.left(length));
         DayRecord rec;
-        ASSERT_EQ(data::ReadDayRecord(2026, 1, rec), DayReadStatus::Read) << length;
+        ASSERT_EQ(data::readDayRecord(2026, 1, rec), DayReadStatus::Read) << length;
         EXPECT_EQ(rec.isFull(), length >= 850) << "a cut flag is not a saved day: " << length;
         QByteArray bytes;
         ASSERT_EQ(data::DayRecordFile(2026).read(1, bytes), DayReadStatus::Read) << length;
@@ -443,12 +443,12 @@ TEST(DayRecordBytes, WholeRecordsRoundTripAndOnlyAllZeroOnesReadAsNeverWritten)
     DayRecord fresh;
     fresh.SlotTime[0][0] = u'1';
     data::DayWorkArray times, texts;
-    DayRecord sorted = data::SortDayEntriesByTime(times, texts, SortTimeOption::First);
+    DayRecord sorted = data::sortDayEntriesByTime(times, texts, SortTimeOption::First);
     sorted.SlotText[0][0] = u'z';
     sorted.DayFlag[1] = u'U';
     EXPECT_EQ(DayRecord::fromBytes(QByteArray(900, '\0')).toBytes(), QByteArray(900, '\0'));
     EXPECT_EQ(DayRecord().toBytes(), QByteArray(900, '\0'));
-    EXPECT_EQ(data::SortDayEntriesByTime(times, texts, SortTimeOption::First).toBytes(), fullRecordBytes({}));
+    EXPECT_EQ(data::sortDayEntriesByTime(times, texts, SortTimeOption::First).toBytes(), fullRecordBytes({}));
     EXPECT_EQ(changed.toBytes().mid(140 + 3 * 50, 50), "x" + QByteArray(49, '\0'));
     EXPECT_EQ(sorted.toBytes().left(850), fullRecordBytes({{"", "z"}}).left(840) + "FUll      ");
 }
@@ -489,16 +489,16 @@ TEST_F(DayRecordFile, SavedDaysReadAndSavedAgainKeepEveryByte)
     };
     for (const Case& c : cases) {
         const QDate date(2026, 3, 7);
-        const int n = data::DayRecordNumber(date);
+        const int n = data::dayRecordNumber(date);
         PlannerDayState s;
         for (int r = 0; r < int(c.rows.size()); ++r) setRow(s, r, c.rows[r].first, c.rows[r].second);
-        ASSERT_TRUE(s.StoreSortedDay(date, SortTimeOption::First)) << c.name;
+        ASSERT_TRUE(s.storeSortedDay(date, SortTimeOption::First)) << c.name;
         EXPECT_EQ(recordAt(2026, n), fullRecordBytes(c.stored)) << c.name;
         const QByteArray file = fileBytes(" 2026.Cal");
 
         PlannerDayState again;
-        ASSERT_EQ(again.ReadDayForUpdate(date), DayReadStatus::Read) << c.name;
-        ASSERT_TRUE(again.StoreSortedDay(date, SortTimeOption::First)) << c.name;
+        ASSERT_EQ(again.readDayForUpdate(date), DayReadStatus::Read) << c.name;
+        ASSERT_TRUE(again.storeSortedDay(date, SortTimeOption::First)) << c.name;
         EXPECT_EQ(fileBytes(" 2026.Cal"), file) << c.name;
     }
 }
@@ -518,7 +518,7 @@ TEST_F(DayRecordFile, ArbitraryBytesReadBackUnshifted)
 
     for (int n = 1; n <= 4; ++n) {
         DayRecord rec;
-        ASSERT_EQ(data::ReadDayRecord(2026, n, rec), DayReadStatus::Read) << n;
+        ASSERT_EQ(data::readDayRecord(2026, n, rec), DayReadStatus::Read) << n;
         EXPECT_EQ(rec.toBytes().left(850), file.mid((n - 1) * 900, 850)) << n;
         EXPECT_EQ(rec.DayFlag.size(), data::DayFlagWidth);
     }
@@ -526,10 +526,10 @@ TEST_F(DayRecordFile, ArbitraryBytesReadBackUnshifted)
     // A writer taking the random day in goes through the trims and the sort without harm.
     writeFile(" 2026.Cal", QByteArray(10 * 900, '\0') + file.mid(900, 900));
     PlannerDayState s;
-    ASSERT_EQ(s.ReadDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
-    ASSERT_TRUE(s.StoreSortedDay(QDate(2026, 1, 1), SortTimeOption::Last));
+    ASSERT_EQ(s.readDayForUpdate(QDate(2026, 1, 1)), DayReadStatus::Read);
+    ASSERT_TRUE(s.storeSortedDay(QDate(2026, 1, 1), SortTimeOption::Last));
     DayRecord back;
-    ASSERT_EQ(data::ReadDayRecord(2026, 11, back), DayReadStatus::Read);
+    ASSERT_EQ(data::readDayRecord(2026, 11, back), DayReadStatus::Read);
     EXPECT_TRUE(back.isFull());
 }
 

@@ -23,7 +23,7 @@ QStringList sortRows(const QList<TimedEntry>& input, SortTimeOption option)
 {
     std::array<TimedEntry, data::DaySlotCount> rows;
     for (int r = 0; r < input.size(); ++r) rows[r] = input[r];
-    const data::DayRecord rec = data::TimeSortEntries(rows, option);
+    const data::DayRecord rec = data::timeSortEntries(rows, option);
     EXPECT_TRUE(rec.isFull());
 
     QStringList out;
@@ -67,11 +67,11 @@ TEST(TimeSortKey, ClassPrefixComesFromAmPmAndTheHour)
         {"10:00 PM ", "ab", "ab"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(data::TimeClassPrefix(c.time, First), QString(c.first)) << '"' << c.time << '"';
-        EXPECT_EQ(data::TimeClassPrefix(c.time, Last), QString(c.last)) << '"' << c.time << '"';
+        EXPECT_EQ(data::timeClassPrefix(c.time, First), QString(c.first)) << '"' << c.time << '"';
+        EXPECT_EQ(data::timeClassPrefix(c.time, Last), QString(c.last)) << '"' << c.time << '"';
     }
-    EXPECT_EQ(data::TimeSortKey(" 9:00 AM ", "  Gym ", Last), QStringLiteral("aa9:00 AMzzzGym"));
-    EXPECT_EQ(data::TimeSortKey("", "Lunch", First), QStringLiteral("zzzLunch"));
+    EXPECT_EQ(data::timeSortKey(" 9:00 AM ", "  Gym ", Last), QStringLiteral("aa9:00 AMzzzGym"));
+    EXPECT_EQ(data::timeSortKey("", "Lunch", First), QStringLiteral("zzzLunch"));
 }
 
 TEST(TimeSortKey, ComparesAsciiLettersWithoutCaseAndNothingElse)
@@ -83,9 +83,9 @@ TEST(TimeSortKey, ComparesAsciiLettersWithoutCaseAndNothingElse)
     };
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const auto& c : cases) {
-        EXPECT_EQ(sign(data::CompareTimeSortKeys(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.sign)
+        EXPECT_EQ(sign(data::compareTimeSortKeys(QString::fromUtf8(c.a), QString::fromUtf8(c.b))), c.sign)
             << c.a << " " << c.b;
-        EXPECT_EQ(sign(data::CompareTimeSortKeys(QString::fromUtf8(c.b), QString::fromUtf8(c.a))), -c.sign)
+        EXPECT_EQ(sign(data::compareTimeSortKeys(QString::fromUtf8(c.b), QString::fromUtf8(c.a))), -c.sign)
             << c.b << " " << c.a;
     }
 }
@@ -161,7 +161,7 @@ TEST(TimeSort, WorkArraysAreSortedIntoTheFirstElements)
     texts[11] = "Walk";
     times[14] = "junk";  // elements 14 and 15 are never part of the day
     texts[15] = "junk";
-    const data::DayRecord rec = data::SortDayEntriesByTime(times, texts, Last);
+    const data::DayRecord rec = data::sortDayEntriesByTime(times, texts, Last);
 
     EXPECT_EQ(times[0], QString(""));
     EXPECT_EQ(texts[0], QStringLiteral("Lunch"));
@@ -191,7 +191,7 @@ TEST(TimeSort, WorkArraysAreSortedIntoTheFirstElements)
         oneTimes[c.at] = c.time;
         oneTexts[c.at] = c.text;
         oneTimes[15] = "junk";
-        const data::DayRecord one = data::SortDayEntriesByTime(oneTimes, oneTexts, First);
+        const data::DayRecord one = data::sortDayEntriesByTime(oneTimes, oneTexts, First);
         EXPECT_EQ(oneTimes[0], c.wantTime);
         EXPECT_EQ(oneTexts[0], c.wantText);
         for (int r = 1; r < 16; ++r) EXPECT_TRUE(oneTimes[r].isNull() && oneTexts[r].isNull()) << r;
@@ -202,7 +202,7 @@ TEST(TimeSort, WorkArraysAreSortedIntoTheFirstElements)
     }
 
     data::DayWorkArray none, noneTexts;
-    const data::DayRecord blank = data::SortDayEntriesByTime(none, noneTexts, First);
+    const data::DayRecord blank = data::sortDayEntriesByTime(none, noneTexts, First);
     EXPECT_TRUE(blank.isFull());
     EXPECT_EQ(blank.SlotText[0], QString(50, ' '));
 }
@@ -224,7 +224,7 @@ TEST(CalendarSort, SplitsALeadingTimeEndingInAmOrPm)
         {"", "", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(data::SplitCalendarLine(c.line), (TimedEntry{c.time, c.entry})) << '"' << c.line << '"';
+        EXPECT_EQ(data::splitCalendarLine(c.line), (TimedEntry{c.time, c.entry})) << '"' << c.line << '"';
 }
 
 TEST(CalendarSort, SortsADaysTenLines)
@@ -249,7 +249,7 @@ TEST(CalendarSort, SortsADaysTenLines)
     };
     for (const auto& c : cases) {
         Lines lines = c.in;
-        data::SortCalendarLinesByTime(lines, c.option);
+        data::sortCalendarLinesByTime(lines, c.option);
         for (int k = 0; k < data::CalendarDayLines; ++k)
             EXPECT_EQ(lines[k], k < c.out.size() ? c.out[k] : QString()) << "line " << k + 1 << ", " << name(c.option);
     }
@@ -261,7 +261,7 @@ class TimeSortChoice : public ProgramTest {};
 
 TEST_F(TimeSortChoice, ReadsTheLeadingNumberOfItsRecord)
 {
-    EXPECT_EQ(data::ReadSortTimeChoice(settings::PlannerSortTimeRec), First) << "no file";
+    EXPECT_EQ(data::readSortTimeChoice(settings::PlannerSortTimeRec), First) << "no file";
     const struct {
         const char* text;
         SortTimeOption option;
@@ -270,27 +270,27 @@ TEST_F(TimeSortChoice, ReadsTheLeadingNumberOfItsRecord)
         {"1 Last", Last}, {"2", First}, {"-1", First}, {"Last", First},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, c.text));
-        EXPECT_EQ(data::ReadSortTimeChoice(settings::PlannerSortTimeRec), c.option) << '"' << c.text << '"';
+        ASSERT_TRUE(settings::writeSettingString(settings::PlannerSortTimeRec, c.text));
+        EXPECT_EQ(data::readSortTimeChoice(settings::PlannerSortTimeRec), c.option) << '"' << c.text << '"';
     }
 }
 
 TEST_F(TimeSortChoice, WritesZeroOrOneIntoItsOwnRecord)
 {
-    ASSERT_TRUE(data::WriteSortTimeChoice(settings::PlannerSortTimeRec, Last));
-    ASSERT_TRUE(data::WriteSortTimeChoice(settings::CalendarSortTimeRec, First));
+    ASSERT_TRUE(data::writeSortTimeChoice(settings::PlannerSortTimeRec, Last));
+    ASSERT_TRUE(data::writeSortTimeChoice(settings::CalendarSortTimeRec, First));
     const QByteArray bytes = fileBytes("GColor3.Fil");
     EXPECT_EQ(bytes.mid(57 * 20, 3), QByteArray("\x01\x00" "1", 3));  // record 58, planner
     EXPECT_EQ(bytes.mid(55 * 20, 3), QByteArray("\x01\x00" "0", 3));  // record 56, calendar
-    EXPECT_EQ(data::ReadSortTimeChoice(settings::PlannerSortTimeRec), Last);
-    EXPECT_EQ(data::ReadSortTimeChoice(settings::CalendarSortTimeRec), First);
+    EXPECT_EQ(data::readSortTimeChoice(settings::PlannerSortTimeRec), Last);
+    EXPECT_EQ(data::readSortTimeChoice(settings::CalendarSortTimeRec), First);
 }
 
 TEST_F(TimeSortChoice, UnusableSettingsFileGivesFirst)
 {
     ASSERT_TRUE(QDir(folder()).mkdir("GColor3.Fil"));
-    EXPECT_FALSE(data::WriteSortTimeChoice(settings::PlannerSortTimeRec, Last));
-    EXPECT_EQ(data::ReadSortTimeChoice(settings::PlannerSortTimeRec), First);
+    EXPECT_FALSE(data::writeSortTimeChoice(settings::PlannerSortTimeRec, Last));
+    EXPECT_EQ(data::readSortTimeChoice(settings::PlannerSortTimeRec), First);
 }
 
 }  // namespace

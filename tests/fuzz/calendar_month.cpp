@@ -32,7 +32,7 @@ CalendarMakerWindow& calendar()
         windows::WindowInstance<CalendarMakerWindow>* forms = nullptr;
     };
     static Page page = [] {
-        shared::ResetAll();
+        shared::resetAll();
         Page p;
         p.main = new QMainWindow;
         p.main->setGeometry(100, 80, 1000, 760);

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The backdrop record, as the main menu loads it.
         fuzz::writeFile(QString::fromLatin1(settings::GKOLV1.name), rest);
         settings::StoredVariant setting;
-        if (!settings::ReadSettingVariant(settings::BackdropRec, setting)) return 0;
+        if (!settings::readSettingVariant(settings::BackdropRec, setting)) return 0;
         std::ignore = appearance::backdropColor(setting);
         if (appearance::isWallpaperName(setting.toString())) checkPicture(setting.toString());
         break;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::writeFile(QString::fromLatin1(file.name), rest);
         for (const settings::SettingKey& key : ColourRecords) {
             QString text;
-            if (settings::ReadSettingString(key, text)) checkColourText(text);
+            if (settings::readSettingString(key, text)) checkColourText(text);
         }
         break;
     }

@@ -52,19 +52,19 @@ void settingsSeeds()
 {
     using namespace settings;
     fuzz::emptyFolder();
-    must(WriteSettingString(MainPanelColorRec, "12632256"), "setting");
-    must(WriteSettingString(ToDoPanelColorRec, "Default"), "setting");
-    must(WriteSettingString(ToDoGridTextColorRec, "-2147483640"), "setting");
-    must(WriteSettingVariant(ToDoPrintFontNameRec, StoredVariant::fromString("Times New Roman")), "setting");
-    must(WriteSettingVariant(ToDoPrintFontSizeRec, StoredVariant::fromInteger(14)), "setting");
-    must(WriteSettingVariant(MonthPrintFontSizeRec, StoredVariant::fromSingle(10.5f)), "setting");
-    must(WriteSettingVariant(DayPrintFontSizeRec, StoredVariant::fromDouble(12.25)), "setting");
-    must(WriteSettingVariant(BackdropRec, StoredVariant::fromString("WP3")), "setting");
-    must(WriteSettingString(FamilyNameRec, QString::fromUtf8("Müller-Family")), "setting");
-    must(WriteSettingInteger(CalMonthsOptRec, 1), "setting");
-    must(WriteSettingInteger(CalStartDayRec, -1), "setting");
-    must(WriteSettingString(DisplayModeRec, "Small"), "setting");
-    must(WriteSettingInteger(WinHeightRec, 7200), "setting");
+    must(writeSettingString(MainPanelColorRec, "12632256"), "setting");
+    must(writeSettingString(ToDoPanelColorRec, "Default"), "setting");
+    must(writeSettingString(ToDoGridTextColorRec, "-2147483640"), "setting");
+    must(writeSettingVariant(ToDoPrintFontNameRec, StoredVariant::fromString("Times New Roman")), "setting");
+    must(writeSettingVariant(ToDoPrintFontSizeRec, StoredVariant::fromInteger(14)), "setting");
+    must(writeSettingVariant(MonthPrintFontSizeRec, StoredVariant::fromSingle(10.5f)), "setting");
+    must(writeSettingVariant(DayPrintFontSizeRec, StoredVariant::fromDouble(12.25)), "setting");
+    must(writeSettingVariant(BackdropRec, StoredVariant::fromString("WP3")), "setting");
+    must(writeSettingString(FamilyNameRec, QString::fromUtf8("Müller-Family")), "setting");
+    must(writeSettingInteger(CalMonthsOptRec, 1), "setting");
+    must(writeSettingInteger(CalStartDayRec, -1), "setting");
+    must(writeSettingString(DisplayModeRec, "Small"), "setting");
+    must(writeSettingInteger(WinHeightRec, 7200), "setting");
     const SettingsFile files[] = {GColor1, GColor2, GColor3, GColor4, GKOLV1, KOLVNAME, SWR2};
     for (int i = 0; i < 7; ++i) {
         const QString name = QString::fromLatin1(files[i].name);
@@ -84,15 +84,15 @@ void settingsSeeds()
 
     // The colour files and the backdrop, with the selector byte of the colour target.
     fuzz::emptyFolder();
-    must(WriteSettingString(ToDoPanelColorRec, "8421376"), "setting");
-    must(WriteSettingString(ToDoGridBackgroundRec, "  16777215"), "setting");
-    must(WriteSettingString(MainPanelColorRec, "-2147483633"), "setting");
+    must(writeSettingString(ToDoPanelColorRec, "8421376"), "setting");
+    must(writeSettingString(ToDoGridBackgroundRec, "  16777215"), "setting");
+    must(writeSettingString(MainPanelColorRec, "-2147483633"), "setting");
     seed("colours_wallpaper", "GColor1", byte(1) + fuzz::readFile("GColor1.Fil"));
-    must(WriteSettingVariant(BackdropRec, StoredVariant::fromString("WP3")), "setting");
+    must(writeSettingVariant(BackdropRec, StoredVariant::fromString("WP3")), "setting");
     seed("colours_wallpaper", "GKOLV1-wallpaper", byte(0) + fuzz::readFile("GKOLV1.Fil"));
-    must(WriteSettingVariant(BackdropRec, StoredVariant::fromLong(16711680)), "setting");
+    must(writeSettingVariant(BackdropRec, StoredVariant::fromLong(16711680)), "setting");
     seed("colours_wallpaper", "GKOLV1-colour", byte(0) + fuzz::readFile("GKOLV1.Fil"));
-    must(WriteSettingVariant(BackdropRec, StoredVariant::fromString("Def")), "setting");
+    must(writeSettingVariant(BackdropRec, StoredVariant::fromString("Def")), "setting");
     seed("colours_wallpaper", "GKOLV1-def", byte(0) + fuzz::readFile("GKOLV1.Fil"));
     // Names that climb out of the program folder.
     seed("colours_wallpaper", "name-up", byte(2) + "WP/../x");
@@ -118,11 +118,11 @@ data::DayRecord day(const QString& time, const QString& text)
 void plannerSeeds()
 {
     fuzz::emptyFolder();
-    must(data::StoreDayRecord(2026, data::DayRecordNumber(1, 1), day("9:00 AM", "New year's walk")), "day");
-    must(data::StoreDayRecord(2026, data::DayRecordNumber(2, 1), day("", QString::fromUtf8("Café, 5 € tip"))), "day");
-    const QByteArray year = fuzz::readFile(data::PlannerYearFile(2026));
+    must(data::storeDayRecord(2026, data::dayRecordNumber(1, 1), day("9:00 AM", "New year's walk")), "day");
+    must(data::storeDayRecord(2026, data::dayRecordNumber(2, 1), day("", QString::fromUtf8("Café, 5 € tip"))), "day");
+    const QByteArray year = fuzz::readFile(data::plannerYearFile(2026));
     QByteArray record(2, '\0');
-    qToLittleEndian<qint16>(qint16(data::DayRecordNumber(1, 1)), record.data());
+    qToLittleEndian<qint16>(qint16(data::dayRecordNumber(1, 1)), record.data());
     seed("planner_year", "january", record + year);
     qToLittleEndian<qint16>(qint16(0), record.data());
     seed("planner_year", "record-0", record + year.left(900));
@@ -172,7 +172,7 @@ void toDoSeeds()
 void plannerBackupSeeds()
 {
     fuzz::emptyFolder();
-    must(data::StoreDayRecord(2026, data::DayRecordNumber(1, 1), day("9:00 AM", "New year's walk")), "day");
+    must(data::storeDayRecord(2026, data::dayRecordNumber(1, 1), day("9:00 AM", "New year's walk")), "day");
     const QString medium = fuzz::outside() + QStringLiteral("/seed-medium/");
     QDir(medium).removeRecursively();
     QDir().mkpath(medium);

@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int chosen = qFromLittleEndian<qint16>(data);
     const QByteArray bytes(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
     fuzz::emptyFolder();
-    fuzz::writeFile(data::PlannerYearFile(Year), bytes);
+    fuzz::writeFile(data::plannerYearFile(Year), bytes);
 
     data::DayRecord one;
-    const data::DayReadStatus oneStatus = data::ReadDayRecord(Year, chosen, one);
+    const data::DayReadStatus oneStatus = data::readDayRecord(Year, chosen, one);
     const bool inRange = chosen >= 1 && chosen <= data::HighestDayRecordNumber;
     fuzz::check(inRange || oneStatus == data::DayReadStatus::Error, "a record number out of range was read",
                 QString::number(chosen));

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir(fuzz::medium()).removeRecursively();
     QDir().mkpath(fuzz::medium());
     fuzz::emptyFolder();
-    const QString liveName = planner ? data::PlannerYearFile(Year) : QStringLiteral("TODOActv.FIL");
+    const QString liveName = planner ? data::plannerYearFile(Year) : QStringLiteral("TODOActv.FIL");
     const QByteArray before = planner ? liveYear() : liveToDo();
     fuzz::writeFile(liveName, before);
 

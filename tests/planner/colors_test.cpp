@@ -77,7 +77,7 @@ TEST_F(PlannerColorsTest, LoadTable)
         SCOPED_TRACE(c.value ? c.value : "none");
         QFile::remove(path("GColor2.Fil"));
         if (c.value) {
-            for (int r : {20, 21, 33}) ASSERT_TRUE(settings::WriteSettingString(settings::GColor2, r, c.value));
+            for (int r : {20, 21, 33}) ASSERT_TRUE(settings::writeSettingString(settings::GColor2, r, c.value));
         }
         PlannerWindow& p = open();
         const qint32 panel = c.panel.value_or(designedPanel);
@@ -124,7 +124,7 @@ TEST_F(PlannerColorsTest, LoadTable)
 
 TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerGridBackgroundRec, "WP3"));
+    ASSERT_TRUE(settings::writeSettingString(settings::PlannerGridBackgroundRec, "WP3"));
     PlannerWindow& p = open();
     // Panel from the dialog, through the menu item.
     dialogs().expectMessage(platform::Yes);
@@ -182,7 +182,7 @@ TEST_F(PlannerColorsTest, SavingAtClosingThenForAllWindows)
 // and that differs from "Default" in force: the all-windows question comes, and No writes no more.
 TEST_F(PlannerColorsTest, DefaultPanelSavedAsItsReference)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerPanelColorRec, "Default"));
+    ASSERT_TRUE(settings::writeSettingString(settings::PlannerPanelColorRec, "Default"));
     PlannerWindow& p = open();
     dialogs().expectColor(*appearance::colorFromNumber(255));
     p.chooseTextColor();
@@ -323,7 +323,7 @@ TEST_F(PlannerColorsTest, TheImportPanelShowsThePanelColourNotTheBackdrop)
         SCOPED_TRACE(record ? record : "no panel record");
         QFile::remove(path("GColor2.Fil"));
         if (record) {
-            ASSERT_TRUE(settings::WriteSettingString(settings::PlannerPanelColorRec, record));
+            ASSERT_TRUE(settings::writeSettingString(settings::PlannerPanelColorRec, record));
         }
         PlannerWindow& p = open();
         ASSERT_EQ(p.clientArea->palette().color(QPalette::Window), red);

@@ -50,7 +50,7 @@ protected:
             day.SlotText[i] = data::DayRecord::fitField(i == 0 ? text : QString(), data::SlotTextWidth);
         }
         day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-        ASSERT_TRUE(data::StoreDayRecord(2026, data::DayRecordNumber(QDate(2026, 12, 12)), day));
+        ASSERT_TRUE(data::storeDayRecord(2026, data::dayRecordNumber(QDate(2026, 12, 12)), day));
     }
 
     // Runs `inside` while the pop-up menu is open, then closes the menu (unless `inside` did).
@@ -560,7 +560,7 @@ TEST_F(PlannerCommandsTest, OptionsItemsRunTheirButtons)
 TEST_F(PlannerCommandsTest, SortTimeChoiceIsStoredExceptWhileLoading)
 {
     auto record58 = [this] { return fileBytes("GColor3.Fil").mid(57 * 20, 3); };
-    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
+    ASSERT_TRUE(settings::writeSettingString(settings::PlannerSortTimeRec, "1"));
     PlannerWindow& p = open();  // creating the window and its load store nothing
     EXPECT_EQ(record58(), QByteArray("\x01\x00" "1", 3));
     EXPECT_TRUE(sortTimeOptions(p, 1)->isChecked());

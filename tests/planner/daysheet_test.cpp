@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
     }
     void TearDown() override
     {
@@ -101,12 +101,12 @@ protected:
     }
     QByteArray record(const QDate& date) const
     {
-        return fileBytes(data::PlannerYearFile(date.year())).mid((data::DayRecordNumber(date) - 1) * 900, 900);
+        return fileBytes(data::plannerYearFile(date.year())).mid((data::dayRecordNumber(date) - 1) * 900, 900);
     }
     void storeDay(const QDate& date, const Pairs& pairs)
     {
         data::DayRecord day = data::DayRecord::fromBytes(savedRecord(pairs));
-        ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
+        ASSERT_TRUE(data::storeDayRecord(date.year(), data::dayRecordNumber(date), day));
     }
     // The year file can no longer be written (nor read): a folder stands in its place.
     void breakYearFile()
@@ -399,7 +399,7 @@ TEST_F(DaySheetTest, AnotherDateWithUnsavedRowsAsksToSaveThePreviousDay)
             EXPECT_EQ(record(kToday), QByteArray(900, '\0'));  // never written
         EXPECT_EQ(rows(), rowsOf({"|Party"}));
         EXPECT_EQ(w->SelDate, next);
-        EXPECT_EQ(w->LoadedRecNo, data::DayRecordNumber(next));
+        EXPECT_EQ(w->LoadedRecNo, data::dayRecordNumber(next));
         EXPECT_EQ(w->testState().entriesChanged, 0);
         w.reset();
     }

@@ -71,7 +71,7 @@ void fillDecember()
                                                            data::SlotTextWidth);
         }
         record.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-        ASSERT_TRUE(data::StoreDayRecord(2026, 400 + day, record));
+        ASSERT_TRUE(data::storeDayRecord(2026, 400 + day, record));
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(GridBackgroundTest, EachButtonLeavesTheChoiceForTheColourSave)
 // default grid colour the list had.
 TEST_F(GridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerGridBackgroundRec, "WP3"));
+    ASSERT_TRUE(settings::writeSettingString(settings::PlannerGridBackgroundRec, "WP3"));
     enum Button { Colour, Default, Wallpaper, Cancel };
     const QColor white = *appearance::colorFromNumber(WindowBack);  // the default grid colour as shown
     const QByteArray whiteText = QByteArray::number(appearance::numberFromColor(white));
@@ -366,7 +366,7 @@ TEST_F(GridBackgroundTest, ToolbarsAreHiddenState)
     EXPECT_EQ(p.testState().launcher.description(1), "Main Menu");
     EXPECT_EQ(p.testState().launcher.description(20), "Exit");
     EXPECT_FALSE(p.testState().launcher.Visible);
-    EXPECT_FALSE(appearance::RestoreToolbarLayout(p.testState().launcher, appearance::PlannerToolbarLayoutKey));
+    EXPECT_FALSE(appearance::restoreToolbarLayout(p.testState().launcher, appearance::PlannerToolbarLayoutKey));
 
     EXPECT_TRUE(leftToolbar(p)->isHidden());
     const char* tips[] = {"Grid Background Selector",

@@ -228,7 +228,7 @@ TEST_F(MonthListViewTest, TheSaveQuestionComesFirstAndAFailedSaveKeepsTheDayShee
             EXPECT_TRUE(saveAction(p)->isEnabled()) << c.name;
         }
         data::DayRecord stored;
-        ASSERT_EQ(data::ReadDayRecord(2026, 412, stored), data::DayReadStatus::Read);
+        ASSERT_EQ(data::readDayRecord(2026, 412, stored), data::DayReadStatus::Read);
         EXPECT_EQ(stored.SlotText[0].trimmed(), c.storedFirstEntry) << c.name;
         EXPECT_EQ(dialogs().pendingCount(), 0) << c.name;
         p.testState().entriesChanged = 0;

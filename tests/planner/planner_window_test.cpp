@@ -83,8 +83,8 @@ TEST_F(PlannerWindowTest, DateCaptionInBothStyles)
 
 TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::PlannerSortTimeRec, "1"));
-    ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 0));
+    ASSERT_TRUE(settings::writeSettingString(settings::PlannerSortTimeRec, "1"));
+    ASSERT_TRUE(settings::writeSettingInteger(settings::CalStartDayRec, 0));
     const QByteArray gcolor3 = fileBytes("GColor3.Fil");
     const QByteArray swr2 = fileBytes("SWR2.fil");
     PlannerWindow& p = open();
@@ -98,7 +98,7 @@ TEST_F(PlannerWindowTest, StoredChoicesAreAppliedWithoutBeingWritten)
 
 TEST_F(PlannerWindowTest, StoredStartDayTwoIsMonday)
 {
-    ASSERT_TRUE(settings::WriteSettingInteger(settings::CalStartDayRec, 2));
+    ASSERT_TRUE(settings::writeSettingInteger(settings::CalStartDayRec, 2));
     EXPECT_EQ(datePicker(open())->startOfWeek(), 2);
 }
 
@@ -149,8 +149,8 @@ TEST_F(PlannerWindowTest, TwoMonthsStandWholeOneAboveTheOtherInTheirPanel)
         SCOPED_TRACE(weekNumbers);
         for (int months : {0, 1}) {
             SCOPED_TRACE(months);
-            ASSERT_TRUE(settings::WriteSettingInteger(settings::CalMonthsOptRec, qint16(months)));
-            ASSERT_TRUE(settings::WriteSettingInteger(settings::CalWeekNumOptRec, qint16(weekNumbers)));
+            ASSERT_TRUE(settings::writeSettingInteger(settings::CalMonthsOptRec, qint16(months)));
+            ASSERT_TRUE(settings::writeSettingInteger(settings::CalWeekNumOptRec, qint16(weekNumbers)));
             PlannerWindow& p = open();
             ASSERT_EQ(datePicker(p)->monthsShown(), months + 1);
             const QRect inside = datePickerPanel(p)->contentsRect();

@@ -66,7 +66,7 @@ protected:
         }
         day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
         const QDate today(2026, 12, 12);
-        ASSERT_TRUE(data::StoreDayRecord(today.year(), data::DayRecordNumber(today), day));
+        ASSERT_TRUE(data::storeDayRecord(today.year(), data::dayRecordNumber(today), day));
     }
     static bool panelShown(const PlannerWindow& p) { return !printOptions(p)->isHidden(); }
 };
@@ -196,13 +196,13 @@ TEST_F(PlannerPrintOptionsTest, TheGuideLineChoiceIsStoredOnlyAfterTheLoad)
 {
     PlannerWindow& p = open();
     QString stored;
-    EXPECT_TRUE(!settings::ReadSettingString(settings::PlannerGuideLinesRec, stored) || stored.trimmed().isEmpty());
+    EXPECT_TRUE(!settings::readSettingString(settings::PlannerGuideLinesRec, stored) || stored.trimmed().isEmpty());
     EXPECT_TRUE(printOptions(p)->guideLineOptions[0]->isChecked());
     QTest::mouseClick(printOptions(p)->guideLineOptions[1], Qt::LeftButton);
-    ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
+    ASSERT_TRUE(settings::readSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "1");
     QTest::mouseClick(printOptions(p)->guideLineOptions[0], Qt::LeftButton);
-    ASSERT_TRUE(settings::ReadSettingString(settings::PlannerGuideLinesRec, stored));
+    ASSERT_TRUE(settings::readSettingString(settings::PlannerGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
 }
 

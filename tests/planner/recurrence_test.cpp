@@ -44,14 +44,14 @@ void storeDay(const QDate& date, const QList<std::pair<QString, QString>>& pairs
         record.SlotText[k] = data::DayRecord::fitField(pair.second, data::SlotTextWidth);
     }
     record.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
-    ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), record));
+    ASSERT_TRUE(data::storeDayRecord(date.year(), data::dayRecordNumber(date), record));
 }
 
 // The trimmed texts of a stored day's slots.
 QStringList storedTexts(const QDate& date)
 {
     data::DayRecord record;
-    data::ReadDayRecord(date.year(), data::DayRecordNumber(date), record);
+    data::readDayRecord(date.year(), data::dayRecordNumber(date), record);
     QStringList texts;
     if (!record.isFull()) return texts;
     for (const QString& t : record.SlotText)
@@ -432,7 +432,7 @@ TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
     EXPECT_EQ(storedTexts(QDate(2026, 12, 23)), QStringList());
     // The record bytes: time, text and flag in their fields.
     const QByteArray bytes = fileBytes(yearFile(2026));
-    const qsizetype at = qsizetype(data::DayRecordNumber(QDate(2026, 12, 17)) - 1) * 900;
+    const qsizetype at = qsizetype(data::dayRecordNumber(QDate(2026, 12, 17)) - 1) * 900;
     EXPECT_EQ(bytes.mid(at, 10), "10:00 AM  ");
     EXPECT_EQ(bytes.mid(at + 140, 50), "Gym" + QByteArray(47, ' '));
     EXPECT_EQ(bytes.mid(at + 840, 10), "Full      ");
@@ -442,7 +442,7 @@ TEST_F(RecurrenceTest, AddingWritesTheDatesReportsAndShowsTheDayAgain)
     EXPECT_FALSE(runProgressPanel(w)->isVisible());
     EXPECT_EQ(datePicker(w)->value(), QDate(2026, 12, 15));
     EXPECT_EQ(entryBoxes(w, 0)->text(), "Gym");
-    EXPECT_EQ(w.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 15)));
+    EXPECT_EQ(w.LoadedRecNo, data::dayRecordNumber(QDate(2026, 12, 15)));
     EXPECT_TRUE(recurrenceOkButton(w)->isEnabled());
     EXPECT_FALSE(recurrenceCancelButton(w)->isHidden());
     EXPECT_TRUE(leftToolbar(w)->isEnabled());
@@ -484,7 +484,7 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
         b = char(noise >> 24);
     }
     const auto put = [&](int day, const QByteArray& bytes) {
-        file.replace((data::DayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, bytes);
+        file.replace((data::dayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, bytes);
     };
     put(10, record({{"10:00 AM", "Gym"}}, "Full"));
     put(11, QByteArray(900, '\0'));                                                      // never written
@@ -509,8 +509,8 @@ TEST_F(RecurrenceTest, DatesTheRunDoesNotChangeKeepEveryByteOfTheYearFile)
     QByteArray expected = file;
     const QByteArray gymOnly = record({{"10:00 AM", "Gym"}}, "Full");
     for (int day : {11, 12, 16, 17})
-        expected.replace((data::DayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, gymOnly);
-    expected.replace((data::DayRecordNumber(QDate(2026, 12, 15)) - 1) * 900, 900,
+        expected.replace((data::dayRecordNumber(QDate(2026, 12, day)) - 1) * 900, 900, gymOnly);
+    expected.replace((data::dayRecordNumber(QDate(2026, 12, 15)) - 1) * 900, 900,
                      record({{"9:00 AM", "Caf\xE9 \x9F"}, {"10:00 AM", "Gym"}}, "Full"));
     const QByteArray after = fileBytes(yearFile(2026));
     ASSERT_EQ(after.size(), expected.size());
@@ -740,7 +740,7 @@ TEST_F(RecurrenceTest, EachYearFileIsOpenedOnceAndEveryDateIsOnDiskBeforeTheNext
     w.recurrenceTurnDue = [&](const QDate& examined) {
         // Read as another program would: from the file itself, not through the run's opening.
         QFile file(path(yearFile(examined.year())));
-        if (file.open(QIODevice::ReadOnly) && file.seek(qint64(data::DayRecordNumber(examined) - 1) * 900)) {
+        if (file.open(QIODevice::ReadOnly) && file.seek(qint64(data::dayRecordNumber(examined) - 1) * 900)) {
             const data::DayRecord record = data::DayRecord::fromBytes(file.read(900));
             if (record.isFull() && record.SlotText[0].trimmed() == "Gym") onDisk.append(examined);
         }

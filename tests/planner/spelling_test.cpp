@@ -60,7 +60,7 @@ TEST_F(PlannerSpellingTest, CorrectionReachesTheYearFileWhenSaved)
     dialogs().expectMessage(platform::OK);
     p.saveDay();
     const QDate today(2026, 12, 12);
-    const QByteArray record = fileBytes(data::PlannerYearFile(2026)).mid((data::DayRecordNumber(today) - 1) * 900, 900);
+    const QByteArray record = fileBytes(data::plannerYearFile(2026)).mid((data::dayRecordNumber(today) - 1) * 900, 900);
     EXPECT_TRUE(record.contains("Lunch with the team"));
     EXPECT_EQ(p.testState().entriesChanged, 0);
 }

@@ -39,7 +39,7 @@ QStringList storedDay(const QDate& date)
 {
     data::DayRecord day;
     QStringList out;
-    if (data::ReadDayRecord(date.year(), data::DayRecordNumber(date), day) != data::DayReadStatus::Read ||
+    if (data::readDayRecord(date.year(), data::dayRecordNumber(date), day) != data::DayReadStatus::Read ||
         !day.isFull())
         return out;
     for (int i = 0; i < data::DaySlotCount; ++i)
@@ -104,7 +104,7 @@ TEST_F(ToDoImportTest, AnItemGoesIntoItsDayAsAnUntimedEntryInEitherDateStyle)
         EXPECT_EQ(file.mid(373440, 10), "Full" + QByteArray(6, ' '));
         EXPECT_TRUE(importProgressPanel(p)->isHidden());
         EXPECT_EQ(datePicker(p)->value(), QDate(2026, 12, 12));
-        EXPECT_EQ(p.LoadedRecNo, data::DayRecordNumber(QDate(2026, 12, 12)));
+        EXPECT_EQ(p.LoadedRecNo, data::dayRecordNumber(QDate(2026, 12, 12)));
         EXPECT_EQ(p.testState().entriesChanged, 0);
         EXPECT_GE(clock().sleptMs(), 1000);  // the pause before the panel goes
         p.close();

@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
         shared::PrintFontSize = settings::StoredVariant::fromInteger(12);
         shared::PrintFontColor = settings::StoredVariant::fromLong(0);
@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        shared::ResetAll();
+        shared::resetAll();
         ProgramTest::TearDown();
     }
     static double width(const QString& text, double size = 12)
@@ -99,7 +99,7 @@ TEST_F(PlannerReportsTest, TheMonthHeadPlacesTitleAsOfLineHeadsAndFrame)
     shared::FamilyName = "Lee";
     const QList<print::MonthReportRow> rows = {{" 1st", "9:00 AM", "Dentist"}, {"", "", "Call Sam"},
                                                {" 2nd", "10:00 AM", "Bank"}};
-    print::BuildMonthReport(w, rows, 12, 2026, 0);
+    print::buildMonthReport(w, rows, 12, 2026, 0);
     EXPECT_EQ(w.document().name, "Month List");  // names the PDF file a print offers
     ASSERT_EQ(w.pageCount(), 1);
     const auto all = texts(w);
@@ -148,7 +148,7 @@ TEST_F(PlannerReportsTest, TheMonthHeadPlacesTitleAsOfLineHeadsAndFrame)
     EXPECT_EQ(lines.size(), 9u);
 
     // Lines off: no line at all and no gap between days; the gaps under the As-of line and the heads stay.
-    print::BuildMonthReport(w, rows, 12, 2026, 1);
+    print::buildMonthReport(w, rows, 12, 2026, 1);
     const auto plain = texts(w);
     EXPECT_EQ(ruleCount(w), 0u);
     EXPECT_NEAR(find(plain, print::dayField(" 1st"))->run.top, row1, 1e-6);
@@ -169,7 +169,7 @@ TEST_F(PlannerReportsTest, TheTitleAndAsOfLineFollowTheirSettings)
     for (const Case& c : cases) {
         shared::FamilyName = c.family;
         shared::DateStyle = c.style;
-        print::BuildMonthReport(w, {{" 1st", "", "x"}}, c.month, c.year, 0);
+        print::buildMonthReport(w, {{" 1st", "", "x"}}, c.month, c.year, 0);
         const auto all = texts(w);
         EXPECT_TRUE(find(all, c.title)) << c.title.toStdString();
         EXPECT_TRUE(find(all, c.asOf)) << c.asOf.toStdString();
@@ -178,7 +178,7 @@ TEST_F(PlannerReportsTest, TheTitleAndAsOfLineFollowTheirSettings)
 
 TEST_F(PlannerReportsTest, AnEmptyMonthGivesOnePageWithOneEmptyRow)
 {
-    print::BuildMonthReport(w, {}, 12, 2026, 0);
+    print::buildMonthReport(w, {}, 12, 2026, 0);
     EXPECT_EQ(w.pageCount(), 1);
     const auto all = texts(w);
     EXPECT_TRUE(find(all, print::dayField("")));
@@ -192,7 +192,7 @@ TEST_F(PlannerReportsTest, AnEmptyMonthGivesOnePageWithOneEmptyRow)
 TEST_F(PlannerReportsTest, AFullMonthPaginatesWithEveryRowOnceInOrderUnderRepeatedHeads)
 {
     const auto rows = fullMonth(31, 14);
-    print::BuildMonthReport(w, rows, 12, 2026, 0);
+    print::buildMonthReport(w, rows, 12, 2026, 0);
     ASSERT_GT(w.pageCount(), 5);
     const auto all = texts(w);
     std::vector<QString> entries;
@@ -225,7 +225,7 @@ TEST_F(PlannerReportsTest, AHeadThatReachesTheBottomStillTakesOneRowPerPageAndEn
     w.marginBottom = PW - (headEnd + lineHeight(30) + 20);
     ASSERT_GT(headEnd, PW - w.marginBottom - 100 - 2 * width("P", 30));
     const auto rows = fullMonth(2, 3);
-    print::BuildMonthReport(w, rows, 12, 2026, 0);
+    print::buildMonthReport(w, rows, 12, 2026, 0);
     const auto all = texts(w);
     int printed = 0;
     for (const Placed& p : all) printed += p.run.text.startsWith("Entry ");
@@ -245,7 +245,7 @@ TEST_F(PlannerReportsTest, TheOneColumnDayReportPrintsFilledRowsClosedUp)
     const QDate date(2026, 12, 15);
     // The day reports take no grid-line choice and draw no rules (the month report's choice is
     // tested with the month report).
-    print::BuildDayReportOneColumn(w, sheet, date);
+    print::buildDayReportOneColumn(w, sheet, date);
     EXPECT_EQ(w.document().name, "Appointments");
     EXPECT_EQ(ruleCount(w), 0u);
     EXPECT_EQ(w.pageCount(), 1);
@@ -276,7 +276,7 @@ TEST_F(PlannerReportsTest, TheOneColumnDayReportPrintsFilledRowsClosedUp)
 
     // An underlined report font underlines title and rows too.
     shared::PrintFontUnderline = settings::StoredVariant::fromBoolean(true);
-    print::BuildDayReportOneColumn(w, sheet, date);
+    print::buildDayReportOneColumn(w, sheet, date);
     EXPECT_TRUE(find(texts(w), "Dinner")->run.font.underline);
     EXPECT_TRUE(find(texts(w), title)->run.font.underline);
 }
@@ -286,7 +286,7 @@ TEST_F(PlannerReportsTest, TheTwoColumnDayReportPrintsPairsBesideEachOther)
     print::DaySheet sheet;
     sheet.entries[8] = "Only right";  // pair 1: a blank left half
     for (int i : {2, 3, 4}) sheet.entries[i] = QString("Left %1").arg(i);
-    print::BuildDayReportTwoColumns(w, sheet, QDate(2026, 12, 15));
+    print::buildDayReportTwoColumns(w, sheet, QDate(2026, 12, 15));
     EXPECT_EQ(w.document().name, "Appointments");
     const auto all = texts(w);
     const std::pair<const char*, double> heads[] = {
@@ -316,7 +316,7 @@ TEST_F(PlannerReportsTest, TheTwoColumnDayReportPrintsPairsBesideEachOther)
     // Rows 0 to 4 filled: five lines with an empty right half.
     print::DaySheet five;
     for (int i = 0; i < 5; ++i) five.times[i] = QString("%1:00").arg(8 + i);
-    print::BuildDayReportTwoColumns(w, five, QDate(2026, 12, 15));
+    print::buildDayReportTwoColumns(w, five, QDate(2026, 12, 15));
     std::set<double> tops;
     for (const Placed& p : texts(w))
         if (p.run.top > headRuns[0]->run.top) tops.insert(p.run.top);

@@ -39,14 +39,14 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         panel = std::make_unique<print::PrintOptionsPanel>(print::PrintOptionsPanel::Kind::ToDo, host);
         panel->resize(900, 600);
     }
     void TearDown() override
     {
         panel.reset();
-        shared::ResetAll();
+        shared::resetAll();
         ProgramTest::TearDown();
     }
     QByteArray record(int number) { return fileBytes("GColor4.Fil").mid((number - 1) * 40, 40); }
@@ -78,8 +78,8 @@ TEST_F(PrintOptionsPanelTest, LoadPrinterFontKeepsSizesFromFourToThirty)
         {StoredVariant(), 10, StoredVariant::fromInteger(10)},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(settings::WriteSettingVariant(settings::DayPrintFontNameRec, StoredVariant::fromString("Arial")));
-        ASSERT_TRUE(settings::WriteSettingVariant(settings::DayPrintFontSizeRec, c.stored));
+        ASSERT_TRUE(settings::writeSettingVariant(settings::DayPrintFontNameRec, StoredVariant::fromString("Arial")));
+        ASSERT_TRUE(settings::writeSettingVariant(settings::DayPrintFontSizeRec, c.stored));
         panel->loadPrinterFont(settings::DayPrintFontNameRec, settings::DayPrintFontSizeRec, c.defaultSize);
         EXPECT_EQ(shared::PrintFontSize, c.expected) << c.stored.toString().toStdString();
         EXPECT_EQ(shared::PrintFontName.toString(), "Arial");
@@ -128,7 +128,7 @@ TEST_F(PrintOptionsPanelTest, ExitStoresNameAndSizeAsTaggedValues)
     panel->closePrintOptions();
     EXPECT_EQ(record(17).left(6), QByteArray("\x08\x00\x02\x00" "18", 6));
     StoredVariant size;
-    ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
+    ASSERT_TRUE(settings::readSettingVariant(settings::ToDoPrintFontSizeRec, size));
     panel->loadPrinterFont(settings::ToDoPrintFontNameRec, settings::ToDoPrintFontSizeRec, 14);
     EXPECT_EQ(shared::PrintFontSize, StoredVariant::fromString("18"));
 }
@@ -136,7 +136,7 @@ TEST_F(PrintOptionsPanelTest, ExitStoresNameAndSizeAsTaggedValues)
 TEST_F(PrintOptionsPanelTest, GuideLinesChosenWhileLoadingAreNotStoredAndEndTheMarker)
 {
     writeFile("GColor3.Fil", QByteArray());
-    ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGuideLinesRec, "1"));
+    ASSERT_TRUE(settings::writeSettingString(settings::ToDoGuideLinesRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
     panel->loadOptions();
     EXPECT_FALSE(panel->isLoading());
@@ -148,11 +148,11 @@ TEST_F(PrintOptionsPanelTest, GuideLinesChosenWhileLoadingAreNotStoredAndEndTheM
 
     panel->guideLineOptions[0]->setChecked(true);
     QString stored;
-    ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
+    ASSERT_TRUE(settings::readSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored, "0");
     EXPECT_FALSE(panel->preview->guideLines());
     panel->guideLineOptions[1]->setChecked(true);
-    ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
+    ASSERT_TRUE(settings::readSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored, "1");
 
     // Later option clicks redraw.
@@ -302,7 +302,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         form = std::make_unique<QWidget>();
         form->resize(1000, 700);
         mainPanel = new QFrame(form.get());
@@ -315,7 +315,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        shared::ResetAll();
+        shared::resetAll();
         ProgramTest::TearDown();
     }
     // The panel covers the main panel as far as the form shows it.

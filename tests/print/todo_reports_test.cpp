@@ -66,14 +66,14 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::PrintFontName = settings::StoredVariant::fromString("Liberation Serif");
         shared::PrintFontSize = settings::StoredVariant::fromInteger(14);
         shared::PrintFontColor = settings::StoredVariant::fromLong(0);
     }
     void TearDown() override
     {
-        shared::ResetAll();
+        shared::resetAll();
         ProgramTest::TearDown();
     }
     // The width the report measures in: the report font at `size`.
@@ -98,7 +98,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
     grid.item(1, "Buy paint", "Monday - Dec 14, 26", "");
     for (const QString& family : {QString(), QString("Smith")}) {
         shared::FamilyName = family;
-        print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
+        print::buildToDoListReport(w, grid, 0, false, worksheetShown);
         EXPECT_EQ(worksheetShown, 0);
         EXPECT_EQ(w.document().name, "To Do List");  // names the PDF file a print offers, whatever the family
         const auto all = texts(w);
@@ -145,7 +145,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
     EXPECT_EQ(lines.size(), 8u);
 
     // As-of off: an empty line at the smaller size keeps its place; lines off: nothing drawn, gaps kept.
-    print::BuildToDoListReport(w, grid, 1, true, worksheetShown);
+    print::buildToDoListReport(w, grid, 1, true, worksheetShown);
     const auto plain = texts(w);
     EXPECT_FALSE(find(plain, asOf));
     EXPECT_NEAR(find(plain, "To Do Item")->run.top, headY, 1e-6);
@@ -157,7 +157,7 @@ TEST_F(ToDoReportsTest, RowsWithoutItemsLeaveNoGapAndEveryItemPrintsOnce)
 {
     for (int r = 1; r <= 500; ++r) grid.item(r, r % 7 == 0 ? "   " : QString("Item %1").arg(r), "d", "");
     grid.item(3, "An item that runs well past its field of twenty-five places");
-    print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
+    print::buildToDoListReport(w, grid, 0, false, worksheetShown);
     const auto all = texts(w);
     std::map<QString, int> seen;
     double lastTop = -1;
@@ -196,7 +196,7 @@ TEST_F(ToDoReportsTest, RowsWithoutItemsLeaveNoGapAndEveryItemPrintsOnce)
 TEST_F(ToDoReportsTest, TheRowThatMeetsTheLimitOpensTheNextPageUnderRepeatedHeads)
 {
     for (int r = 1; r <= 500; ++r) grid.item(r, QString("Item %1").arg(r));
-    print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
+    print::buildToDoListReport(w, grid, 0, false, worksheetShown);
     const auto all = texts(w);
     const double f = 15840 - 1440 - 2 * width("P");
     const Placed* firstOnTwo = nullptr;
@@ -220,7 +220,7 @@ TEST_F(ToDoReportsTest, AHeadTallerThanThePageStillTakesOneRowPerPageAndEnds)
     shared::PrintFontSize = settings::StoredVariant::fromInteger(300);
     grid.item(1, "a");
     grid.item(2, "b");
-    print::BuildToDoListReport(w, grid, 0, false, worksheetShown);
+    print::buildToDoListReport(w, grid, 0, false, worksheetShown);
     // The heads alone run over several sheets, yet each item prints once and the build ends.
     const auto all = texts(w);
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Placed& p) { return p.run.text.trimmed() == "a"; }), 1);
@@ -232,7 +232,7 @@ TEST_F(ToDoReportsTest, TheWorksheetRulesItsRowsDownToTheEndOfTheRuledArea)
 {
     shared::PrintFontSize = settings::StoredVariant::fromString("18");
     int lineHeightVar = 0;
-    print::BuildWorksheetReport(w, 0, lineHeightVar);
+    print::buildWorksheetReport(w, 0, lineHeightVar);
     EXPECT_EQ(w.document().name, "To Do Worksheet");
     EXPECT_EQ(lineHeightVar, qRound(lineHeight(18) + 10));
     EXPECT_EQ(w.pageCount(), 1);
@@ -266,7 +266,7 @@ TEST_F(ToDoReportsTest, TheWorksheetRulesItsRowsDownToTheEndOfTheRuledArea)
 
     // Margins 0: the rows stop at the end of the ruled area, still one page.
     w.marginBottom = 0;
-    print::BuildWorksheetReport(w, 0, lineHeightVar);
+    print::buildWorksheetReport(w, 0, lineHeightVar);
     EXPECT_EQ(w.pageCount(), 1);
     double lowest = 0;
     for (const QLineF& l : rules(w, 1)) lowest = std::max(lowest, l.y1());
@@ -275,7 +275,7 @@ TEST_F(ToDoReportsTest, TheWorksheetRulesItsRowsDownToTheEndOfTheRuledArea)
     EXPECT_GE(lowest + 100, limit);
 
     // Lines off: title and heads only.
-    print::BuildWorksheetReport(w, 1, lineHeightVar);
+    print::buildWorksheetReport(w, 1, lineHeightVar);
     EXPECT_TRUE(rules(w, 1).empty());
     EXPECT_EQ(texts(w).size(), 5u);
 }

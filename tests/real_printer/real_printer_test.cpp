@@ -474,7 +474,7 @@ TEST_P(RealPrinterPlannerReports, TheDayAndTheMonthPrintWholeOnThePrintersPaper)
         }
         day.DayFlag = data::DayRecord::fitField("Full", data::DayFlagWidth);
         const QDate date(2026, 12, d);
-        ASSERT_TRUE(data::StoreDayRecord(date.year(), data::DayRecordNumber(date), day));
+        ASSERT_TRUE(data::storeDayRecord(date.year(), data::dayRecordNumber(date), day));
     };
     // Ten full days run the month list over several pages; today has its first and last slot.
     for (int d = 1; d <= 10; ++d)

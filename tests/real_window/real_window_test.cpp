@@ -132,7 +132,7 @@ protected:
         screenSize_ = QSize(parts.value(1).toInt(), parts.value(2).toInt());
         BackupTest::SetUp();
         setScreen(screenSize_.width() * 15, screenSize_.height() * 15);
-        shared::ResetAll();
+        shared::resetAll();
         shared::DateStyle = "USA";
         shared::CurrentDisplay = mode_;
         shared::BackdropSetting = settings::StoredVariant::fromString("WP5");

@@ -31,13 +31,13 @@ inline data::DayRecord plannerDay(const PlannerEntries& entries)
 // Stores that day at record `record` of the year file of `year`.
 inline void storePlannerRecord(int year, int record, const PlannerEntries& entries)
 {
-    ASSERT_TRUE(data::StoreDayRecord(year, record, plannerDay(entries)));
+    ASSERT_TRUE(data::storeDayRecord(year, record, plannerDay(entries)));
 }
 
 // Stores that day at the record of `date`.
 inline void storePlannerDay(const QDate& date, const PlannerEntries& entries)
 {
-    storePlannerRecord(date.year(), data::DayRecordNumber(date), entries);
+    storePlannerRecord(date.year(), data::dayRecordNumber(date), entries);
 }
 
 }  // namespace testing_support

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        shared::ResetAll();
+        shared::resetAll();
         shared::DateStyle = "USA";
         shared::CurrentDisplay = display_;
         auto opener = std::make_unique<RecordingOpener>();

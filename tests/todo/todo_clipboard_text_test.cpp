@@ -41,21 +41,21 @@ TEST(ToDoClipboardText, RowsLinedUpToTheWidestCells)
     const QString expected = Heads + "Apple" + blanks(21) + "\tFriday - Dec 11, 26" + blanks(3)
                              + "\tSaturday - Dec 12, 26\t\r" + "Milk" + blanks(22) + "\t" + blanks(22) + "\t\t\r"
                              + longItem + blanks(1) + "\t" + blanks(22) + "\t\t\r";
-    EXPECT_EQ(todo::ToDoClipboardText(rows, "Date: Saturday, December 12, 2026", fixedWidth), expected);
+    EXPECT_EQ(todo::toDoClipboardText(rows, "Date: Saturday, December 12, 2026", fixedWidth), expected);
 }
 
 TEST(ToDoClipboardText, MinimumStopsEmptyGridAndAMeasureThatNeverWidens)
 {
     // Narrow cells: stop 1 is 21 letters n + 10, stop 2 adds "Projected Date" + 40.
     const auto narrow = grid({{"Tea", "", "x"}});
-    EXPECT_EQ(todo::ToDoClipboardText(narrow, "Date: Saturday, December 12, 2026", fixedWidth),
+    EXPECT_EQ(todo::toDoClipboardText(narrow, "Date: Saturday, December 12, 2026", fixedWidth),
               Heads + "Tea" + blanks(19) + "\t" + blanks(14) + "\tx\t\r");
 
-    EXPECT_EQ(todo::ToDoClipboardText(grid({}), "Date: Saturday, December 12, 2026", fixedWidth), Heads);
+    EXPECT_EQ(todo::toDoClipboardText(grid({}), "Date: Saturday, December 12, 2026", fixedWidth), Heads);
 
     // A blank that measures nothing ends each filling at once.
     const auto noBlankWidth = [](const QString& t) { return 100.0 * double(QString(t).remove(' ').size()); };
-    const QString text = todo::ToDoClipboardText(narrow, "Date: Saturday, December 12, 2026", noBlankWidth);
+    const QString text = todo::toDoClipboardText(narrow, "Date: Saturday, December 12, 2026", noBlankWidth);
     EXPECT_EQ(text, Heads + "Tea \t \tx\t\r");
 }
 

@@ -60,7 +60,7 @@ TEST_F(ToDoColorsTest, LoadTable)
         SCOPED_TRACE(c.value ? c.value : "none");
         QFile::remove(path("GColor1.Fil"));
         if (c.value) {
-            for (int r : {32, 33, 34}) ASSERT_TRUE(settings::WriteSettingString(settings::GColor1, r, c.value));
+            for (int r : {32, 33, 34}) ASSERT_TRUE(settings::writeSettingString(settings::GColor1, r, c.value));
         }
         ToDoWindow& w = open();
         EXPECT_EQ(ColorTarget::back(mainPanel(w)).number(), c.panel);
@@ -137,7 +137,7 @@ TEST_F(ToDoColorsTest, GridBackgroundRecordFollowsTheChoice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
-        ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGridBackgroundRec, "WP9"));
+        ASSERT_TRUE(settings::writeSettingString(settings::ToDoGridBackgroundRec, "WP9"));
         ToDoWindow& w = open();
         std::ignore = ColorTarget::gridBack(toDoGrid(w)).take(32768);
         w.testState().backgroundChoice = c.choice;

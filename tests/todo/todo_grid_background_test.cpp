@@ -111,7 +111,7 @@ TEST_F(ToDoGridBackgroundTest, UseAboveOnAFullGridKeepsEveryItemAndLeavesTheGrid
 // default grid colour the grid had.
 TEST_F(ToDoGridBackgroundTest, ChoiceSavedAtClosingComesBackAtTheNextVisit)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGridBackgroundRec, "WP3"));
+    ASSERT_TRUE(settings::writeSettingString(settings::ToDoGridBackgroundRec, "WP3"));
     enum Button { Colour, Default, Wallpaper, Cancel };
     const QColor white = *appearance::colorFromNumber(WindowBack);  // the default grid colour as shown
     const QByteArray whiteText = QByteArray::number(appearance::numberFromColor(white));
@@ -223,7 +223,7 @@ TEST_F(ToDoGridBackgroundTest, ToolbarsAreHiddenState)
     for (int i = 1; i <= 43; ++i) EXPECT_EQ(w.testState().launcher.buttonEnabled(i), i != 12) << i;
     EXPECT_EQ(w.testState().launcher.description(12), "To Do List");
     EXPECT_EQ(w.testState().launcher.description(42), "Help");
-    EXPECT_FALSE(appearance::RestoreToolbarLayout(w.testState().launcher, appearance::ToDoToolbarLayoutKey));
+    EXPECT_FALSE(appearance::restoreToolbarLayout(w.testState().launcher, appearance::ToDoToolbarLayoutKey));
 
     EXPECT_TRUE(leftToolbar(w)->isHidden());
     EXPECT_TRUE(rightToolbar(w)->isHidden());

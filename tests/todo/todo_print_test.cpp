@@ -171,7 +171,7 @@ TEST_F(ToDoPrintTest, EscF1AndTheSideToolbarWhileThePanelShows)
     EXPECT_TRUE(optionsMenu(w)->menuAction()->isEnabled());
     EXPECT_TRUE(editMenu(w)->menuAction()->isEnabled());
     StoredVariant size;
-    ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
+    ASSERT_TRUE(settings::readSettingVariant(settings::ToDoPrintFontSizeRec, size));
     EXPECT_EQ(size, StoredVariant::fromInteger(14));
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(help().topics.last(), 2009);
@@ -214,14 +214,14 @@ TEST_F(ToDoPrintTest, TheWorksheetOpensFromTheSideToolbarAndStoresItsFont)
     ASSERT_GT(fitted, 1);
     ASSERT_LT(fitted, 100);
     StoredVariant size;
-    ASSERT_TRUE(settings::ReadSettingVariant(settings::ToDoPrintFontSizeRec, size));
+    ASSERT_TRUE(settings::readSettingVariant(settings::ToDoPrintFontSizeRec, size));
     EXPECT_EQ(size.toNumber(), fitted);
     EXPECT_EQ(w.autoSizeRun(), print::AutoSizeListRun);
 }
 
 TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
 {
-    ASSERT_TRUE(settings::WriteSettingString(settings::ToDoGuideLinesRec, "1"));
+    ASSERT_TRUE(settings::writeSettingString(settings::ToDoGuideLinesRec, "1"));
     const QByteArray before = fileBytes("GColor3.Fil");
     ToDoWindow& w = open();
     EXPECT_EQ(fileBytes("GColor3.Fil"), before);
@@ -239,7 +239,7 @@ TEST_F(ToDoPrintTest, TheLoadSetsTheOptionsWithoutStoringThem)
     // A later choice is stored.
     printOptions(w)->guideLineOptions[0]->setChecked(true);
     QString stored;
-    ASSERT_TRUE(settings::ReadSettingString(settings::ToDoGuideLinesRec, stored));
+    ASSERT_TRUE(settings::readSettingString(settings::ToDoGuideLinesRec, stored));
     EXPECT_EQ(stored.trimmed(), "0");
     EXPECT_FALSE(printOptions(w)->preview->guideLines());
 }
