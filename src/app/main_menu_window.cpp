@@ -174,7 +174,7 @@ void MainMenuWindow::onLoad()
     }
     shared::showBusyPointer();
     // The help pages are built into the program, so there is no help file to point at.
-    const ScopedValue<int> guard(resizeGuard_, LoadRunning);
+    const ScopedValue<bool> guard(loadRunning_, true);
 
     QString mode = heldDisplayMode_;  // a held mode comes with the sizes in memory
     if (mode.isEmpty()) {
@@ -346,7 +346,7 @@ void MainMenuWindow::applyOuterSizeOnceFramed()
         return;
     const QSize outer = pendingOuterSize_;
     pendingOuterSize_ = QSize();
-    const ScopedValue<int> guard(resizeGuard_, LoadRunning);
+    const ScopedValue<bool> guard(loadRunning_, true);
     const platform::Screen& screen = platform::screen();
     platform::setWidthTwips(*this, outer.width());
     platform::setHeightTwips(*this, outer.height());
@@ -423,7 +423,7 @@ void MainMenuWindow::resizeEvent(QResizeEvent* event)
 
 void MainMenuWindow::onResize()
 {
-    if (loaded_ && resizeGuard_ != LoadRunning && !exiting_) {
+    if (loaded_ && !loadRunning_ && !exiting_) {
         const bool maximised = isMaximisedNow(*this);
         const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
         CurrentDisplay = normal ? DisplayMode::Windowed : DisplayMode::FullScreen;
@@ -447,7 +447,7 @@ void MainMenuWindow::onResize()
                 hide();
                 platform::letPendingEventsRun();
                 {
-                    const ScopedValue<int> guard(resizeGuard_, LoadRunning);
+                    const ScopedValue<bool> guard(loadRunning_, true);
                     smallerScreenAction->setChecked(true);
                     fullScreenAction->setChecked(false);
                     holdDisplayModeUnlessStored("Yes", settings::writeSettingString(settings::DisplayModeRec, "Yes"));
@@ -467,7 +467,7 @@ void MainMenuWindow::onResize()
                         qMax(int(MinWindowWidth), normalGeometry().width() * platform::screen().twipsPerPixelX())));
                 } else {
                     {
-                        const ScopedValue<int> guard(resizeGuard_, LoadRunning);  // the raise resizes again
+                        const ScopedValue<bool> guard(loadRunning_, true);  // the raise resizes again
                         if (platform::heightTwips(*this) < MinWindowHeight)
                             platform::setHeightTwips(*this, MinWindowHeight);
                         if (platform::widthTwips(*this) < MinWindowWidth)

@@ -50,20 +50,19 @@ public:
 
     // What the tests read and set; the program itself never calls this.
     struct TestState {
-        int& resizeGuard;
+        bool& loadRunning;
         int& backdropChoice;
         QString& pendingBackdrop;
-        int& backdropSelectorOpen;
+        bool& backdropSelectorOpen;
         bool& todayHasEntries;
     };
     TestState testState()
     {
-        return {resizeGuard_, backdropChoice_, pendingBackdrop_, backdropSelectorOpen_, todayHasEntries_};
+        return {loadRunning_, backdropChoice_, pendingBackdrop_, backdropSelectorOpen_, todayHasEntries_};
     }
 
     // The maker's web site, opened from the Help menu and the about window.
     static const char* const WebSiteAddress;
-    static constexpr int SelectorOpen = 88;  // backdropSelectorOpen while the Background Selector shows
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -158,8 +157,7 @@ private:
     QAction* webSiteAction = nullptr;
 
     // ---- Window variables ----
-    int resizeGuard_ = 0;  // LoadRunning while the load runs: resizes then leave the display mode alone
-    static constexpr int LoadRunning = 99;
+    bool loadRunning_ = false;  // while the load runs: resizes then leave the display mode alone
     int reminderChecked_ = 0;
     bool todayHasEntries_ = false;  // today's planner day holds entries and the reminder was not yet ended
     int reminderRecNo_ = 0;
@@ -168,7 +166,7 @@ private:
     static constexpr int ChoiceDefault = 1;
     static constexpr int ChoiceWallpaper = 2;
     QString pendingBackdrop_;
-    int backdropSelectorOpen_ = 0;  // SelectorOpen while the Background Selector shows
+    bool backdropSelectorOpen_ = false;  // while the Background Selector shows
 
     void buildTitlePanel();
     void buildMenus();

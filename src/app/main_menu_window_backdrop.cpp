@@ -114,9 +114,9 @@ void MainMenuWindow::toggleBackgroundSelector()
     // The opening compares the setting without upper-casing: a hand-written "wp3" is shown at
     // start-up but hidden here, and marks no thumbnail.
     if (backgroundSelector_->toggle(shared::BackdropSetting.toString()))
-        backdropSelectorOpen_ = SelectorOpen;
+        backdropSelectorOpen_ = true;
     else
-        backdropSelectorOpen_ = 0;
+        backdropSelectorOpen_ = false;
 }
 
 void MainMenuWindow::onThumbnailClicked(int index) { backgroundSelector_->chooseThumbnail(index); }
@@ -186,7 +186,7 @@ void MainMenuWindow::onSelectorButtonClicked(int index)
 
 void MainMenuWindow::closeBackgroundSelector()
 {
-    if (backdropSelectorOpen_ != SelectorOpen) return;
+    if (!backdropSelectorOpen_) return;
     backgroundSelector_->close();
-    backdropSelectorOpen_ = 0;
+    backdropSelectorOpen_ = false;
 }

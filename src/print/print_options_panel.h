@@ -74,8 +74,7 @@ public:
     // ---- State the host and the report builders read ----
     int noGridLines = 0;
     bool noAsOfLine = false;  // to-do: the "As of" line left out
-    int worksheetShown = 0;  // to-do: WorksheetShownMark while the worksheet is shown
-    static constexpr int WorksheetShownMark = 99;
+    bool worksheetShown = false;  // to-do: while the worksheet is shown
     int printMode = 0;   // planner: 0 month list, 2 day in one column, 22 in two
     int lineHeight = 0;  // to-do: the worksheet's line height
 

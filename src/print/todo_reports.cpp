@@ -32,9 +32,9 @@ void printAsOfLine(PageWriter& w, bool noAsOfLine)
     printCentred(w, "As of  " + rt::formatDate(platform::clock().today(), "Long Date"), w.pageWidth() / 2);
 }
 
-void buildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown)
+void buildToDoListReport(PageWriter& w, ReportGrid& grid, int noGridLines, bool noAsOfLine, bool& worksheetShown)
 {
-    worksheetShown = 0;
+    worksheetShown = false;
     const double pfs = reportFontSize();
     w.clear();
     applyReportFont(w);

@@ -21,8 +21,8 @@ inline constexpr int ToDoReportRows = 500;
 
 // The to-do list report: title, "As of" line, heads and frame on every page, then one line per
 // row with an item. `noGridLines` 0 draws the frame and rules; `noAsOfLine` leaves the "As of" line
-// empty. Sets `worksheetShown` to 0.
-void buildToDoListReport(PageWriter& preview, ReportGrid& grid, int noGridLines, bool noAsOfLine, int& worksheetShown);
+// empty. Clears `worksheetShown`.
+void buildToDoListReport(PageWriter& preview, ReportGrid& grid, int noGridLines, bool noAsOfLine, bool& worksheetShown);
 // The "As of" line at the current Y, at the report size less 2 (left so for the caller); an empty
 // line when `noAsOfLine`.
 void printAsOfLine(PageWriter& preview, bool noAsOfLine);

@@ -81,7 +81,7 @@ void ToDoWindow::openWorksheet()
     optionsMenu->menuAction()->setEnabled(false);
     editMenu->menuAction()->setEnabled(false);
     setStatusText(WorksheetStatus);
-    printOptions->worksheetShown = print::PrintOptionsPanel::WorksheetShownMark;
+    printOptions->worksheetShown = true;
     printOptions->asOfLineBox->setEnabled(false);  // the worksheet has no "As of" line
 
     printOptions->worksheetFont();
@@ -125,7 +125,7 @@ void ToDoWindow::redrawPreview()
 
 void ToDoWindow::gridLinesChanged()
 {
-    if (printOptions->worksheetShown == print::PrintOptionsPanel::WorksheetShownMark)
+    if (printOptions->worksheetShown)
         buildWorksheetReport();
     else
         buildToDoListReport();

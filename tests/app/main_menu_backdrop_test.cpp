@@ -64,8 +64,7 @@ protected:
     }
     bool selectorOpen() const
     {
-        return !backgroundSelectorPanel(*w)->isHidden()
-               && w->testState().backdropSelectorOpen == MainMenuWindow::SelectorOpen;
+        return !backgroundSelectorPanel(*w)->isHidden() && w->testState().backdropSelectorOpen;
     }
     static QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
@@ -151,7 +150,7 @@ TEST_F(BackgroundSelectorTest, MenuItemOpensAndClosesTheSelector)
     pointer().history.clear();
     w->toggleBackgroundSelector();
     EXPECT_TRUE(backgroundSelectorPanel(*w)->isHidden());
-    EXPECT_EQ(w->testState().backdropSelectorOpen, 0);
+    EXPECT_FALSE(w->testState().backdropSelectorOpen);
     EXPECT_EQ(pointer().current(), platform::PointerKind::Default);
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(thumbnails(*w, i)->pixmap().isNull());
     EXPECT_TRUE(backdropRecord().isEmpty());

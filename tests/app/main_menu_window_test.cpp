@@ -377,7 +377,7 @@ TEST_F(MainMenuWindowTest, SmallScreenGivesTheMessageFourTimesAndFullScreen)
               "function properly!");
     EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(record("GColor3.Fil", 35, 20).left(4), stringRecord("No"));
-    EXPECT_EQ(w.testState().resizeGuard, 0);  // the nested loads hand the guard back
+    EXPECT_FALSE(w.testState().loadRunning);  // the nested loads hand the guard back
 }
 
 TEST_F(MainMenuWindowTest, ScreenOfExactlyEightHundredBySixHundredIsEnough)

@@ -90,7 +90,7 @@ protected:
 
     print::PageWriter w;
     MapGrid grid;
-    int worksheetShown = 99;
+    bool worksheetShown = true;
 };
 
 TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
@@ -99,7 +99,7 @@ TEST_F(ToDoReportsTest, ThePageHeadPlacesTitleAsOfLineHeadsAndFrame)
     for (const QString& family : {QString(), QString("Smith")}) {
         shared::FamilyName = family;
         print::buildToDoListReport(w, grid, 0, false, worksheetShown);
-        EXPECT_EQ(worksheetShown, 0);
+        EXPECT_FALSE(worksheetShown);
         EXPECT_EQ(w.document().name, "To Do List");  // names the PDF file a print offers, whatever the family
         const auto all = texts(w);
         const QString title = family.isEmpty() ? "To Do List" : "Smith To Do List";

@@ -92,7 +92,7 @@ TEST_F(ToDoPrintTest, TheListOpensOnTheGridsItems)
     EXPECT_FALSE(editMenu(w)->menuAction()->isEnabled());
     EXPECT_EQ(printOptions(w)->fontInfoLabels[0]->text(), " Liberation Serif");
     EXPECT_EQ(printOptions(w)->fontInfoLabels[1]->text(), " 14");
-    EXPECT_EQ(printOptions(w)->worksheetShown, 0);
+    EXPECT_FALSE(printOptions(w)->worksheetShown);
     EXPECT_EQ(pageTexts(w), QStringList({"Lee To Do List", "As of  Saturday, December 12, 2026", "To Do Item",
                                          "To Do Date", "Actual Date", print::itemField("Pay the rent"),
                                          "Friday - Dec 11, 26", "Saturday - Dec 12, 26"}));
