@@ -678,8 +678,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    // Raw pixels: the splash is decoded while the user waits for it, and the resource compiler
-    // packs them about as small as a PNG, which takes several times as long to decode.
+    // Raw pixels: the splash is shown while the user waits, and draws them where they lie in the
+    // program (stored uncompressed), with no image reader to start.
     const QString file = out + "/art/splash.ppm";
     if (!splash().save(file, "PPM")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));

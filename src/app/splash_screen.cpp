@@ -21,11 +21,13 @@ constexpr int PaintWaitMs = 500;
 
 const char* const PicturePath = ":/art/splash.ppm";
 
+}  // namespace
+
 // The picture's pixels where they lie in the program: a binary PPM as the drawing tool writes it
 // ("P6", width, height, 255, each separated by one white space, then three bytes a pixel), kept
 // uncompressed among the resources. An image reader would load and query every image plugin
 // first, which cost more than the rest of the splash together. Anything else is read by Qt.
-QImage storedPicture()
+QImage splashPicture()
 {
     const QResource resource(PicturePath);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
@@ -46,6 +48,8 @@ QImage storedPicture()
         return QImage(PicturePath);
     return QImage(reinterpret_cast<const uchar*>(at), width, height, width * 3, QImage::Format_RGB888);
 }
+
+namespace {
 
 // A text the picture already shows, kept for screen readers. It draws nothing: its letters, laid
 // out and drawn in a transparent colour, showed nothing and cost start-up time.
@@ -70,14 +74,12 @@ QLabel* overlayText(QWidget* parent, const QString& text, const QRect& area)
 
 }  // namespace
 
-QImage splashPicture() { return storedPicture(); }
-
 SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
     setWindowTitle("Quillory");
     // The size without converting the picture: it is converted only while the window is shown.
-    const QSize pictureSize = storedPicture().size();
+    const QSize pictureSize = splashPicture().size();
     const QSize size = pictureSize.isValid() ? pictureSize : QSize(480, 300);
     setFixedSize(size);
     // Where the picture letters its three texts (it is 480 x 300 pixels).
