@@ -34,9 +34,6 @@ namespace {
 // in their places but disabled, whatever the state of the day, until these become true.
 constexpr bool BackupWindowBuilt = true;  // Utilities > Backup, Restore
 
-// A panel "is shown" by its own visibility flag, whether or not the window is on screen.
-bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
-
 // A box's own enabled flag, apart from its containers'.
 bool enabledFlag(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
@@ -132,7 +129,7 @@ void PlannerWindow::buildSideToolbar()
         sideButtons[i]->setToolTip(captions[i]);
         connect(sideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.
-            if (shown(printOptions)) {
+            if (isShown(printOptions)) {
                 platform::sound().beep();
                 return;
             }
@@ -144,7 +141,7 @@ void PlannerWindow::buildSideToolbar()
             case 4: onClearEntriesTriggered(); break;
             case 5: copyToClipboard(); break;
             case 6: openPrintOptions(); break;
-            case 7: shown(calendarOptionsPanel) ? closeCalendarOptions() : openCalendarOptions(); break;
+            case 7: isShown(calendarOptionsPanel) ? closeCalendarOptions() : openCalendarOptions(); break;
             case 8: showHelp(); break;
             case 9: onExitTriggered(); break;
             default: break;
@@ -257,7 +254,7 @@ void PlannerWindow::unlockRowBoxes()
 
 void PlannerWindow::showOptionsPopup(const QPoint& globalPos)
 {
-    if (shown(calendarOptionsPanel) || shown(printOptions)) return;
+    if (isShown(calendarOptionsPanel) || isShown(printOptions)) return;
     optionsCopyAction->setVisible(copyAction->isEnabled() && popupSource_ == RightButtonPopup);
     popupSource_ = 0;
     optionsMenu->exec(globalPos);
@@ -272,15 +269,15 @@ void PlannerWindow::handleEscapeKey()
     // Esc closes the panel in front, one at a time: an enlarged preview first goes back to its
     // normal size.
     if (printOptions->handleEscapeKey()) return;
-    if (shown(gridSelectorPanel)) {
+    if (isShown(gridSelectorPanel)) {
         onSelectorButtonClicked(3);  // the grid background selector's "&Cancel"
         return;
     }
-    if (shown(monthListPanel)) {
+    if (isShown(monthListPanel)) {
         closeMonthList();
         return;
     }
-    if (shown(calendarOptionsPanel)) {
+    if (isShown(calendarOptionsPanel)) {
         closeCalendarOptions();
         return;
     }
@@ -289,7 +286,7 @@ void PlannerWindow::handleEscapeKey()
 
 int PlannerWindow::helpTopic() const
 {
-    return shown(printOptions) ? print::PrintOptionsPanel::HelpTopic : PlannerTopic;
+    return isShown(printOptions) ? print::PrintOptionsPanel::HelpTopic : PlannerTopic;
 }
 
 void PlannerWindow::showContextHelp() { platform::help().showTopic(helpTopic()); }

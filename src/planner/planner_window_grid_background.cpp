@@ -27,7 +27,7 @@ QPoint PlannerWindow::selectorPlace(const QSize& panelSize) const
 }
 
 // The list may have closed under an open selector; the menu item then closes it.
-bool PlannerWindow::gridShown() const { return !monthListPanel->isHidden(); }
+bool PlannerWindow::gridShown() const { return isShown(monthListPanel); }
 
 void PlannerWindow::putWallpaperUnderCells()
 {

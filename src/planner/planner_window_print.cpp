@@ -29,8 +29,6 @@ constexpr int MonthMode = 0;
 constexpr int OneColumnMode = 2;
 constexpr int TwoColumnMode = 22;
 
-bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
-
 }  // namespace
 
 void PlannerWindow::buildPrintOptions()
@@ -47,7 +45,7 @@ void PlannerWindow::placePrintOptions() { printOptions->placeOver(*mainPanel); }
 void PlannerWindow::openPrintOptions()
 {
     setStatusText(PrintStatus);
-    if (shown(monthListPanel))
+    if (isShown(monthListPanel))
         printMonthList();
     else
         openDayReport();
@@ -191,12 +189,12 @@ QFont PlannerWindow::entryBoxFont() const { return timeBoxes[0]->font(); }
 
 settings::SettingKey PlannerWindow::fontNameRecord() const
 {
-    return shown(monthListPanel) ? settings::MonthPrintFontNameRec : settings::DayPrintFontNameRec;
+    return isShown(monthListPanel) ? settings::MonthPrintFontNameRec : settings::DayPrintFontNameRec;
 }
 
 settings::SettingKey PlannerWindow::fontSizeRecord() const
 {
-    return shown(monthListPanel) ? settings::MonthPrintFontSizeRec : settings::DayPrintFontSizeRec;
+    return isShown(monthListPanel) ? settings::MonthPrintFontSizeRec : settings::DayPrintFontSizeRec;
 }
 
 settings::SettingKey PlannerWindow::guideLinesRecord() const { return settings::PlannerGuideLinesRec; }

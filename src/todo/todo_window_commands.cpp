@@ -26,13 +26,6 @@
 using namespace shared;
 using Highlight = platform::Grid::Highlight;
 
-namespace {
-
-// A panel "is shown" by its own visibility flag, whether or not the window is on screen.
-bool shown(const QWidget* panel) { return panel && !panel->isHidden(); }
-
-}  // namespace
-
 // ---- Button bar -------------------------------------------------------------------------------
 
 void ToDoWindow::buildButtonBar()
@@ -197,7 +190,7 @@ void ToDoWindow::buildSideToolbars()
         sideButtons[i]->setToolTip(captions[i]);
         connect(sideButtons[i], &QAction::triggered, this, [this, i] {
             // The print options take the whole page: the toolbar only answers with a beep.
-            if (shown(printOptions)) {
+            if (isShown(printOptions)) {
                 platform::sound().beep();
                 return;
             }
@@ -273,7 +266,7 @@ void ToDoWindow::offerOptionsPopup(QWidget* control, const QPoint& pos)
 
 void ToDoWindow::showOptionsPopup(const QPoint& globalPos)
 {
-    if (shown(printOptions)) return;
+    if (isShown(printOptions)) return;
     toDoGrid->setCurrentCell(1, 1);
     optionsCopyAction->setVisible(!toDoGrid->text().isEmpty());
     optionsMenu->exec(globalPos);
@@ -285,12 +278,12 @@ void ToDoWindow::showOptionsPopup(const QPoint& globalPos)
 void ToDoWindow::handleEscapeKey()
 {
     // Esc closes the panel in front, one at a time.
-    if (shown(exportPanel)) {
+    if (isShown(exportPanel)) {
         closeExportPanel();
         return;
     }
     if (printOptions->handleEscapeKey()) return;
-    if (shown(gridSelectorPanel)) {
+    if (isShown(gridSelectorPanel)) {
         onSelectorButtonClicked(3);  // the grid background selector's "&Cancel"
         return;
     }
@@ -299,7 +292,7 @@ void ToDoWindow::handleEscapeKey()
 
 void ToDoWindow::handleDeleteKey()
 {
-    if (shown(printOptions)) return;  // the picked cell lies hidden behind the print options
+    if (isShown(printOptions)) return;  // the picked cell lies hidden behind the print options
     QWidget* focus = QApplication::focusWidget();
     if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
         return;
@@ -314,7 +307,7 @@ void ToDoWindow::handleDeleteKey()
     focusButton(barButtons[0]);
 }
 
-int ToDoWindow::helpTopic() const { return shown(printOptions) ? print::PrintOptionsPanel::HelpTopic : ToDoTopic; }
+int ToDoWindow::helpTopic() const { return isShown(printOptions) ? print::PrintOptionsPanel::HelpTopic : ToDoTopic; }
 
 void ToDoWindow::showContextHelp() { platform::help().showTopic(helpTopic()); }
 

@@ -90,6 +90,9 @@ public:
     void choosePanelColor();
 
 protected:
+    // A panel "is shown" by its own visibility flag, whether or not the window is on screen.
+    static bool isShown(const QWidget* panel) { return panel && !panel->isHidden(); }
+
     // Load: the placement by the display mode is done before it runs.
     virtual void onLoad() {}
     // Activation: runs when the window is shown and when the user returns to it from another
